@@ -1,0 +1,18 @@
+// Fixed-width numeric fields of the report.
+#pragma once
+
+#include <string>
+
+namespace kamkes {
+
+// A decimal field of width w with d decimals: the value rounded to d decimals from its exact binary
+// value (ties to even), right-aligned, with a minus sign when the sign bit is set; with 0 decimals
+// the number still ends in its decimal point. A magnitude below 1 drops its leading 0 when the field
+// is too narrow for it. Non-finite values show as NaN, Inf or -Inf. A value that does not fit fills
+// the field with w asterisks.
+std::string decimalField(float value, int w, int d);
+
+// An integer right-aligned in w characters, or w asterisks when it does not fit.
+std::string integerField(long long value, int w);
+
+} // namespace kamkes
