@@ -1,0 +1,7 @@
+#include "report/prepare.h"
+
+namespace kamkes {
+
+void prepareResults(TestRecord& r) { (void)r; }
+
+} // namespace kamkes
