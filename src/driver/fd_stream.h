@@ -1,0 +1,37 @@
+// An output stream on a file descriptor that remembers the first write error, so that a report
+// that could not be written is never taken for a finished one.
+#pragma once
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace kamkes {
+
+class FdBuf : public std::streambuf {
+public:
+    explicit FdBuf(int fd);
+    ~FdBuf() override;
+    FdBuf(const FdBuf&) = delete;
+    FdBuf& operator=(const FdBuf&) = delete;
+
+    // Flushes and closes; false when any write (or the close) failed. errorText() says why.
+    bool close();
+    bool failed() const { return errno_ != 0; }
+    std::string errorText() const;
+
+protected:
+    int_type overflow(int_type ch) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    bool flushBuffer();
+
+    int fd_;
+    int errno_ = 0;
+    std::vector<char> buf_;
+};
+
+} // namespace kamkes

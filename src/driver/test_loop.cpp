@@ -1,0 +1,44 @@
+#include "driver/test_loop.h"
+
+#include "envelope/collect.h"
+#include "evaluation/evaluate.h"
+#include "input/readings.h"
+#include "input/records.h"
+#include "input/setup.h"
+#include "report/prepare.h"
+#include "report/result_tables.h"
+#include "report/screening_report.h"
+#include "report/watch_report.h"
+#include "setup/screening.h"
+#include "setup/watch.h"
+
+namespace kamkes {
+
+void runTests(TestRecord& r, DataFile& data, Report& out) {
+    bool atGeneralRecords = true; // the first test always brings records 1 to 3
+    for (;;) {
+        if (atGeneralRecords) readGeneralRecords(r, data, out);
+        if (!readTestRecords(r, data, out)) {
+            runEndOfData(r, out);
+            break;
+        }
+        setUpTest(r, data, out);
+        readReadings(r, data);
+        if (r.PDATCH > 0.0f) {
+            writeScreening(screenReadings(r), out);
+        } else {
+            finalDriftRate(r);
+            if (evaluateReadings(r) == EvalOutcome::IterationLimit) {
+                writeIterationFailure(out);
+                break;
+            }
+            prepareResults(r);
+            writeResultTables(r, out);
+            collectTest(r);
+        }
+        atGeneralRecords = (r.PFIXDR == 1.0f || r.PFIXDR == 3.0f);
+    }
+    writeNegativeShearWarning(r, out);
+}
+
+} // namespace kamkes

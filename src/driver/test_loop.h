@@ -1,0 +1,14 @@
+// The loop over the tests of the data file, from the first general records to the end of the run.
+#pragma once
+
+#include "input/data_file.h"
+#include "record/record.h"
+#include "report/report.h"
+
+namespace kamkes {
+
+// Runs every test of the data file and the end of the run (envelope, negative-shear warning).
+// Input errors propagate as InputError.
+void runTests(TestRecord& r, DataFile& data, Report& out);
+
+} // namespace kamkes

@@ -1,0 +1,19 @@
+// The readings records of a test: clock times to minutes, dial readings to displacements.
+#pragma once
+
+#include "input/data_file.h"
+#include "record/record.h"
+
+namespace kamkes {
+
+// Reads the NRDG readings records of the current test and preprocesses them.
+void readReadings(RecordCore& r, DataFile& file);
+
+// Converts the raw readings already in the arrays: hour carry, elapsed minutes, dial displacements
+// with resets, RMVTYP, and the cleared pass counters.
+void preprocessReadings(RecordCore& r);
+
+// The final drift rate of the load ring from the readings' time span (0 when the span is 0).
+void finalDriftRate(RecordCore& r);
+
+} // namespace kamkes
