@@ -1,12 +1,43 @@
 #include "envelope/collect.h"
 
+#include <cmath>
+
+#include "envelope/envreg.h"
+
 namespace kamkes {
 
-void collectTest(TestRecord& r) { (void)r; }
+void collectTest(TestRecord& r) {
+    if (!(r.PARREG > 0.0f) || r.PDATCH > 0.0f) return;
+    if (r.NCOLL >= ENVROW) return; // the reader admits no more tests than this
+    const int k = ++r.NCOLL;
+    const int p = r.IMAXP;
+    const int e = r.IENDTS;
+
+    r.SIGTST[k] = {0.0f, r.TNSAVE[p], r.TNSAVP[p], r.TNNB[p], r.TNSAVE[e], r.TNSAVP[e], r.TNNB[e]};
+    r.TAUTST[k] = {0.0f, r.SS[p], r.SSAVP[p], r.SSNB[p], r.SS[e], r.SSAVP[e], r.SSNB[e]};
+    r.DVDUPK[k] = r.DVOVDU[p];
+    r.DVDUEN[k] = r.DVOVDU[e];
+    // Angle of the stress ratio on the true shear plane.
+    r.FIPEAK[k] = std::atan(r.SS[p] / r.TNSAVE[p]) * 180.0f / r.PI;
+    r.FIEND[k] = std::atan(r.SS[e] / r.TNSAVE[e]) * 180.0f / r.PI;
+}
 
 void runEndOfData(TestRecord& r, Report& out) {
-    (void)r;
-    (void)out;
+    r.REGPAS = 7;
+    if (r.NCOLL < 2 || r.IPARRG <= 0 || r.PDATCH != 0.0f) return;
+    ENVREG(r.SIGTST, r.TAUTST, r.NCOLL, ENVCOL, r, out);
+
+    if (r.IPARRG != 4 && r.IPARRG != 5) return;
+    // Power law: the straight line through the logarithms of the stresses.
+    r.REGPAS = 8;
+    r.SIGREF = r.SIGTST[r.NCOLL][1];
+    for (int i = 1; i <= r.NCOLL; ++i) {
+        for (int j = 1; j <= ENVCOL; ++j) {
+            r.SIGLOG[i][j] = std::log(r.SIGTST[i][j]);
+            r.TAULOG[i][j] = std::log(r.TAUTST[i][j]);
+        }
+    }
+    ENVREG(r.SIGLOG, r.TAULOG, r.NCOLL, ENVCOL, r, out);
 }
 
 } // namespace kamkes

@@ -14,14 +14,17 @@ using EnvTest = std::array<float, ENVROW + 1>;
 using EnvCol = std::array<float, ENVCOL + 1>;
 
 struct EnvelopeData {
+    // Collected tests, rows 1..NCOLL in test order. Tests that were only screened or that were
+    // evaluated without the envelope option take no row.
+    int NCOLL = 0;
     EnvTable SIGTST{}, TAUTST{};
     EnvTest DVDUPK{}, DVDUEN{}, FIPEAK{}, FIEND{};
     EnvTable SIGLOG{}, TAULOG{};
-    int REGPAS = 0;
+    int REGPAS = 0;  // 7: pass over the stresses, 8: pass over their logarithms
     float SIGREF = 0.0f;
 
     EnvCol COFCOR{}, PHI{}, COFORG{}, PHILRG{}, COHESN{}, BEXPNT{}, ACONST{};
-    std::array<float, 11> SIGVAL{}, TAUFVL{};
+    std::array<float, 11> SIGVAL{}, TAUFVL{}; // 1..10
 
     EnvTest PCENTO{}, SMEANO{}, CNFPRO{}, PCENTC{}, SMEANC{}, CNFPRC{};
 };

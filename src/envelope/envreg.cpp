@@ -1,0 +1,45 @@
+#include "envelope/envreg.h"
+
+#include "envelope/envfit.h"
+#include "envelope/strength_line.h"
+#include "envelope/triaxial.h"
+#include "report/envelope_report.h"
+#include "report/triaxial_report.h"
+
+namespace kamkes {
+namespace {
+
+bool fitsOrigin(int k) { return k == 1 || k == 3 || k == 4 || k == 5; }
+bool fitsLinear(int k) { return k == 2 || k == 3 || k == 5; }
+bool fitsPowerLaw(int k) { return k == 4 || k == 5; }
+
+} // namespace
+
+void ENVREG(const EnvTable& x, const EnvTable& y, int n, int ncol, TestRecord& r, Report& out) {
+    const int k = r.IPARRG;
+    fitEnvelopes(x, y, n, ncol, k, r.REGPAS, r.PI, r);
+
+    if (r.REGPAS == 7) {
+        writeCollectedTable(r, x, y, n, out);
+        if (fitsOrigin(k)) {
+            writeOriginLines(r, out);
+            triaxialOrigin(x, y, n, r.POISNR, r.PI, r);
+        }
+        if (fitsLinear(k)) {
+            triaxialCohesion(x, y, n, r.POISNR, r.PI, r);
+            writeLinearLines(r, out);
+        }
+    } else {
+        strengthLine(r);
+        writePowerLawLines(r, out);
+    }
+
+    // The triaxial table closes the analysis: after the power law when there is one. With an
+    // option that fits nothing there is nothing to translate.
+    if (r.POISNR > 0.5f) return;
+    if (!fitsOrigin(k) && !fitsLinear(k)) return;
+    if (r.REGPAS == 7 && fitsPowerLaw(k)) return;
+    writeTriaxialTable(r, n, fitsOrigin(k), fitsLinear(k), out);
+}
+
+} // namespace kamkes

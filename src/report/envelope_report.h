@@ -1,0 +1,24 @@
+// Layouts of the envelope analysis: the table of the collected values, the result lines of the
+// fits and the power-law strength line.
+#pragma once
+
+#include "record/envelope_data.h"
+#include "report/report.h"
+
+namespace kamkes {
+
+// Header and one row per collected test 1..n: DV/DU and friction angle at peak and at end of
+// test, then the six (normal, shear) stress pairs of x and y.
+void writeCollectedTable(const EnvelopeData& e, const EnvTable& x, const EnvTable& y, int n,
+                         Report& out);
+
+// COFORG and PHI lines of the envelope through the origin.
+void writeOriginLines(const EnvelopeData& e, Report& out);
+
+// COFCOR, COHESN and PHILRG lines of the envelope with cohesion.
+void writeLinearLines(const EnvelopeData& e, Report& out);
+
+// Correlation, ACONST and BEXPNT lines of the power law, then the strength line.
+void writePowerLawLines(const EnvelopeData& e, Report& out);
+
+} // namespace kamkes
