@@ -1,6 +1,6 @@
 // Working values of the reading evaluation. They are shared values of the record, not locals:
 // the routines of the evaluation read and write them by name, and several carry from one reading
-// to the next (and the lateral-load angles from one test to the next within a test's readings).
+// to the next (the lateral-load angles and the real-plane geometry among them).
 #pragma once
 
 namespace kamkes {
@@ -24,8 +24,12 @@ struct EvalWork {
     float XFORKG = 0.0f, YFORKG = 0.0f, QFORCX = 0.0f, QFORCY = 0.0f, FRICTN = 0.0f, RMVCUR = 0.0f,
           PWQCUR = 0.0f;
 
-    // Lateral-load line.
+    // Lateral-load line: angle to the load direction and absolute angle (rad), share of the
+    // device weight carried at the moving part (kg), direction kept from call to call (rad).
     float GRDQRD = 0.0f, ANGQRD = 0.0f, WQNCKG = 0.0f, QANGLE = 0.0f;
+    // Passes of the direction iteration of the lateral-load line at the real-plane stage, counted
+    // per call (the average-plane stage counts in ITGRDQ of the reading).
+    int ITQREL = 0;
 
     // Moment and edge stresses.
     float MOMENT = 0.0f, MOMABS = 0.0f, EDGSTR = 0.0f, DEVPCT = 0.0f, SIGMAX = 0.0f, SIGMIN = 0.0f;
