@@ -1,0 +1,159 @@
+// Input errors end the run with one clear message (data file, line, and for a field its number
+// and text), exit status 1, and the report flushed up to that point.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e_support.h"
+
+namespace kamkes::test {
+namespace {
+
+const std::string kGeneral =
+    "              1.      3.      0.     0.0             0.0\n"
+    "     0.6     1.9    4.34    6.14            23.4    1.73\n"
+    "       0     0.0      0.              0.            15.7        0.000254\n";
+const std::string kTitles = "TEST ONE\nIN-SITU WEDGE\nDATE\n";
+const std::string kRecords45 =
+    "     34.       0     31.    15.7    60.4   1.826     17.    7.61       0\n"
+    "       0    2.12     2.8     0.8      3.     1.5      2.    60.4\n";
+std::string record6(const std::string& nrdg, const std::string& pfixdr = "") {
+    std::string line = "     -1." + std::string(8 - nrdg.size(), ' ') + nrdg;
+    line += std::string(8 - pfixdr.size(), ' ') + pfixdr + "\n";
+    return line;
+}
+const std::string kReadings =
+    " 15  22     719     126     424     750     181\n"
+    "   22.5     437     374     310     783     688\n";
+
+std::string test(const std::string& nrdg = "2.", const std::string& readings = kReadings) {
+    return kTitles + kRecords45 + record6(nrdg) + readings;
+}
+
+TEST(InputErrors, ACleanTwoReadingTestRunsToTheEnd) {
+    const RunResult run = runOnData(kGeneral + test());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.errors.empty());
+    EXPECT_NE(run.report.find("TEST ONE"), std::string::npos);
+}
+
+struct ErrorCase {
+    const char* name;
+    std::string data;
+    std::string message; // a part of the message that locates the fault
+    std::string lastReportText; // the last text the report holds
+};
+
+TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
+    const std::string badField = kGeneral + kTitles +
+                                 "     34.    3O.5     31.    15.7    60.4   1.826     17.\n" +
+                                 kRecords45.substr(kRecords45.find('\n') + 1) + record6("2.") +
+                                 kReadings;
+    const std::string badReading =
+        kGeneral + kTitles + kRecords45 + record6("2.") + " 15  22     719     126     4x4\n";
+    const std::string nulInField = kGeneral + kTitles + kRecords45 + record6("2.") +
+                                   std::string(" 15  22     7\0009     126\n", 26) + kReadings;
+    const ErrorCase cases[] = {
+        {"empty file", "", "d.dat: line 1: end of file where record 1 of test 1", "----"},
+        {"end inside record 2", kGeneral.substr(0, kGeneral.find('\n') + 1),
+         "d.dat: line 2: end of file where record 2 of test 1", "----"},
+        {"end inside records 4-8", kGeneral + kTitles + kRecords45,
+         "d.dat: line 9: end of file where record 6 of test 1", "DATE"},
+        {"end inside the readings", kGeneral + test("3."),
+         "d.dat: line 12: end of file where readings record 3 of test 1", "ZEROF="},
+        {"letter in a parameter field", badField,
+         "d.dat: line 7, field 2 (columns 9-16): '    3O.5' is not a number", "DATE"},
+        {"letter in a readings field", badReading,
+         "d.dat: line 10, field 8 (columns 25-31): '    4x4' is not a number", "ZEROF="},
+        {"NUL byte in a field", nulInField,
+         "d.dat: line 10, field 4 (columns 9-15): '    7\\x009' is not a number", "ZEROF="},
+        {"record 1 after a last test with PFIXDR 1",
+         kGeneral + kTitles + kRecords45 + record6("2.", "1.") + kReadings,
+         "d.dat: line 12: end of file where record 1 of test 2", "142.0"},
+        {"NRDG above 40", kGeneral + test("41."), "d.dat: line 9: test 1: NRDG is 41", "ZEROF="},
+        {"NRDG 1 for an evaluated test", kGeneral + test("1.9"),
+         "d.dat: line 9: test 1: NRDG is 1; a evaluated test needs 2 to 40", "ZEROF="},
+        {"NRDG 0 for a screened test",
+         "      1.\n" + kGeneral.substr(kGeneral.find('\n') + 1) + test("0"),
+         "test 1: NRDG is 0; a screened test needs 1 to 40", "ZEROF="},
+        {"PPRISM 2", std::string(40, ' ') + "      2.\n" + kGeneral.substr(kGeneral.find('\n') + 1),
+         "d.dat: line 1: test 1: PPRISM must be 0", "----"},
+        {"PFIXDR 4", kGeneral + kTitles + kRecords45 + record6("2.", "4."),
+         "d.dat: line 9: test 1: PFIXDR must be 0, 1, 2 or 3", "DATE"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = runOnData(c.data);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line: " << run.errors;
+        ASSERT_TRUE(run.reportWritten);
+        ASSERT_FALSE(run.report.empty());
+        EXPECT_EQ(run.report.back(), '\n');
+        std::size_t end = run.report.size();
+        while (end > 0 && run.report[end - 1] == '\n') --end;
+        const std::size_t start = end == 0 ? 0 : run.report.rfind('\n', end - 1) + 1; // npos + 1 is 0
+        const std::string lastText = run.report.substr(start, end - start);
+        EXPECT_NE(lastText.find(c.lastReportText), std::string::npos) << "report ends: " << lastText;
+    }
+}
+
+TEST(InputErrors, AFortyFirstTestIsRejectedAfterItsRecords) {
+    std::string data = kGeneral;
+    for (int k = 0; k < 41; ++k) data += test();
+    const RunResult run = runOnData(data);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("test 41: a data file holds at most 40 tests"), std::string::npos)
+        << run.errors;
+    // The 41st test's title lines were echoed; nothing of its set-up.
+    const std::size_t lastTitle = run.report.rfind("TEST ONE");
+    EXPECT_EQ(run.report.find("ALFN=", lastTitle), std::string::npos);
+}
+
+TEST(InputErrors, FilesOfTheRun) {
+    {
+        SCOPED_TRACE("missing data file: no output file is created");
+        ScratchDir dir;
+        const RunResult run = runProgram(dir, "nothere.dat\no.out\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find("cannot open data file 'nothere.dat'"), std::string::npos);
+        EXPECT_FALSE(run.reportWritten);
+    }
+    {
+        SCOPED_TRACE("existing output file: left untouched");
+        ScratchDir dir;
+        dir.write("d.dat", kGeneral + test());
+        dir.write("o.out", "keep me\n");
+        const RunResult run = runProgram(dir, "d.dat\no.out\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find("cannot create output file 'o.out'"), std::string::npos);
+        EXPECT_EQ(run.report, "keep me\n");
+    }
+    {
+        SCOPED_TRACE("end of input at the prompts: no file created");
+        for (const char* input : {"", "d.dat\n"}) {
+            ScratchDir dir;
+            dir.write("d.dat", kGeneral + test());
+            const RunResult run = runProgram(dir, input);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE(run.errors.find("end of input"), std::string::npos);
+            EXPECT_FALSE(run.reportWritten);
+        }
+    }
+    {
+        SCOPED_TRACE("names are cut to 12 characters");
+        ScratchDir dir;
+        dir.write("data.dat", kGeneral + test());
+        const RunResult run = runProgram(dir, "data.datXXXXXXX\nreport.outYYYY\n", "report.outYY");
+        EXPECT_EQ(run.status, 1); // data.datXXXX does not exist
+        EXPECT_NE(run.errors.find("'data.datXXXX'"), std::string::npos) << run.errors;
+        const RunResult ok = runProgram(dir, "data.dat\nreport.outYYYY\n", "report.outYY");
+        EXPECT_EQ(ok.status, 0) << ok.errors;
+        EXPECT_TRUE(ok.reportWritten);
+        EXPECT_EQ(ok.report.substr(0, 34), " *** report.outYY :  data.dat     ");
+    }
+}
+
+} // namespace
+} // namespace kamkes::test
