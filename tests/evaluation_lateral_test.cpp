@@ -57,6 +57,34 @@ TEST(EvalLateral, FixedSupportGivesTheDirectLine) {
     }
 }
 
+// Rod and ring with a spring: no rod weight or lengths, a 10 kg/cm spring preloaded by 8 kg. The
+// line is 10 * sqrt(2) cm long; the spring's compression lengthens the ring's share of it.
+TEST(EvalLateral, SpringDeviceCalibrations) {
+    struct Case {
+        float wq;
+        float qrdg; // ring force in kg
+        float share;
+    };
+    const Case cases[] = {
+        {14.023f, 10.0f, 62.6591f}, // lighter device; compression 0.2 cm
+        {14.023f, 5.0f, 62.5444f},  // ring force below the preload: no compression
+        {14.06f, 10.0f, 62.6362f},  // from 14.06 kg on, the heavier device's calibration
+        {14.086f, 10.0f, 62.7520f},
+    };
+    for (const auto& c : cases) {
+        auto r = rodAndRing(20.0f);
+        r->EVSTAG = 1;
+        r->TYPQDV = 1.0f;
+        r->WQ = c.wq;
+        r->PRCONQ = 1.0f;
+        r->SPRCON = 10.0f;
+        r->QRDG[1] = c.qrdg;
+        LATGEO(*r, 1, 0.0f, 0.0f, 0.0f, 0.0f);
+        SCOPED_TRACE(c.wq + c.qrdg);
+        EXPECT_NEAR(r->WQNCKG, c.share, 2e-4f);
+    }
+}
+
 // A support that deflects along the line itself leaves the direction of the line unchanged: the
 // iteration finds the undeflected direction from any start.
 TEST(EvalLateral, DeflectedSupportIsIteratedAndTheDirectionKept) {
