@@ -52,3 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Reference, Golden, ::testing::ValuesIn(loadCases()),
 
 } // namespace
 } // namespace kamkes::test
+
+namespace kamkes::test {
+namespace {
+
+TEST(Benchmark, LargestAcceptedFileGivesTheReferenceReport) {
+    const RunResult run = runOnData(readFile(testDataPath("bench/b40x40.dat")));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.report == readFile(testDataPath("bench/b40x40.out")));
+}
+
+} // namespace
+} // namespace kamkes::test

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Times the whole run of the program on the largest data file it accepts (40 evaluated tests of
+# 40 readings, every table), against the floor of a process that only writes the same report
+# bytes to the same file. Prints the median of several runs of each.
+# Usage: tools/bench.sh BINARY [RUNS]
+set -euo pipefail
+bin=$(realpath "$1")
+runs=${2:-31}
+here=$(cd "$(dirname "$0")/.." && pwd)
+data="$here/tests/data/bench/b40x40.dat"
+ref="$here/tests/data/bench/b40x40.out"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp "$data" "$tmp/d.dat"
+printf 'd.dat\no.out\n' >"$tmp/answers"
+
+ns() { date +%s%N; }
+median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.2f", m/1e6}'; }
+
+cd "$tmp"
+: >program.times
+: >floor.times
+for _ in $(seq "$runs"); do
+  rm -f o.out
+  t0=$(ns); "$bin" <answers >/dev/null; t1=$(ns)
+  echo $((t1 - t0)) >>program.times
+  cmp -s o.out "$ref" || { echo "bench: the report differs from the reference" >&2; exit 1; }
+  rm -f o.out
+  t0=$(ns); cp "$ref" o.out; t1=$(ns)
+  echo $((t1 - t0)) >>floor.times
+done
+p=$(median <program.times)
+f=$(median <floor.times)
+echo "kamkes on b40x40.dat: median ${p} ms over $runs runs (report identical to the reference)"
+echo "floor (cp of the same report bytes): median ${f} ms"
+awk -v p="$p" -v f="$f" 'BEGIN { printf "ratio: %.2f\n", p / f }'
