@@ -31,6 +31,8 @@ std::vector<GoldenCase> loadCases() {
     return cases;
 }
 
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(Golden, ReportConsoleAndStatusAgree) {

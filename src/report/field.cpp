@@ -1,7 +1,7 @@
 #include "report/field.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace kamkes {
 namespace {
@@ -17,10 +17,10 @@ std::string decimalField(float value, int w, int d) {
     if (std::isnan(value)) return fit("NaN", w);
     if (std::isinf(value)) return fit(value < 0.0f ? "-Inf" : "Inf", w);
 
-    // The float widens to double exactly; printf then rounds the exact binary value, ties to even.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", d, static_cast<double>(value));
-    std::string text = buf;
+    // to_chars rounds the exact binary value to d decimals, ties to even (as printf does).
+    char buf[128];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, d);
+    std::string text(buf, res.ptr);
     if (d == 0) text += '.';
     if (static_cast<int>(text.size()) > w) {
         // A number below 1 may give up its leading 0 to fit: "0.50" -> ".50", "-0.50" -> "-.50".
