@@ -1,10 +1,15 @@
 #include "e2e_support.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <iconv.h>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace kamkes::test {
 
@@ -50,6 +55,75 @@ RunResult runProgram(const ScratchDir& dir, const std::string& input, const std:
     r.reportWritten = fs::exists(report);
     if (r.reportWritten) r.report = readFile(report);
     return r;
+}
+
+RunResult runWithArgs(const ScratchDir& dir, const std::vector<std::string>& args,
+                      const std::string& reportName, const std::string& input) {
+    dir.write("stdin.txt", input);
+    const fs::path report = dir.path() / reportName;
+    const bool existedBefore = fs::exists(report);
+    std::vector<char*> argv;
+    std::string program = KAMKES_BINARY;
+    argv.push_back(program.data());
+    std::vector<std::string> copies(args);
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.path().c_str()) != 0) _exit(126);
+        const int in = open("stdin.txt", O_RDONLY);
+        const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) _exit(126);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int raw = 0;
+    while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.console = readFile(dir.path() / "stdout.txt");
+    r.errors = readFile(dir.path() / "stderr.txt");
+    r.reportWritten = !existedBefore && fs::exists(report);
+    if (r.reportWritten) r.report = readFile(report);
+    return r;
+}
+
+std::vector<ReferenceCase> referenceCases() {
+    std::vector<ReferenceCase> cases;
+    std::ifstream tsv(testDataPath("golden/expected.tsv"));
+    std::string line;
+    std::getline(tsv, line); // header
+    while (std::getline(tsv, line)) {
+        std::istringstream fields(line);
+        ReferenceCase c;
+        if (fields >> c.name >> c.status) cases.push_back(c);
+    }
+    return cases;
+}
+
+std::string convert(const std::string& text, const char* from, const char* to) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    std::string in(text);
+    std::string out(in.size() * 4 + 16, '\0');
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1)) {
+        throw std::runtime_error(std::string("iconv: text is not valid ") + from);
+    }
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
 RunResult runOnData(const std::string& dataBytes) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace kamkes::test {
 
@@ -34,6 +36,23 @@ std::string readFile(const std::filesystem::path& p);
 // collect afterwards. `prefix` (optional) is put before the command, e.g. "ulimit -f 1;".
 RunResult runProgram(const ScratchDir& dir, const std::string& input,
                      const std::string& reportName = "o.out", const std::string& prefix = "");
+
+// Runs the program in `dir` with the given command-line arguments (passed as they are, no shell) and
+// `input` on standard input; `reportName` (relative to `dir`) is the output file to collect.
+RunResult runWithArgs(const ScratchDir& dir, const std::vector<std::string>& args,
+                      const std::string& reportName, const std::string& input = "");
+
+// A reference case of tests/data/golden: its name and the exit status it expects.
+struct ReferenceCase {
+    std::string name;
+    int status;
+};
+std::vector<ReferenceCase> referenceCases();
+inline void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
+
+// Converts text between two encodings with the C library's iconv (independent of the program's
+// own tables), e.g. convert(bytes, "CP857", "UTF-8").
+std::string convert(const std::string& text, const char* from, const char* to);
 
 // Runs the dialogue on a data file given as bytes, answering d.dat and o.out.
 RunResult runOnData(const std::string& dataBytes);

@@ -1,13 +1,29 @@
-// One run of the program: the console dialogue, the two files and the loop over the tests.
+// One run of the program on two named files: opening them, the report, and the exit status.
 #pragma once
 
-#include <istream>
 #include <ostream>
+#include <string>
+
+#include "report/text_encoding.h"
 
 namespace kamkes {
 
-// Runs the dialogue on the given console streams; errors go to err. Returns the exit status:
-// 0 for a normal end (the iteration-limit end included), 1 for an input or output error.
-int runDialogue(std::istream& in, std::ostream& console, std::ostream& err);
+constexpr int kExitOk = 0;      // the run ended normally (an iteration-limit end included)
+constexpr int kExitFailure = 1; // an input or output error
+constexpr int kExitUsage = 2;   // a wrong command line
+
+struct RunFiles {
+    std::string dataPath;    // the data file to read; it must exist
+    std::string outputPath;  // the output file to create; it must not exist
+    std::string dataShown;   // the two names as the report's title line shows them,
+    std::string outputShown; // in the output encoding
+};
+
+// Opens both files, writes the report and returns the exit status; errors go to err.
+int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, Encoding enc);
+
+// The files named on the command line: opened and shown whole, paths included.
+int runNamedFiles(const std::string& dataFile, const std::string& outputFile,
+                  std::ostream& console, std::ostream& err, Encoding enc);
 
 } // namespace kamkes

@@ -1,6 +1,6 @@
 // The data file, read line by line. Only the first columns of a line carry data (72 for the
-// records, 80 for a title line), so a line is kept up to a fixed length and the rest is skipped:
-// memory stays small whatever the file holds.
+// records, 80 characters for a title line, up to 4 bytes each in UTF-8), so a line is kept up to
+// a fixed length and the rest is skipped: memory stays small whatever the file holds.
 #pragma once
 
 #include <cstdio>
@@ -26,7 +26,7 @@ public:
     const std::string& name() const { return name_; }
 
     // Bytes of a line that are kept; columns beyond this are never read.
-    static constexpr std::size_t kKept = 128;
+    static constexpr std::size_t kKept = 4 * 80;
 
 private:
     std::FILE* fp_ = nullptr;

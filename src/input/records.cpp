@@ -3,6 +3,7 @@
 #include "input/fields.h"
 #include "input/input_error.h"
 #include "report/echo.h"
+#include "report/text_encoding.h"
 
 namespace kamkes {
 namespace {
@@ -14,6 +15,15 @@ std::string recordName(int record, const TestRecord& r) {
 void limitError(const DataFile& file, const TestRecord& r, const std::string& what) {
     throw InputError(file.name() + ": line " + std::to_string(file.line()) + ": test " +
                      std::to_string(r.ITEST + 1) + ": " + what);
+}
+
+// A title line as stored: its first 80 characters, padded with blanks. In UTF-8 output a line
+// counts characters and is taken as UTF-8 when valid, else as code page 857 (text_encoding.h).
+std::string titleText(const std::string& line, Encoding enc) {
+    constexpr std::size_t kTitleLength = 80;
+    std::string title = leadingChars(line, kTitleLength, enc);
+    title.append(kTitleLength - charCount(title, enc), ' ');
+    return title;
 }
 
 } // namespace
@@ -53,9 +63,7 @@ bool readTestRecords(TestRecord& r, DataFile& file, Report& out) {
     for (auto& title : r.TITLE) {
         std::string line;
         if (!file.next(line)) return false;
-        if (line.size() > 80) line.resize(80);
-        line.resize(80, ' ');
-        title = line;
+        title = titleText(line, out.encoding());
         writeTitleEcho(title, out);
     }
     r.PGSASM = 0;

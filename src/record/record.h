@@ -27,9 +27,9 @@ struct RecordCore {
     float DENSTL = 0.0f;
     int ITEST = 0;
     int NTESTS = 0;
-    std::string DATFIL;               // as shown in the title line (12 characters)
-    std::string OUTFIL;               // as shown in the title line (12 characters)
-    std::array<std::string, 3> TITLE; // title lines, 80 bytes each, as read (code page 857)
+    std::string DATFIL;               // as shown in the title line (output encoding)
+    std::string OUTFIL;               // as shown in the title line (output encoding)
+    std::array<std::string, 3> TITLE; // title lines, 80 characters each (output encoding)
 
     // Negative shear-displacement watch, filled over the whole run.
     int NNEGT = 0;

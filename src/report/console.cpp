@@ -5,7 +5,9 @@
 namespace kamkes {
 namespace {
 
-void say(std::ostream& console, const Line& l) { console << l.console() << '\n'; }
+void say(std::ostream& console, Encoding enc, const Line& l) {
+    console << l.console(enc) << '\n';
+}
 
 Line starLine() {
     Line l;
@@ -21,32 +23,32 @@ Line framed(int before, const char* text, int after) {
 
 } // namespace
 
-void writeBanner(std::ostream& console) {
+void writeBanner(std::ostream& console, Encoding enc) {
     console << "\n\n\n";
-    say(console, starLine());
-    say(console, framed(68, "", 0));
-    say(console, framed(23, "KAMKES: YERİNDE YA DA", 24));
-    say(console, framed(20, "PRİZMATİK KAMA KESME DENEYİ", 21));
-    say(console, framed(23, "DEĞERLENDİRME PROGRAMI", 23));
-    say(console, framed(68, "", 0));
-    say(console, framed(22, "Arazi ve Lab. Deneyleri", 23));
-    say(console, framed(28, "Zemin Birimi", 28));
-    say(console, framed(68, "", 0));
-    say(console, framed(29, "Subat 2007", 29));
-    say(console, framed(68, "", 0));
-    say(console, starLine());
+    say(console, enc, starLine());
+    say(console, enc, framed(68, "", 0));
+    say(console, enc, framed(23, "KAMKES: YERİNDE YA DA", 24));
+    say(console, enc, framed(20, "PRİZMATİK KAMA KESME DENEYİ", 21));
+    say(console, enc, framed(23, "DEĞERLENDİRME PROGRAMI", 23));
+    say(console, enc, framed(68, "", 0));
+    say(console, enc, framed(22, "Arazi ve Lab. Deneyleri", 23));
+    say(console, enc, framed(28, "Zemin Birimi", 28));
+    say(console, enc, framed(68, "", 0));
+    say(console, enc, framed(29, "Subat 2007", 29));
+    say(console, enc, framed(68, "", 0));
+    say(console, enc, starLine());
     console << "\n\n\n";
-    say(console, Line().text(" *** UYARI: VERİ KÜT.DEN ÖNCE YA DA SONRA, BOŞ SATIR KALMAMALIDIR !"));
+    say(console, enc, Line().text(" *** UYARI: VERİ KÜT.DEN ÖNCE YA DA SONRA, BOŞ SATIR KALMAMALIDIR !"));
     console << "\n\n\n";
 }
 
-void writeDataFilePrompt(std::ostream& console) {
-    say(console, Line().text(" LÜTFEN VERİ KÜTÜĞÜ ADINI BELİRTİNİZ (Örnek: --------.DAT):  "));
+void writeDataFilePrompt(std::ostream& console, Encoding enc) {
+    say(console, enc, Line().text(" LÜTFEN VERİ KÜTÜĞÜ ADINI BELİRTİNİZ (Örnek: --------.DAT):  "));
     console.flush();
 }
 
-void writeOutputFilePrompt(std::ostream& console) {
-    say(console, Line().text(" LÜTFEN ÇIKTI KÜTÜĞÜ ADINI BELİRTİNİZ (Örnek: --------.OUT) :  "));
+void writeOutputFilePrompt(std::ostream& console, Encoding enc) {
+    say(console, enc, Line().text(" LÜTFEN ÇIKTI KÜTÜĞÜ ADINI BELİRTİNİZ (Örnek: --------.OUT) :  "));
     console.flush();
 }
 

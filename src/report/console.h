@@ -3,10 +3,12 @@
 
 #include <ostream>
 
+#include "report/text_encoding.h"
+
 namespace kamkes {
 
-void writeBanner(std::ostream& console);
-void writeDataFilePrompt(std::ostream& console);
-void writeOutputFilePrompt(std::ostream& console);
+void writeBanner(std::ostream& console, Encoding enc = Encoding::Cp857);
+void writeDataFilePrompt(std::ostream& console, Encoding enc = Encoding::Cp857);
+void writeOutputFilePrompt(std::ostream& console, Encoding enc = Encoding::Cp857);
 
 } // namespace kamkes

@@ -1,15 +1,23 @@
 #include "report/echo.h"
 
 namespace kamkes {
+namespace {
+
+// A file name in its field of 12 characters: padded when shorter, written whole when longer.
+Line& nameField(Line& l, const std::string& name, Encoding enc) {
+    constexpr int kWidth = 12;
+    return l.bytes(name).blanks(kWidth - static_cast<int>(charCount(name, enc)));
+}
+
+} // namespace
 
 void writeTitleLine(const RecordCore& r, Report& out) {
-    out.line(Line()
-                 .text(" *** ")
-                 .bytes(r.OUTFIL)
-                 .text(" :  ")
-                 .bytes(r.DATFIL)
-                 .text(" VERİLERİNİN 8 Subat 2007 TARİHLİ KAMKES PROGRAMIYLA DEĞERLENDİRİLEN "
-                       "ÇIKTISI ***"));
+    Line l;
+    l.text(" *** ");
+    nameField(l, r.OUTFIL, out.encoding()).text(" :  ");
+    nameField(l, r.DATFIL, out.encoding());
+    out.line(l.text(" VERİLERİNİN 8 Subat 2007 TARİHLİ KAMKES PROGRAMIYLA DEĞERLENDİRİLEN "
+                    "ÇIKTISI ***"));
     out.line(Line().blanks(5).repeat('-', 104));
     out.empty();
 }

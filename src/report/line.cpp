@@ -12,6 +12,7 @@ Line& Line::text(std::string_view utf8) {
 }
 
 Line& Line::bytes(std::string_view raw) {
+    outside_.emplace_back(buf_.size(), raw.size());
     buf_ += raw;
     kept_ = buf_.size();
     return *this;
@@ -37,10 +38,27 @@ Line& Line::i(long long value, int w) {
     return *this;
 }
 
-std::string Line::report() const {
+std::string Line::report(Encoding enc) const {
     std::size_t end = buf_.size();
     while (end > kept_ && buf_[end - 1] == ' ') --end;
-    return buf_.substr(0, end);
+    return encoded(end, enc);
+}
+
+std::string Line::console(Encoding enc) const { return encoded(buf_.size(), enc); }
+
+// Outside texts end before `end` (they count as literals), so only the rest needs converting.
+std::string Line::encoded(std::size_t end, Encoding enc) const {
+    if (enc == Encoding::Cp857) return buf_.substr(0, end);
+    const std::string_view all(buf_);
+    std::string out;
+    std::size_t pos = 0;
+    for (const auto& [start, length] : outside_) {
+        out += cp857ToUtf8(all.substr(pos, start - pos));
+        out += all.substr(start, length);
+        pos = start + length;
+    }
+    out += cp857ToUtf8(all.substr(pos, end - pos));
+    return out;
 }
 
 } // namespace kamkes

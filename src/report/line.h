@@ -4,6 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "report/text_encoding.h"
 
 namespace kamkes {
 
@@ -12,7 +16,8 @@ public:
     // A literal text of the program (UTF-8 in the source, code page 857 in the line). Its blanks
     // are always written, also at the end of a line.
     Line& text(std::string_view utf8);
-    // Bytes taken from the data file, written as they were read; kept whole like a literal.
+    // Text from outside the program (a title line, a file name), already in the output encoding
+    // (see text_encoding.h); written as it is and kept whole like a literal.
     Line& bytes(std::string_view raw);
     // A run of n blanks; a run at the very end of a report line is not written.
     Line& blanks(int n);
@@ -24,13 +29,18 @@ public:
     Line& i(long long value, int w);
 
     // The line as written to the report: trailing blank runs dropped, blanks of literals kept.
-    std::string report() const;
+    std::string report(Encoding enc = Encoding::Cp857) const;
     // The line as written to the console: every character as built.
     const std::string& console() const { return buf_; }
+    std::string console(Encoding enc) const;
 
 private:
-    std::string buf_;
+    // The first `end` bytes of the line in the given encoding.
+    std::string encoded(std::size_t end, Encoding enc) const;
+
+    std::string buf_;      // code page 857, except the outside texts
     std::size_t kept_ = 0; // length up to the end of the last literal or field
+    std::vector<std::pair<std::size_t, std::size_t>> outside_; // start and length of bytes() pieces
 };
 
 } // namespace kamkes

@@ -3,7 +3,7 @@
 namespace kamkes {
 
 void Report::line(const Line& l) {
-    file_ << l.report() << '\n';
+    file_ << l.report(enc_) << '\n';
 }
 
 void Report::empty(int n) {
@@ -11,7 +11,11 @@ void Report::empty(int n) {
 }
 
 void Report::say(const Line& l) {
-    console_ << l.console() << '\n';
+    if (enc_ == Encoding::Cp857) {
+        console_ << l.console() << '\n';
+    } else {
+        console_ << l.console(enc_) << '\n';
+    }
 }
 
 void Report::sayEmpty(int n) {

@@ -9,7 +9,11 @@ namespace kamkes {
 
 class Report {
 public:
-    Report(std::ostream& file, std::ostream& console) : file_(file), console_(console) {}
+    Report(std::ostream& file, std::ostream& console, Encoding enc = Encoding::Cp857)
+        : file_(file), console_(console), enc_(enc) {}
+
+    // The encoding of both outputs; lines are built in code page 857 and converted on the way out.
+    Encoding encoding() const { return enc_; }
 
     // A report line, without its trailing blank run, ended by "\n".
     void line(const Line& l);
@@ -26,6 +30,7 @@ public:
 private:
     std::ostream& file_;
     std::ostream& console_;
+    Encoding enc_;
 };
 
 } // namespace kamkes

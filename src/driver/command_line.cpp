@@ -1,0 +1,43 @@
+#include "driver/command_line.h"
+
+#include "driver/dialogue.h"
+#include "driver/options.h"
+#include "driver/run.h"
+#include "report/usage.h"
+
+namespace kamkes {
+namespace {
+
+// Help and version go to standard output; a failed write there is an error like any other.
+int finishInfo(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return kExitOk;
+    err << "kamkes: cannot write to standard output\n";
+    return kExitFailure;
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& console,
+                   std::ostream& err) {
+    const CommandLine c = parseCommandLine(args);
+    const Encoding enc = c.utf8 ? Encoding::Utf8 : Encoding::Cp857;
+    switch (c.mode) {
+    case CommandLine::Mode::Help:
+        writeHelp(console);
+        return finishInfo(console, err);
+    case CommandLine::Mode::Version:
+        writeVersion(console);
+        return finishInfo(console, err);
+    case CommandLine::Mode::UsageError:
+        writeUsageError(err, c.problem);
+        return kExitUsage;
+    case CommandLine::Mode::Files:
+        return runNamedFiles(c.dataFile, c.outputFile, console, err, enc);
+    case CommandLine::Mode::Dialogue:
+        break;
+    }
+    return runDialogue(in, console, err, enc);
+}
+
+} // namespace kamkes

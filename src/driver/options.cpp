@@ -1,0 +1,93 @@
+#include "driver/options.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace kamkes {
+namespace {
+
+enum class Option { Utf8, Help, Version };
+
+struct LongOption {
+    std::string_view name;
+    Option option;
+};
+
+constexpr std::array<LongOption, 3> kLongOptions{{
+    {"utf8", Option::Utf8},
+    {"help", Option::Help},
+    {"version", Option::Version},
+}};
+
+CommandLine usageError(std::string problem) {
+    CommandLine c;
+    c.mode = CommandLine::Mode::UsageError;
+    c.problem = std::move(problem);
+    return c;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine c;
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg[1] != '-') {
+            return usageError("invalid option -- '" + arg.substr(1, 1) + "'");
+        }
+        const std::string_view body = std::string_view(arg).substr(2);
+        const std::string_view name = body.substr(0, body.find('='));
+        const LongOption* found = nullptr;
+        int matches = 0;
+        for (const LongOption& o : kLongOptions) {
+            if (o.name == name) {
+                found = &o;
+                matches = 1;
+                break;
+            }
+            if (o.name.substr(0, name.size()) == name) {
+                found = &o;
+                ++matches;
+            }
+        }
+        if (matches == 0) return usageError("unrecognized option '" + arg + "'");
+        if (matches > 1) return usageError("option '" + arg + "' is ambiguous");
+        if (name.size() != body.size()) {
+            return usageError("option '--" + std::string(found->name) +
+                              "' doesn't allow an argument");
+        }
+        switch (found->option) {
+        case Option::Utf8:
+            c.utf8 = true;
+            break;
+        case Option::Help:
+            c.mode = CommandLine::Mode::Help;
+            return c;
+        case Option::Version:
+            c.mode = CommandLine::Mode::Version;
+            return c;
+        }
+    }
+    if (operands.size() == 1) {
+        return usageError("missing output file operand after '" + operands[0] + "'");
+    }
+    if (operands.size() > 2) return usageError("extra operand '" + operands[2] + "'");
+    if (operands.size() == 2) {
+        c.mode = CommandLine::Mode::Files;
+        c.dataFile = operands[0];
+        c.outputFile = operands[1];
+    }
+    return c;
+}
+
+} // namespace kamkes

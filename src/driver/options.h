@@ -1,0 +1,23 @@
+// The command line: no operands for the console dialogue, or the data file and the output file,
+// with the options --utf8, --help and --version (long options may be abbreviated, `--` ends them).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kamkes {
+
+struct CommandLine {
+    enum class Mode { Dialogue, Files, Help, Version, UsageError };
+    Mode mode = Mode::Dialogue;
+    bool utf8 = false;
+    std::string dataFile;   // Files: taken whole
+    std::string outputFile; // Files: taken whole
+    std::string problem;    // UsageError: what is wrong, e.g. "extra operand 'x'"
+};
+
+// Reads the arguments after the program name, left to right; --help and --version act as soon as
+// they are met, like an error does.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+} // namespace kamkes

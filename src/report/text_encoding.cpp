@@ -1,0 +1,80 @@
+#include "report/text_encoding.h"
+
+#include <cstdint>
+
+#include "report/cp857.h"
+
+namespace kamkes {
+namespace {
+
+// Length of the well-formed UTF-8 sequence at s[i], or 0 when there is none.
+std::size_t sequenceLength(std::string_view s, std::size_t i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) return 1;
+    std::size_t len = 0;
+    std::uint32_t cp = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1Fu;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0Fu;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07u;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0u) != 0x80u) return 0;
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    if (len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return 0;
+    if (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) return 0;
+    return len;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t len = sequenceLength(bytes, i);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::size_t leadingCharsBytes(std::string_view raw, std::size_t n, Encoding enc) {
+    const std::size_t asBytes = n < raw.size() ? n : raw.size();
+    if (enc == Encoding::Cp857) return asBytes;
+    std::size_t i = 0;
+    for (std::size_t chars = 0; chars < n && i < raw.size(); ++chars) {
+        const std::size_t len = sequenceLength(raw, i);
+        if (len == 0) return asBytes;
+        i += len;
+    }
+    return i;
+}
+
+std::string outsideText(std::string_view raw, Encoding enc) {
+    if (enc == Encoding::Cp857 || isValidUtf8(raw)) return std::string(raw);
+    return cp857ToUtf8(raw);
+}
+
+std::string leadingChars(std::string_view raw, std::size_t n, Encoding enc) {
+    return outsideText(raw.substr(0, leadingCharsBytes(raw, n, enc)), enc);
+}
+
+std::size_t charCount(std::string_view text, Encoding enc) {
+    if (enc == Encoding::Cp857) return text.size();
+    std::size_t count = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++count;
+    }
+    return count;
+}
+
+} // namespace kamkes

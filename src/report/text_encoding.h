@@ -1,0 +1,34 @@
+// The two encodings the program can write, and the handling of text that comes from outside the
+// program (title lines of the data file, file names) in each of them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kamkes {
+
+enum class Encoding {
+    Cp857, // the report and the console in code page 857; outside text kept byte for byte
+    Utf8,  // both in UTF-8; outside text kept when it is valid UTF-8, else read as code page 857
+};
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
+// Number of bytes that make up the first n characters of an outside text: n bytes in code page
+// 857; in UTF-8 the first n characters when these are valid UTF-8, else n bytes (the text is
+// then taken as code page 857). Never more than the text holds.
+std::size_t leadingCharsBytes(std::string_view raw, std::size_t n, Encoding enc);
+
+// An outside text in the output encoding: unchanged in code page 857; in UTF-8 unchanged when it
+// is valid UTF-8, else converted from code page 857.
+std::string outsideText(std::string_view raw, Encoding enc);
+
+// The first n characters of an outside text, in the output encoding.
+std::string leadingChars(std::string_view raw, std::size_t n, Encoding enc);
+
+// Length in characters of a text already in the given encoding.
+std::size_t charCount(std::string_view text, Encoding enc);
+
+} // namespace kamkes

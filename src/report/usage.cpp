@@ -1,0 +1,49 @@
+#include "report/usage.h"
+
+#ifndef KAMKES_VERSION
+#error "KAMKES_VERSION must be defined by the build"
+#endif
+
+namespace kamkes {
+namespace {
+
+constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [DATAFILE OUTFILE]\n";
+
+constexpr const char* kHelp =
+    "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
+    "report to OUTFILE, a new file.\n"
+    "\n"
+    "Without file names, kamkes shows its banner and asks for the two names on the\n"
+    "console; each answer is cut to 12 characters. With both names on the command\n"
+    "line it runs without the dialogue and takes the names whole (paths allowed).\n"
+    "OUTFILE must not exist: an existing file is never overwritten.\n"
+    "\n"
+    "Options:\n"
+    "      --utf8     write the console and the report in UTF-8 instead of code\n"
+    "                 page 857; a title line of the data file may be UTF-8 or\n"
+    "                 code page 857\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the run ended normally (also when an iteration limit stopped it)\n"
+    "  1  a file could not be opened, read or written, or the data file is wrong\n"
+    "  2  wrong command line\n"
+    "\n"
+    "Example:\n"
+    "  kamkes --utf8 site3.dat site3.out\n"
+    "\n"
+    "Full documentation: man kamkes\n";
+
+} // namespace
+
+void writeHelp(std::ostream& out) { out << kUsageLine << kHelp; }
+
+void writeVersion(std::ostream& out) { out << "kamkes " << KAMKES_VERSION << '\n'; }
+
+void writeUsageError(std::ostream& err, const std::string& problem) {
+    err << "kamkes: " << problem << '\n'
+        << kUsageLine << "Try 'kamkes --help' for more information.\n";
+}
+
+} // namespace kamkes
