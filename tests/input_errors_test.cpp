@@ -53,7 +53,7 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
     const std::string badReading =
         kGeneral + kTitles + kRecords45 + record6("2.") + " 15  22     719     126     4x4\n";
     const std::string nulInField = kGeneral + kTitles + kRecords45 + record6("2.") +
-                                   std::string(" 15  22     7\0009     126\n", 26) + kReadings;
+                                   std::string(" 15  22     7\0009     126\n", 24) + kReadings;
     const ErrorCase cases[] = {
         {"empty file", "", "d.dat: line 1: end of file where record 1 of test 1", "----"},
         {"end inside record 2", kGeneral.substr(0, kGeneral.find('\n') + 1),
