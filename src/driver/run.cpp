@@ -6,9 +6,8 @@
 #include <memory>
 
 #include "driver/fd_stream.h"
-#include "driver/test_loop.h"
+#include "driver/report_run.h"
 #include "input/input_error.h"
-#include "report/echo.h"
 
 namespace kamkes {
 
@@ -38,13 +37,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
     r->OUTFIL = files.outputShown;
     int status = kExitOk;
     try {
-        writeTitleLine(*r, out);
-        r->PI = 3.141593f;
-        r->CKGKPA = 98.07f;
-        r->CKGNWT = 9.807f;
-        r->ITEST = 0;
-        r->AMLP1L = 0.0f;
-        runTests(*r, *data, out);
+        runReport(*r, *data, out);
     } catch (const InputError& e) {
         err << "kamkes: " << e.what() << '\n';
         status = kExitFailure;

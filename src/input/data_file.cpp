@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <utility>
 
 #include "input/input_error.h"
 
@@ -20,6 +21,8 @@ DataFile::DataFile(const std::string& path) : name_(path) {
         throw InputError("cannot read data file '" + path + "': it is a directory");
     }
 }
+
+DataFile::DataFile(std::FILE* fp, std::string name) : fp_(fp), name_(std::move(name)) {}
 
 DataFile::~DataFile() {
     if (fp_ != nullptr) std::fclose(fp_);

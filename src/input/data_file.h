@@ -12,6 +12,9 @@ class DataFile {
 public:
     // Opens an existing file for reading; throws InputError when it cannot be read.
     explicit DataFile(const std::string& path);
+    // Reads from a stream that is already open (a pipe, a buffer in memory); takes it over and
+    // closes it. `name` is the name shown in messages.
+    DataFile(std::FILE* fp, std::string name);
     ~DataFile();
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;

@@ -1,0 +1,18 @@
+#include "driver/report_run.h"
+
+#include "driver/test_loop.h"
+#include "report/echo.h"
+
+namespace kamkes {
+
+void runReport(TestRecord& r, DataFile& data, Report& out) {
+    writeTitleLine(r, out);
+    r.PI = 3.141593f;
+    r.CKGKPA = 98.07f;
+    r.CKGNWT = 9.807f;
+    r.ITEST = 0;
+    r.AMLP1L = 0.0f;
+    runTests(r, data, out);
+}
+
+} // namespace kamkes

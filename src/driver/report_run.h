@@ -1,0 +1,14 @@
+// Everything after the dialogue: the report title line, the run-wide constants and the loop over
+// the tests, on a data file that is open and a report that is ready to be written.
+#pragma once
+
+#include "input/data_file.h"
+#include "record/record.h"
+#include "report/report.h"
+
+namespace kamkes {
+
+// DATFIL and OUTFIL of the record must be set. Input errors propagate as InputError.
+void runReport(TestRecord& r, DataFile& data, Report& out);
+
+} // namespace kamkes
