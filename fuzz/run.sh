@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A fuzz run of kamkes_fuzz on the seed corpus (examples, reference cases, regression inputs).
+# Usage: fuzz/run.sh FUZZER SECONDS [WORKERS]
+# Ends with status 0 when nothing was found in that time; any finding (crash, sanitizer report,
+# more than 1 s or 256 MB for one input) stops the run with a non-zero status and leaves the
+# input in the work folder beside the fuzzer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+fuzzer="$(cd "$(dirname "${1:?usage: run.sh FUZZER SECONDS [WORKERS]}")" && pwd)/$(basename "$1")"
+seconds="${2:?usage: run.sh FUZZER SECONDS [WORKERS]}"
+workers="${3:-4}"
+
+work="$(dirname "$fuzzer")/fuzz-run"
+rm -rf "$work"
+mkdir -p "$work/corpus" "$work/findings"
+"$root/fuzz/seed_corpus.sh" "$work/seeds"
+
+# A small quarantine and short allocation stacks keep ASan's own memory well under the limit
+# and double the speed of this allocation-heavy program.
+export ASAN_OPTIONS="quarantine_size_mb=16:malloc_context_size=2${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+
+cd "$work"
+status=0
+"$fuzzer" -fork="$workers" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=256 \
+  -malloc_limit_mb=256 -max_len=4096 -dict="$root/fuzz/kamkes.dict" \
+  -artifact_prefix="$work/findings/" -print_final_stats=1 corpus seeds >fuzz.log 2>&1 || status=$?
+grep '^#' fuzz.log | tail -n 1 || true
+if [ "$status" -ne 0 ] || [ -n "$(ls -A findings)" ]; then
+  tail -n 60 fuzz.log
+  echo "fuzz run FAILED: findings in $work/findings" >&2
+  exit 1
+fi
+echo "fuzz run: no findings in ${seconds} s"
