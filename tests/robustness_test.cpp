@@ -1,0 +1,217 @@
+// Whatever the files of a run are, it ends with the report or with one clear error and exit
+// status 1: files that cannot be read, reports that cannot be written, and data files that are
+// huge or hold bytes no editor shows. Memory stays small however long a line or a file is.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace kamkes::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string example() { return readFile(fs::path(KAMKES_TEST_DATA) / "../../examples/example.dat"); }
+
+// The report of the example data file, as a normal run writes it.
+const std::string& exampleReport() {
+    static const std::string report = [] {
+        const RunResult run = runOnData(example());
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return run.report;
+    }();
+    return report;
+}
+
+bool isPrefixOf(const std::string& part, const std::string& whole) {
+    return whole.compare(0, part.size(), part) == 0;
+}
+
+// The largest resident size, in MB, of the child processes waited for so far.
+long childPeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        out.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+// --- Data files that cannot be read -------------------------------------------------------------
+
+TEST(Robustness, ADirectoryAsDataFileIsRefusedBeforeTheOutputIsCreated) {
+    ScratchDir dir;
+    fs::create_directory(dir.path() / "d.dat");
+    const RunResult run = runProgram(dir, "d.dat\no.out\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "kamkes: cannot read data file 'd.dat': it is a directory\n");
+    EXPECT_FALSE(run.reportWritten);
+}
+
+TEST(Robustness, ADataFileWithoutReadPermissionIsRefusedBeforeTheOutputIsCreated) {
+    ScratchDir dir;
+    dir.write("d.dat", example());
+    fs::permissions(dir.path() / "d.dat", fs::perms::none);
+    std::string prefix;
+    if (geteuid() == 0) {
+        // Permissions do not bind root: run the program as nobody, in a folder it may write to.
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+        fs::permissions(dir.path(), fs::perms::all);
+        prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    }
+    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", prefix);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "kamkes: cannot open data file 'd.dat': Permission denied\n");
+    EXPECT_FALSE(run.reportWritten);
+}
+
+TEST(Robustness, AReadErrorEndsTheRunWithTheReportSoFar) {
+    // Reading a process's own memory from offset 0 fails with an I/O error on the first read.
+    ScratchDir dir;
+    fs::create_symlink("/proc/self/mem", dir.path() / "d.dat");
+    const RunResult run = runProgram(dir, "d.dat\no.out\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+              "kamkes: data file 'd.dat': read error after line 0: Input/output error\n");
+    ASSERT_TRUE(run.reportWritten);
+    EXPECT_FALSE(run.report.empty());
+    EXPECT_TRUE(isPrefixOf(run.report, exampleReport().substr(0, 400))) << "the title line only";
+}
+
+// --- Reports that cannot be written -------------------------------------------------------------
+
+// The run must end with exit status 1 and a message naming the output file; the file holds the
+// beginning of the report, exactly as far as it could be written.
+void expectWriteFailure(const RunResult& run, const std::string& outputName,
+                        const std::string& reason) {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "kamkes: cannot write output file '" + outputName + "': " + reason + "\n");
+    ASSERT_TRUE(run.reportWritten);
+    EXPECT_LT(run.report.size(), exampleReport().size());
+    // The title line names the output file; all after it is the example's report.
+    const std::size_t skip = exampleReport().find('\n') + 1;
+    const std::size_t from = run.report.find('\n') + 1;
+    ASSERT_NE(from, 0u);
+    EXPECT_TRUE(isPrefixOf(run.report.substr(from), exampleReport().substr(skip)));
+}
+
+TEST(Robustness, AFileSizeLimitIsAWriteFailure) {
+    ScratchDir dir;
+    dir.write("d.dat", example());
+    // With the signal ignored the write fails with EFBIG instead of killing the process.
+    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "ulimit -f 8; trap '' XFSZ;");
+    expectWriteFailure(run, "o.out", "File too large");
+    EXPECT_GT(run.report.size(), 0u);
+}
+
+TEST(Robustness, AFullFileSystemIsAWriteFailure) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    ScratchDir dir;
+    dir.write("d.dat", example());
+    const fs::path mountPoint = dir.path() / "full";
+    fs::create_directory(mountPoint);
+    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    struct Unmount {
+        fs::path path;
+        ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
+    } unmount{mountPoint};
+    ASSERT_LT(16u * 1024, exampleReport().size());
+    const RunResult run = runProgram(dir, "d.dat\nfull/o.out\n", "full/o.out");
+    expectWriteFailure(run, "full/o.out", "No space left on device");
+}
+
+TEST(Robustness, AConsoleThatCannotBeWrittenIsAFailure) {
+    ScratchDir dir;
+    dir.write("d.dat", example());
+    dir.write("stdin.txt", "d.dat\no.out\n");
+    const std::string cmd = "cd '" + dir.path().string() + "' && '" + KAMKES_BINARY +
+                            "' <stdin.txt >/dev/full 2>stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(readFile(dir.path() / "stderr.txt"),
+              "kamkes: cannot write to standard output\n");
+    EXPECT_EQ(readFile(dir.path() / "o.out"), exampleReport()) << "the report itself is whole";
+}
+
+// --- Data files nobody meant to write -----------------------------------------------------------
+
+TEST(Robustness, AGigabyteLineIsReadInBoundedMemory) {
+    // Record 1 of the example followed, beyond column 72, by a gigabyte of NUL bytes (a sparse
+    // file, so the disk holds next to nothing): the columns beyond 72 are never read, and the
+    // report is the example's own.
+    const std::string data = example();
+    const std::size_t firstEnd = data.find('\n');
+    std::string first = data.substr(0, firstEnd);
+    first.resize(72, ' ');
+    ScratchDir dir;
+    const fs::path path = dir.path() / "d.dat";
+    dir.write("d.dat", first);
+    fs::resize_file(path, first.size() + (std::size_t{1} << 30));
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::app);
+        f << data.substr(firstEnd);
+    }
+    const RunResult run = runProgram(dir, "d.dat\no.out\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.report, exampleReport());
+    EXPECT_LT(childPeakMegabytes(), 256);
+}
+
+TEST(Robustness, MillionsOfLinesEndAtTheFirstFaultInBoundedTimeAndMemory) {
+    // A log of readings pasted after the last test: three of its lines become the next test's
+    // title lines, the next three its records 4 to 6, whose PFIXDR field reads 721.
+    std::string data = example();
+    const std::string reading = "      3     700     138     410     750     221\n";
+    data.reserve(data.size() + 3'000'000 * reading.size());
+    for (int k = 0; k < 3'000'000; ++k) data += reading;
+    const RunResult run = runOnData(data);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "kamkes: d.dat: line 82: test 5: PFIXDR must be 0, 1, 2 or 3\n");
+    // The report ends with the echo of the three lines taken as titles.
+    std::vector<std::string> report = lines(run.report);
+    while (!report.empty() && report.back().empty()) report.pop_back();
+    ASSERT_FALSE(report.empty());
+    EXPECT_NE(report.back().find(reading.substr(0, reading.size() - 1)), std::string::npos)
+        << report.back();
+    EXPECT_LT(childPeakMegabytes(), 256);
+}
+
+TEST(Robustness, NulBytesInATitleLineAreKeptLikeAnyOtherCharacter) {
+    const std::string data = example();
+    const std::vector<std::string> records = lines(data);
+    const std::size_t title = records[0].size() + records[1].size() + records[2].size() + 3;
+    std::string withNul = data;
+    withNul[title + 4] = '\0';
+    const RunResult run = runOnData(withNul);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> got = lines(run.report);
+    const std::vector<std::string> want = lines(exampleReport());
+    ASSERT_EQ(got.size(), want.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+    EXPECT_EQ(differing, 1) << "only the echo of that title line";
+}
+
+} // namespace
+} // namespace kamkes::test
