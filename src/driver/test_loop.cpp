@@ -14,12 +14,12 @@
 
 namespace kamkes {
 
-void runTests(TestRecord& r, DataFile& data, Report& out) {
+void runTests(TestRecord& r, DataFile& data, Report& out, RunObserver* observer) {
     bool atGeneralRecords = true; // the first test always brings records 1 to 3
     for (;;) {
         if (atGeneralRecords) readGeneralRecords(r, data, out);
         if (!readTestRecords(r, data, out)) {
-            runEndOfData(r, out);
+            runEndOfData(r, out, observer);
             break;
         }
         setUpTest(r, data, out);
@@ -35,6 +35,7 @@ void runTests(TestRecord& r, DataFile& data, Report& out) {
             prepareResults(r);
             writeResultTables(r, out);
             collectTest(r);
+            if (observer) observer->testEvaluated(r);
         }
         atGeneralRecords = (r.PFIXDR == 1.0f || r.PFIXDR == 3.0f);
     }

@@ -1,6 +1,7 @@
 // The loop over the tests of the data file, from the first general records to the end of the run.
 #pragma once
 
+#include "driver/run_observer.h"
 #include "input/data_file.h"
 #include "record/record.h"
 #include "report/report.h"
@@ -8,7 +9,8 @@
 namespace kamkes {
 
 // Runs every test of the data file and the end of the run (envelope, negative-shear warning).
-// Input errors propagate as InputError.
-void runTests(TestRecord& r, DataFile& data, Report& out);
+// Input errors propagate as InputError. An observer, when given, hears of every evaluated test
+// and every envelope pass.
+void runTests(TestRecord& r, DataFile& data, Report& out, RunObserver* observer = nullptr);
 
 } // namespace kamkes

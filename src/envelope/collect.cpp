@@ -22,10 +22,11 @@ void collectTest(TestRecord& r) {
     r.FIEND[k] = std::atan(r.SS[e] / r.TNSAVE[e]) * 180.0f / r.PI;
 }
 
-void runEndOfData(TestRecord& r, Report& out) {
+void runEndOfData(TestRecord& r, Report& out, RunObserver* observer) {
     r.REGPAS = 7;
     if (r.NCOLL < 2 || r.IPARRG <= 0 || r.PDATCH != 0.0f) return;
     ENVREG(r.SIGTST, r.TAUTST, r.NCOLL, ENVCOL, r, out);
+    if (observer) observer->envelopePass(r, 7);
 
     if (r.IPARRG != 4 && r.IPARRG != 5) return;
     // Power law: the straight line through the logarithms of the stresses.
@@ -38,6 +39,7 @@ void runEndOfData(TestRecord& r, Report& out) {
         }
     }
     ENVREG(r.SIGLOG, r.TAULOG, r.NCOLL, ENVCOL, r, out);
+    if (observer) observer->envelopePass(r, 8);
 }
 
 } // namespace kamkes

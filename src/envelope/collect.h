@@ -1,6 +1,7 @@
 // Collection of each evaluated test's failure stresses, and the envelope analysis at the end of data.
 #pragma once
 
+#include "driver/run_observer.h"
 #include "record/record.h"
 #include "report/report.h"
 
@@ -9,7 +10,8 @@ namespace kamkes {
 // Called after the tables of every evaluated test.
 void collectTest(TestRecord& r);
 
-// Called once when the data file ends at a title line: the envelope passes when they are due.
-void runEndOfData(TestRecord& r, Report& out);
+// Called once when the data file ends at a title line: the envelope passes when they are due,
+// each reported to the observer when one is given.
+void runEndOfData(TestRecord& r, Report& out, RunObserver* observer = nullptr);
 
 } // namespace kamkes

@@ -1,0 +1,22 @@
+// A listener on the run: told about every evaluated test and every envelope pass, so that other
+// outputs (plots, spreadsheet files) can take the values the report prints without changing it.
+#pragma once
+
+#include "record/record.h"
+
+namespace kamkes {
+
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+
+    // A test has been evaluated, prepared in report units, its tables written and its failure
+    // stresses collected (when it takes part in the envelopes).
+    virtual void testEvaluated(const TestRecord& r) = 0;
+
+    // An envelope pass has just been fitted and written: 7 over the stresses, 8 over their
+    // logarithms (the second pass overwrites the results of the first, except the power law).
+    virtual void envelopePass(const TestRecord& r, int regpas) = 0;
+};
+
+} // namespace kamkes

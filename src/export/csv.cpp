@@ -1,0 +1,57 @@
+#include "export/csv.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kamkes {
+
+std::string csvNumber(float v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0.0f ? "-Inf" : "Inf";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+CsvRecord& CsvRecord::text(std::string_view t) {
+    fields_.push_back(csvField(t));
+    return *this;
+}
+
+CsvRecord& CsvRecord::number(float v) {
+    fields_.push_back(csvNumber(v));
+    return *this;
+}
+
+CsvRecord& CsvRecord::integer(long long v) {
+    fields_.push_back(std::to_string(v));
+    return *this;
+}
+
+CsvRecord& CsvRecord::empty() {
+    fields_.emplace_back();
+    return *this;
+}
+
+std::string CsvRecord::line() const {
+    std::string out;
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        if (k > 0) out += ',';
+        out += fields_[k];
+    }
+    out += "\r\n";
+    return out;
+}
+
+} // namespace kamkes

@@ -1,0 +1,27 @@
+// The three spreadsheet files of a run, as text: every reading, every test, the envelope fits.
+#pragma once
+
+#include <string>
+
+#include "export/run_export.h"
+
+namespace kamkes {
+
+// readings.csv: one record per reading of every evaluated test: test and reading number, then
+// every quantity of the result tables in report units. A field the report leaves blank at that
+// reading (no gauge reading, no lateral load) is empty.
+std::string readingsCsv(const RunExport& run);
+
+// tests.csv: one record per evaluated test: its title, the peak and end-of-test readings, the
+// stresses at both on the three shear-plane models, DVOVDU, AVPRST and the friction angles.
+std::string testsCsv(const RunExport& run);
+
+// envelope.csv: one record per stress definition (column 1 to 6) with the fits the report
+// prints; only the header when the envelope analysis did not run.
+std::string envelopeCsv(const RunExport& run);
+
+// Names of the stress definitions of the envelope columns 1..6 (UTF-8).
+const char* envelopePlaneName(int column);
+const char* envelopeReadingName(int column);
+
+} // namespace kamkes

@@ -1,0 +1,105 @@
+#include "export/run_export.h"
+
+#include "export/reading_columns.h"
+#include "report/cp857.h"
+
+namespace kamkes {
+
+float TestSnapshot::at(std::string_view name, int i) const {
+    return rows.at(static_cast<std::size_t>(i - 1)).at(static_cast<std::size_t>(readingColumnIndex(name))).value;
+}
+
+namespace {
+
+// True when the bytes are well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
+bool validUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int n = 0;
+        unsigned min = 0;
+        if (c < 0x80) { ++i; continue; }
+        if (c >= 0xC2 && c <= 0xDF) { n = 1; min = 0x80; }
+        else if (c >= 0xE0 && c <= 0xEF) { n = 2; min = 0x800; }
+        else if (c >= 0xF0 && c <= 0xF4) { n = 3; min = 0x10000; }
+        else return false;
+        if (s.size() - i <= static_cast<std::size_t>(n)) return false; // cut short
+        unsigned cp = c & (0x3Fu >> n);
+        for (int k = 1; k <= n; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3Fu);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string titleUtf8(const std::string& raw) {
+    std::string text = validUtf8(raw) ? raw : cp857ToUtf8(raw);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    return text;
+}
+
+void ExportCollector::testEvaluated(const TestRecord& r) {
+    TestSnapshot t;
+    t.number = r.ITEST;
+    for (int k = 0; k < 3; ++k) t.title[k] = titleUtf8(r.TITLE[k]);
+    t.readings = r.NRDG;
+    t.peak = r.IMAXP;
+    t.end = r.IENDTS;
+    t.PI = r.PI;
+    t.PAROUT = r.PAROUT;
+    if (r.NCOLL != collected_) {
+        collected_ = r.NCOLL;
+        t.envelopeRow = r.NCOLL;
+        testOfRow_.push_back(r.ITEST);
+    }
+    const auto& columns = readingColumns();
+    for (int i = 1; i <= r.NRDG; ++i) {
+        std::vector<ReadingCell> row;
+        row.reserve(columns.size());
+        for (const auto& c : columns) row.push_back({readingValue(c, r, i), readingShown(c, r, i)});
+        t.rows.push_back(std::move(row));
+    }
+    run_.tests.push_back(std::move(t));
+}
+
+void ExportCollector::envelopePass(const TestRecord& r, int regpas) {
+    if (regpas == 7) {
+        EnvelopeSnapshot e;
+        e.IPARRG = r.IPARRG;
+        const int k = r.IPARRG;
+        e.origin = k == 1 || k == 3 || k == 4 || k == 5;
+        e.linear = k == 2 || k == 3 || k == 5;
+        e.testOfRow = testOfRow_;
+        e.SIGTST = r.SIGTST;
+        e.TAUTST = r.TAUTST;
+        for (int j = 1; j <= ENVCOL; ++j) {
+            EnvelopeFits& f = e.fits[j];
+            if (e.origin) {
+                f.PHI = r.PHI[j];
+                f.COFORG = r.COFORG[j];
+            }
+            if (e.linear) {
+                f.COHESN = r.COHESN[j];
+                f.PHILRG = r.PHILRG[j];
+                f.COFCOR = r.COFCOR[j];
+            }
+        }
+        run_.envelope = std::move(e);
+    } else if (regpas == 8 && run_.envelope) {
+        EnvelopeSnapshot& e = *run_.envelope;
+        e.power = true;
+        for (int j = 1; j <= ENVCOL; ++j) {
+            e.fits[j].ACONST = r.ACONST[j];
+            e.fits[j].BEXPNT = r.BEXPNT[j];
+            e.fits[j].COFPOW = r.COFCOR[j];
+        }
+    }
+}
+
+} // namespace kamkes

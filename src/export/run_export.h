@@ -1,0 +1,73 @@
+// What the plots and the spreadsheet files need of a run, taken while the run goes on: each
+// evaluated test as the tables print it, and the envelope fits as the report prints them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/run_observer.h"
+#include "record/record.h"
+
+namespace kamkes {
+
+struct ReadingCell {
+    float value = 0.0f;
+    bool shown = true; // false where every table of the report leaves the field blank
+};
+
+struct TestSnapshot {
+    int number = 0;                   // ITEST
+    std::array<std::string, 3> title; // UTF-8, trailing blanks dropped
+    int readings = 0;                 // NRDG
+    int peak = 0;                     // IMAXP
+    int end = 0;                      // IENDTS
+    int envelopeRow = 0;              // row of the collected stresses; 0 when not collected
+    float PAROUT = 0.0f;              // which tables the report shows for the test
+    float PI = 0.0f;
+    std::vector<std::vector<ReadingCell>> rows; // [reading - 1][column of readingColumns()]
+
+    // The value of a named quantity at reading i (1-based).
+    float at(std::string_view name, int i) const;
+};
+
+// The envelope fits of one stress definition (column 1..6 of the collected stresses).
+struct EnvelopeFits {
+    float PHI = 0.0f, COFORG = 0.0f;                  // through the origin
+    float COHESN = 0.0f, PHILRG = 0.0f, COFCOR = 0.0f; // linear
+    float ACONST = 0.0f, BEXPNT = 0.0f, COFPOW = 0.0f; // power law (correlation of its line)
+};
+
+struct EnvelopeSnapshot {
+    int IPARRG = 0;
+    bool origin = false, linear = false, power = false; // the envelopes the report prints
+    std::vector<int> testOfRow;                         // [row - 1] -> test number
+    EnvTable SIGTST{}, TAUTST{};                        // rows 1..testOfRow.size()
+    std::array<EnvelopeFits, ENVCOL + 1> fits{};        // 1..6
+};
+
+struct RunExport {
+    std::vector<TestSnapshot> tests;
+    std::optional<EnvelopeSnapshot> envelope; // set when the envelope analysis ran
+};
+
+// The observer that fills a RunExport.
+class ExportCollector : public RunObserver {
+public:
+    void testEvaluated(const TestRecord& r) override;
+    void envelopePass(const TestRecord& r, int regpas) override;
+
+    const RunExport& result() const { return run_; }
+
+private:
+    RunExport run_;
+    int collected_ = 0; // NCOLL after the last test
+    std::vector<int> testOfRow_;
+};
+
+// A title line of the record as UTF-8: taken as it is when it is valid UTF-8, else read as code
+// page 857; trailing blanks dropped.
+std::string titleUtf8(const std::string& raw);
+
+} // namespace kamkes

@@ -1,0 +1,95 @@
+#include "export/svg.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kamkes {
+
+std::string xmlEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default:
+            // XML 1.0 admits no control characters but tab, line feed and carriage return.
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string svgNum(double v) {
+    if (!std::isfinite(v)) return "0";
+    double r = std::round(v * 100.0) / 100.0;
+    if (r == 0.0) r = 0.0; // no "-0"
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 2);
+    std::string s(buf, res.ptr);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+SvgDoc::SvgDoc(double width, double height, std::string_view title)
+    : width_(width), height_(height), title_(title) {}
+
+void SvgDoc::resize(double width, double height) {
+    width_ = width;
+    height_ = height;
+}
+
+SvgDoc& SvgDoc::raw(std::string_view markup) {
+    body_ += markup;
+    return *this;
+}
+
+SvgDoc& SvgDoc::text(double x, double y, std::string_view utf8, std::string_view attrs) {
+    body_ += "<text x=\"" + svgNum(x) + "\" y=\"" + svgNum(y) + "\"";
+    if (!attrs.empty()) {
+        body_ += ' ';
+        body_ += attrs;
+    }
+    body_ += '>';
+    body_ += xmlEscape(utf8);
+    body_ += "</text>\n";
+    return *this;
+}
+
+SvgDoc& SvgDoc::line(double x1, double y1, double x2, double y2, std::string_view attrs) {
+    body_ += "<line x1=\"" + svgNum(x1) + "\" y1=\"" + svgNum(y1) + "\" x2=\"" + svgNum(x2) +
+             "\" y2=\"" + svgNum(y2) + "\" " + std::string(attrs) + "/>\n";
+    return *this;
+}
+
+SvgDoc& SvgDoc::rect(double x, double y, double w, double h, std::string_view attrs) {
+    body_ += "<rect x=\"" + svgNum(x) + "\" y=\"" + svgNum(y) + "\" width=\"" + svgNum(w) +
+             "\" height=\"" + svgNum(h) + "\" " + std::string(attrs) + "/>\n";
+    return *this;
+}
+
+SvgDoc& SvgDoc::circle(double cx, double cy, double r, std::string_view attrs) {
+    body_ += "<circle cx=\"" + svgNum(cx) + "\" cy=\"" + svgNum(cy) + "\" r=\"" + svgNum(r) +
+             "\" " + std::string(attrs) + "/>\n";
+    return *this;
+}
+
+std::string SvgDoc::str() const {
+    const std::string w = svgNum(width_), h = svgNum(height_);
+    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+           "\" viewBox=\"0 0 " + w + " " + h +
+           "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\" font-size=\"13\">\n";
+    doc += "<title>" + xmlEscape(title_) + "</title>\n";
+    doc += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"white\"/>\n";
+    doc += body_;
+    doc += "</svg>\n";
+    return doc;
+}
+
+} // namespace kamkes

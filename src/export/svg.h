@@ -1,0 +1,39 @@
+// Writing SVG text: escaped texts, coordinates with two decimals, and the few elements the plots
+// use. Everything goes into one self-contained document (no script, no external resource).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kamkes {
+
+// Text for an XML element or attribute: &, <, >, " and ' escaped; control characters dropped.
+std::string xmlEscape(std::string_view text);
+
+// A coordinate or length: fixed-point with at most two decimals ("12.5", "-3", "0.25").
+std::string svgNum(double v);
+
+class SvgDoc {
+public:
+    SvgDoc(double width, double height, std::string_view title);
+
+    // Changes the size of the page (when the content decides it).
+    void resize(double width, double height);
+
+    // Appends raw markup built by the caller (already escaped).
+    SvgDoc& raw(std::string_view markup);
+    SvgDoc& text(double x, double y, std::string_view utf8, std::string_view attrs = "");
+    SvgDoc& line(double x1, double y1, double x2, double y2, std::string_view attrs);
+    SvgDoc& rect(double x, double y, double w, double h, std::string_view attrs);
+    SvgDoc& circle(double cx, double cy, double r, std::string_view attrs);
+
+    // The finished document.
+    std::string str() const;
+
+private:
+    double width_, height_;
+    std::string title_;
+    std::string body_;
+};
+
+} // namespace kamkes

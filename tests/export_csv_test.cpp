@@ -1,0 +1,124 @@
+// The CSV building blocks and the writing of the export folders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <unistd.h>
+
+#include "e2e_support.h"
+#include "export/csv.h"
+#include "export/export_files.h"
+#include "export_support.h"
+
+namespace kamkes::test {
+namespace {
+
+TEST(CsvNumber, ReadsBackToTheSameFloatInTheShortestForm) {
+    struct Case {
+        float v;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0f, "0"},          {-0.0f, "-0"},         {0.1f, "0.1"},     {123.45f, "123.45"},
+        {-26.933739f, "-26.933739"}, {1.0e20f, "1e+20"}, {3.4028235e38f, "3.4028235e+38"},
+        {1.0e-45f, "1e-45"}, {16777216.0f, "16777216"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+        {std::numeric_limits<float>::infinity(), "Inf"},
+        {-std::numeric_limits<float>::infinity(), "-Inf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvNumber(c.v), c.text);
+        if (std::isfinite(c.v)) {
+            const float back = std::strtof(csvNumber(c.v).c_str(), nullptr);
+            EXPECT_EQ(std::signbit(back), std::signbit(c.v));
+            EXPECT_EQ(back, c.v);
+        }
+    }
+    // Every float of a wide sweep reads back to itself.
+    for (float v = 1.0e-6f; v < 1.0e7f; v *= 1.0001f) {
+        ASSERT_EQ(std::strtof(csvNumber(v).c_str(), nullptr), v) << csvNumber(v);
+    }
+}
+
+TEST(CsvRecord, QuotesOnlyWhatNeedsIt) {
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"TNSAVE (kPa)", "TNSAVE (kPa)"}, {"a,b", "\"a,b\""},  {"say \"x\"", "\"say \"\"x\"\"\""},
+        {"two\nlines", "\"two\nlines\""},  {"", ""},            {"ŞĞÜ", "ŞĞÜ"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(csvField(c.text), c.field);
+    EXPECT_EQ(CsvRecord().integer(3).text("a,b").empty().number(0.5f).line(), "3,\"a,b\",,0.5\r\n");
+}
+
+TEST(ExportFiles, MakesTheFolderAndReplacesFilesOfTheSameName) {
+    ScratchDir scratch;
+    const ExportRun r = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");
+    const auto csv = scratch.path() / "csv";
+    const auto svg = scratch.path() / "svg";
+    std::filesystem::create_directory(csv);
+    scratch.write("csv/readings.csv", "old contents\n");
+    scratch.write("csv/notes.txt", "kept\n");
+    writeCsvFiles(csv, r.run);
+    writePlotFiles(svg, r.run);
+
+    EXPECT_EQ(readFile(csv / "notes.txt"), "kept\n");
+    EXPECT_EQ(parseCsv(readFile(csv / "readings.csv")).size(), 1u + 12 + 12 + 10);
+    EXPECT_EQ(parseCsv(readFile(csv / "tests.csv")).size(), 1u + 3);
+    EXPECT_EQ(parseCsv(readFile(csv / "envelope.csv")).size(), 1u + 6);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(svg))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"envelope.svg", "test-02.svg", "test-03.svg",
+                                               "test-04.svg"}));
+}
+
+TEST(ExportFiles, ARunWithoutEnvelopeGivesTheEnvelopeHeaderAndNoEnvelopePlot) {
+    ScratchDir scratch;
+    ExportRun r = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");
+    r.run.envelope.reset();
+    writeCsvFiles(scratch.path(), r.run);
+    writePlotFiles(scratch.path(), r.run);
+    EXPECT_EQ(parseCsv(readFile(scratch.path() / "envelope.csv")).size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "envelope.svg"));
+}
+
+TEST(ExportFiles, AFolderThatCannotBeMadeOrWrittenIsAnErrorNamingIt) {
+    ScratchDir scratch;
+    scratch.write("plain", "a file\n");
+    const RunExport empty;
+    struct Case {
+        std::filesystem::path dir;
+        const char* says;
+    };
+    const Case cases[] = {
+        {scratch.path() / "plain", "it is a file"},
+        {scratch.path() / "no" / "such", "cannot create folder"},
+    };
+    for (const auto& c : cases) {
+        try {
+            writeCsvFiles(c.dir, empty);
+            ADD_FAILURE() << c.dir << " accepted";
+        } catch (const ExportError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.dir.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    if (::geteuid() != 0) {
+        const auto locked = scratch.path() / "locked";
+        std::filesystem::create_directory(locked);
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+        EXPECT_THROW(writePlotFiles(locked, empty), ExportError);
+        EXPECT_THROW(writeCsvFiles(locked, empty), ExportError);
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    }
+}
+
+} // namespace
+} // namespace kamkes::test

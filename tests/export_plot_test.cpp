@@ -1,0 +1,284 @@
+// The SVG plots: well-formed and self-contained, one curve per model with one point per reading,
+// the peak and end-of-test marks on their readings, the envelopes the run fitted with the report's
+// numbers, and what happens to values that cannot be drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "export/envelope_plot.h"
+#include "export/reading_columns.h"
+#include "export/test_plot.h"
+#include "export_support.h"
+#include "report/cp857.h"
+
+namespace kamkes::test {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+std::vector<XmlElement> wellFormed(const std::string& svg) {
+    std::string problem;
+    auto elements = parseXml(svg, problem);
+    EXPECT_EQ(problem, "");
+    EXPECT_FALSE(elements.empty());
+    if (!elements.empty()) {
+        EXPECT_EQ(elements.front().name, "svg");
+    }
+    for (const auto& e : elements) {
+        EXPECT_NE(e.name, "script");
+        EXPECT_NE(e.name, "image");
+        EXPECT_NE(e.name, "foreignObject");
+        for (const auto& [name, value] : e.attrs) {
+            EXPECT_EQ(name.find("href"), std::string::npos) << e.name;
+            EXPECT_NE(name.substr(0, 2), "on") << e.name << " " << name;
+            const auto url = value.find("url(");
+            if (url != std::string::npos) {
+                EXPECT_EQ(value.substr(url, 5), "url(#");
+            }
+            EXPECT_EQ(value.find("nan"), std::string::npos) << name;
+            EXPECT_EQ(value.find("inf"), std::string::npos) << name;
+        }
+    }
+    return elements;
+}
+
+std::vector<const XmlElement*> withClass(const std::vector<XmlElement>& els, const std::string& cls,
+                                         const std::string& attr = "", const std::string& val = "") {
+    std::vector<const XmlElement*> out;
+    for (const auto& e : els) {
+        const auto c = e.attrs.find("class");
+        if (c == e.attrs.end() || c->second != cls) continue;
+        if (!attr.empty() && (!e.attrs.count(attr) || e.attrs.at(attr) != val)) continue;
+        out.push_back(&e);
+    }
+    return out;
+}
+
+double num(const XmlElement& e, const char* a) { return std::stod(e.attrs.at(a)); }
+
+TEST(TestPlot, OneCurvePerModelThroughEveryReadingWithPeakAndEndMarked) {
+    const ExportRun r = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");
+    ASSERT_EQ(r.run.tests.size(), 3u); // the first test is only screened
+    for (const auto& t : r.run.tests) {
+        SCOPED_TRACE("test " + std::to_string(t.number));
+        const auto els = wellFormed(testPlotSvg(t));
+        bool titled = false;
+        for (const auto& e : els) {
+            if (e.name == "text" && e.text.find("DENEY NO " + std::to_string(t.number)) == 0 &&
+                e.text.find(t.title[0]) != std::string::npos)
+                titled = true;
+        }
+        EXPECT_TRUE(titled);
+        for (const char* model : {"SS", "SSAVP", "SSNB", "VBAR"}) {
+            const auto curves = withClass(els, "curve", "data-model", model);
+            ASSERT_EQ(curves.size(), 1u) << model;
+            int strokes = 0;
+            const auto pts = pathPoints(curves[0]->attrs.at("d"), strokes);
+            ASSERT_EQ(pts.size(), static_cast<std::size_t>(t.readings)) << model;
+            EXPECT_EQ(strokes, 1);
+            // Readings go left to right as UBAR grows and up as the value grows.
+            for (int i = 2; i <= t.readings; ++i) {
+                const auto& a = pts[static_cast<std::size_t>(i - 2)];
+                const auto& b = pts[static_cast<std::size_t>(i - 1)];
+                if (t.at("UBAR", i - 1) < t.at("UBAR", i)) {
+                    EXPECT_LE(a.first, b.first);
+                }
+                if (t.at("UBAR", i - 1) > t.at("UBAR", i)) {
+                    EXPECT_GE(a.first, b.first);
+                }
+                if (t.at(model, i - 1) < t.at(model, i)) {
+                    EXPECT_GE(a.second, b.second);
+                }
+                if (t.at(model, i - 1) > t.at(model, i)) {
+                    EXPECT_LE(a.second, b.second);
+                }
+            }
+            const auto peak = withClass(els, "peak", "data-model", model);
+            const auto end = withClass(els, "end", "data-model", model);
+            ASSERT_EQ(peak.size(), 1u);
+            ASSERT_EQ(end.size(), 1u);
+            const auto& p = pts[static_cast<std::size_t>(t.peak - 1)];
+            const auto& e = pts[static_cast<std::size_t>(t.end - 1)];
+            EXPECT_NEAR(num(*peak[0], "cx"), p.first, 0.011);
+            EXPECT_NEAR(num(*peak[0], "cy"), p.second, 0.011);
+            EXPECT_NEAR(num(*end[0], "x") + num(*end[0], "width") / 2, e.first, 0.011);
+            EXPECT_NEAR(num(*end[0], "y") + num(*end[0], "height") / 2, e.second, 0.011);
+        }
+        EXPECT_TRUE(withClass(els, "note").empty());
+    }
+}
+
+// A test of n readings with every quantity at `fill`, shear displacement growing by 0.1 mm.
+TestSnapshot syntheticTest(int n, float fill) {
+    TestSnapshot t;
+    t.number = 7;
+    t.title = {"BAŞLIK <1> & \"2\"", "", "SON SATIR"};
+    t.readings = n;
+    t.peak = n / 2;
+    t.end = n;
+    t.PI = 3.141593f;
+    t.rows.assign(static_cast<std::size_t>(n),
+                  std::vector<ReadingCell>(readingColumns().size(), ReadingCell{fill, true}));
+    const auto ubar = static_cast<std::size_t>(readingColumnIndex("UBAR"));
+    for (int i = 0; i < n; ++i) t.rows[static_cast<std::size_t>(i)][ubar].value = 0.1f * i;
+    return t;
+}
+
+void set(TestSnapshot& t, const char* name, int i, float v) {
+    t.rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(readingColumnIndex(name))]
+        .value = v;
+}
+
+TEST(TestPlot, ValuesThatCannotBeDrawnAreLeftOutAndNoted) {
+    TestSnapshot t = syntheticTest(6, 20.0f);
+    set(t, "SS", 3, kNaN);
+    set(t, "SSNB", 6, kInf); // the end-of-test reading
+    set(t, "VBAR", 1, -kInf);
+    const std::string svg = testPlotSvg(t);
+    const auto els = wellFormed(svg);
+
+    int strokes = 0;
+    const auto ss = pathPoints(withClass(els, "curve", "data-model", "SS")[0]->attrs.at("d"), strokes);
+    EXPECT_EQ(ss.size(), 5u);
+    EXPECT_EQ(strokes, 2); // broken at the missing reading
+    const auto nb = pathPoints(withClass(els, "curve", "data-model", "SSNB")[0]->attrs.at("d"), strokes);
+    EXPECT_EQ(nb.size(), 5u);
+    EXPECT_EQ(strokes, 1);
+    EXPECT_TRUE(withClass(els, "end", "data-model", "SSNB").empty());
+    EXPECT_EQ(withClass(els, "end", "data-model", "SS").size(), 1u);
+    const auto notes = withClass(els, "note");
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0]->text.rfind("Not: SS: 1 okuma", 0), 0u) << notes[0]->text;
+
+    // The title's markup characters arrive as text.
+    EXPECT_EQ(els[1].name, "title");
+    EXPECT_EQ(els[1].text, "DENEY NO 7: BAŞLIK <1> & \"2\"");
+}
+
+TEST(TestPlot, DegenerateTestsStillGiveAPlot) {
+    struct Case {
+        const char* what;
+        TestSnapshot t;
+    };
+    TestSnapshot allNaN = syntheticTest(3, kNaN);
+    TestSnapshot flat = syntheticTest(4, 5.0f);
+    for (int i = 1; i <= 4; ++i) set(flat, "UBAR", i, 0.0f); // no displacement at all
+    TestSnapshot huge = syntheticTest(4, 3.0e38f);
+    set(huge, "SS", 2, -3.0e38f);
+    for (const auto& c : {Case{"all not a number", allNaN}, Case{"one point", flat},
+                          Case{"extreme values", huge}}) {
+        SCOPED_TRACE(c.what);
+        const auto els = wellFormed(testPlotSvg(c.t));
+        EXPECT_EQ(withClass(els, "curve").size(), 4u);
+    }
+}
+
+std::string reportField(const std::string& report, const char* label, int column) {
+    for (const auto& l : lines(report)) {
+        if (l.rfind(toCp857(label), 0) != 0) continue;
+        const int end = 45 + 16 * (column - 1);
+        const int width = column == 1 ? 8 : 15; // the first field follows the label
+        std::string f = l.substr(static_cast<std::size_t>(end - width), static_cast<std::size_t>(width));
+        f.erase(0, f.find_first_not_of(' '));
+        return f;
+    }
+    return "";
+}
+
+TEST(EnvelopePlot, PointsOfEveryCollectedTestAndTheFittedLinesWithTheReportsNumbers) {
+    const ExportRun r = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");
+    ASSERT_TRUE(r.run.envelope);
+    const EnvelopeSnapshot& e = *r.run.envelope;
+    const auto els = wellFormed(envelopePlotSvg(e));
+    EXPECT_EQ(withClass(els, "point", "data-column", "1").size(), e.testOfRow.size());
+    EXPECT_EQ(withClass(els, "point", "data-column", "4").size(), e.testOfRow.size());
+    ASSERT_TRUE(e.origin && e.linear && !e.power); // PARREG 3 in the example
+    for (const char* col : {"1", "4"}) {
+        const int j = std::stoi(col);
+        const auto lines = withClass(els, "envelope", "data-column", col);
+        ASSERT_EQ(lines.size(), 2u);
+        const auto origin = withClass(els, "label", "data-column", col);
+        ASSERT_EQ(origin.size(), 2u);
+        const std::string& o = origin[0]->text;
+        const std::string& l = origin[1]->text;
+        EXPECT_NE(o.find("φ = " + reportField(r.report, " ORİJİNDEN GEÇEN KIR.ÇİZ.PHI (deg):", j) + "°"),
+                  std::string::npos) << o;
+        EXPECT_NE(o.find("R = " + reportField(r.report, " C = 0 İÇİN KORELASYON KATSAYISI  :", j)),
+                  std::string::npos) << o;
+        EXPECT_NE(l.find("c = " + reportField(r.report, " NORMAL DOĞRUSAL REGR,COHESN (kPa):", j)),
+                  std::string::npos) << l;
+        EXPECT_NE(l.find("φ = " + reportField(r.report, "                      PHILRG (der):", j)),
+                  std::string::npos) << l;
+        EXPECT_NE(l.find("R = " + reportField(r.report, " C, Fİ İÇİN KORELASYON K.S, COFCOR:", j)),
+                  std::string::npos) << l;
+    }
+    // Equal scales: a kPa is as long across as up.
+    const auto& clip = *std::find_if(els.begin(), els.end(), [](const XmlElement& x) {
+        return x.name == "rect" && x.attrs.count("width") && x.attrs.at("width") == "600";
+    });
+    EXPECT_EQ(clip.attrs.at("height"), "600");
+}
+
+EnvelopeSnapshot syntheticEnvelope(int iparrg) {
+    EnvelopeSnapshot e;
+    e.IPARRG = iparrg;
+    e.origin = iparrg == 1 || iparrg == 3 || iparrg == 4 || iparrg == 5;
+    e.linear = iparrg == 2 || iparrg == 3 || iparrg == 5;
+    e.power = iparrg == 4 || iparrg == 5;
+    e.testOfRow = {1, 2, 3};
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= ENVCOL; ++j) {
+            e.SIGTST[i][j] = 50.0f * i;
+            e.TAUTST[i][j] = 20.0f + 30.0f * i;
+        }
+    }
+    for (auto& f : e.fits) f = {40.0f, 0.9f, 20.0f, 31.0f, 0.99f, 2.5f, 0.8f, 0.98f};
+    return e;
+}
+
+TEST(EnvelopePlot, DrawsTheEnvelopesEachOptionFits) {
+    struct Case {
+        int iparrg;
+        std::vector<std::string> kinds;
+    };
+    const Case cases[] = {{1, {"origin"}},           {2, {"linear"}},
+                          {3, {"origin", "linear"}}, {4, {"origin", "power"}},
+                          {5, {"origin", "linear", "power"}}, {6, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("IPARRG " + std::to_string(c.iparrg));
+        const auto els = wellFormed(envelopePlotSvg(syntheticEnvelope(c.iparrg)));
+        for (const char* col : {"1", "4"}) {
+            const auto lines = withClass(els, "envelope", "data-column", col);
+            ASSERT_EQ(lines.size(), c.kinds.size());
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                EXPECT_EQ(lines[k]->attrs.at("data-kind"), c.kinds[k]);
+                int strokes = 0;
+                EXPECT_GE(pathPoints(lines[k]->attrs.at("d"), strokes).size(), 2u);
+            }
+        }
+        EXPECT_EQ(withClass(els, "note").size(), c.kinds.empty() ? 1u : 0u);
+    }
+}
+
+TEST(EnvelopePlot, EnvelopesAndPointsThatCannotBeDrawnAreNoted) {
+    EnvelopeSnapshot e = syntheticEnvelope(5);
+    e.fits[1].PHILRG = kNaN;   // linear envelope of the peak stresses
+    e.fits[4].ACONST = kInf;   // power law of the end-of-test stresses
+    e.SIGTST[2][1] = kNaN;     // the peak point of the second test
+    const auto els = wellFormed(envelopePlotSvg(e));
+    EXPECT_EQ(withClass(els, "envelope", "data-column", "1").size(), 2u);
+    EXPECT_EQ(withClass(els, "envelope", "data-column", "4").size(), 2u);
+    EXPECT_EQ(withClass(els, "point", "data-column", "1").size(), 2u);
+    EXPECT_EQ(withClass(els, "label", "data-column", "1").size(), 3u); // still labelled
+    const auto notes = withClass(els, "note");
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_NE(notes[0]->text.find("deney 2"), std::string::npos) << notes[0]->text;
+}
+
+} // namespace
+} // namespace kamkes::test

@@ -1,0 +1,272 @@
+// The spreadsheet files against the report of the same run: every number of the CSV files, written
+// with the report's field writer, is the text of the report's field; every blank field of the
+// report is an empty cell. Run over the example data file and every reference case.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "export/csv_export.h"
+#include "export/reading_columns.h"
+#include "export_support.h"
+#include "report/cp857.h"
+#include "report/field.h"
+
+namespace kamkes::test {
+namespace {
+
+struct Field {
+    const char* name; // CSV header without its unit
+    int start;        // first column in the report line
+    int width;
+    int decimals; // -1: integer field
+};
+
+// Result-table rows, column by column.
+const std::vector<Field> kTable1 = {
+    {"T", 1, 8, 1},        {"BETABC", 9, 7, 2},    {"UBAR", 16, 7, 1},    {"U", 23, 6, 1},
+    {"VBAR", 29, 6, 1},    {"V", 35, 6, 1},        {"SS", 41, 6, 1},      {"SSNB", 47, 7, 1},
+    {"TNSAVE", 54, 7, 1},  {"TNNB", 61, 7, 1},     {"SOVERN", 68, 8, 3},  {"SOVRNB", 76, 8, 3},
+    {"TNSMAX", 84, 7, 1},  {"TNSMIN", 91, 8, 1},   {"VPIT", 99, 6, 1},    {"VPITT", 105, 7, 1},
+    {"INDEX", 112, 5, -1}, {"IPARFL", 117, 5, -1}, {"P", 122, 8, 0}};
+const std::vector<Field> kTable2 = {
+    {"T", 1, 6, 1},        {"USTRN", 7, 6, 2},     {"VSTRN", 13, 6, 2},   {"AC", 19, 8, 2},
+    {"ACNB", 27, 7, 2},    {"PGRDG", 34, 6, 1},    {"DP", 40, 7, 1},      {"TMOMA", 47, 7, 2},
+    {"TMOM", 54, 7, 2},    {"DIFMOM", 61, 6, 2},   {"DEVIBA", 67, 6, 1},  {"DEVIB", 73, 7, 1},
+    {"DEVIBT", 80, 6, 1},  {"DEVRPT", 86, 7, 1},   {"DEVJNR", 93, 7, 1},  {"DEVVPI", 100, 7, 1},
+    {"DEVNB", 107, 7, 1},  {"ERUABS", 114, 6, 1},  {"RMV", 120, 6, 1}};
+const std::vector<Field> kTable3 = {
+    {"T", 1, 6, 1},        {"DXABS", 7, 6, 1},     {"DY1ABS", 13, 6, 1},  {"DTMLP2", 19, 7, 1},
+    {"DRPB", 26, 6, 1},    {"SLATLD", 32, 6, 0},   {"DEFSUP", 38, 7, 1},  {"GRADQ", 45, 6, 1},
+    {"GRDQC", 51, 6, 1},   {"ANGLQ", 57, 6, 1},    {"WQNC", 63, 8, 1},    {"PWQRTI", 71, 7, 1},
+    {"TNSAVP", 78, 6, 1},  {"SSAVP", 84, 7, 1},    {"AVPRST", 91, 7, 1},  {"DVOVDU", 98, 6, 2},
+    {"ALPHA", 104, 7, 1},  {"ALPHAR", 111, 6, 1},  {"DGR", 117, 7, 3}};
+// The row of "ÇİZELGE 3" for a reading without lateral load: T narrower, SLATLD with a decimal,
+// the lateral-load fields blank (they read as empty cells).
+const std::vector<Field> kTable3NoLateral = {
+    {"T", 2, 5, 1},        {"DXABS", 7, 6, 1},     {"DY1ABS", 13, 6, 1},  {"DTMLP2", 19, 7, 1},
+    {"DRPB", 26, 6, 1},    {"SLATLD", 32, 6, 1},   {"DEFSUP", 38, 7, 1},  {"GRADQ", 45, 6, 1},
+    {"ANGLQ", 57, 6, 1},   {"WQNC", 63, 8, 1},     {"PWQRTI", 71, 7, 1},  {"TNSAVP", 78, 6, 1},
+    {"SSAVP", 84, 7, 1},   {"AVPRST", 91, 7, 1},   {"DVOVDU", 98, 6, 2},  {"ALPHA", 104, 7, 1},
+    {"ALPHAR", 111, 6, 1}, {"DGR", 117, 7, 3}};
+const std::vector<Field> kSummary = {
+    {"T", 1, 6, 1},        {"UBAR", 7, 5, 1},      {"VBAR", 12, 7, 2},    {"BETABC", 19, 7, 2},
+    {"TNSAVE", 26, 8, 1},  {"SS", 34, 8, 1},       {"SOVERN", 42, 8, 3},  {"P", 50, 8, 0},
+    {"SLATLD", 58, 7, 0},  {"XFORCE", 65, 8, 0},   {"YFORCE", 73, 8, 0},  {"AC", 81, 8, 1},
+    {"TMOM", 89, 7, 2},    {"DEVIB", 96, 7, 1},    {"ALPHAR", 103, 8, 1}, {"GRDQC", 111, 7, 2},
+    {"AVPRST", 118, 7, 1}, {"DVOVDU", 125, 6, 2}};
+// "ÇİZELGE 4" against tests.csv.
+const std::vector<Field> kTable4 = {
+    {"TNSAVP(IMAXP)", 1, 6, 1},    {"SSAVP(IMAXP)", 7, 8, 1},     {"TNSAVP(IENDTS)", 15, 6, 1},
+    {"SSAVP(IENDTS)", 21, 8, 1},   {"TNSAVE(IMAXP)", 29, 7, 1},   {"SS(IMAXP)", 36, 8, 1},
+    {"TNSAVE(IENDTS)", 44, 8, 1},  {"SS(IENDTS)", 52, 8, 1},      {"TNNB(IMAXP)", 60, 8, 1},
+    {"SSNB(IMAXP)", 68, 8, 1},     {"TNNB(IENDTS)", 76, 7, 1},    {"SSNB(IENDTS)", 83, 6, 1},
+    {"AVPRST(IMAXP)", 89, 9, 1},   {"DVOVDU(IMAXP)", 98, 7, 2},   {"AVPRST(IENDTS)", 105, 7, 1},
+    {"DVOVDU(IENDTS)", 112, 7, 2}, {"T(IMAXP)", 119, 10, 1}};
+// A row of the collected-values table of the envelope analysis against tests.csv.
+const std::vector<Field> kCollected = {
+    {"DVOVDU(IMAXP)", 1, 8, 3},   {"FI(IMAXP)", 9, 8, 3},       {"DVOVDU(IENDTS)", 17, 8, 3},
+    {"FI(IENDTS)", 25, 8, 3},     {"TNSAVE(IMAXP)", 33, 7, 1},  {"SS(IMAXP)", 40, 7, 1},
+    {"TNSAVP(IMAXP)", 49, 7, 1},  {"SSAVP(IMAXP)", 56, 7, 1},   {"TNNB(IMAXP)", 65, 7, 1},
+    {"SSNB(IMAXP)", 72, 7, 1},    {"TNSAVE(IENDTS)", 81, 7, 1}, {"SS(IENDTS)", 88, 7, 1},
+    {"TNSAVP(IENDTS)", 97, 7, 1}, {"SSAVP(IENDTS)", 104, 7, 1}, {"TNNB(IENDTS)", 113, 7, 1},
+    {"SSNB(IENDTS)", 120, 7, 1}};
+
+// A CSV file read into records addressed by header name (without the unit).
+struct Csv {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    std::map<std::string, std::size_t> index;
+
+    explicit Csv(const std::string& text) {
+        auto all = parseCsv(text);
+        if (all.empty()) return;
+        header = all.front();
+        rows.assign(all.begin() + 1, all.end());
+        for (std::size_t k = 0; k < header.size(); ++k) {
+            std::string name = header[k].substr(0, header[k].find(" ("));
+            index[name] = k;
+        }
+    }
+    const std::string& cell(std::size_t row, const std::string& name) const {
+        const auto it = index.find(name);
+        if (it == index.end()) ADD_FAILURE() << "no column " << name;
+        return rows.at(row).at(it == index.end() ? 0 : it->second);
+    }
+};
+
+std::string padded(const std::string& line, std::size_t n) {
+    std::string s = line;
+    if (s.size() < n) s.resize(n, ' ');
+    return s;
+}
+
+std::string expectedField(const std::string& cell, const Field& f) {
+    const float v = std::strtof(cell.c_str(), nullptr);
+    if (f.decimals < 0) return integerField(std::atoll(cell.c_str()), f.width);
+    return decimalField(v, f.width, f.decimals);
+}
+
+// Checks every field of a report line against a CSV record.
+void expectRow(const std::string& reportLine, const Csv& csv, std::size_t row,
+               const std::vector<Field>& fields, const std::string& where) {
+    const std::string line = padded(reportLine, 140);
+    for (const auto& f : fields) {
+        const std::string& cell = csv.cell(row, f.name);
+        const std::string shown = line.substr(static_cast<std::size_t>(f.start - 1),
+                                              static_cast<std::size_t>(f.width));
+        if (cell.empty()) {
+            EXPECT_EQ(shown, std::string(static_cast<std::size_t>(f.width), ' '))
+                << where << " " << f.name << ": empty cell but the report shows a value";
+        } else {
+            EXPECT_EQ(shown, expectedField(cell, f)) << where << " " << f.name << " = " << cell;
+        }
+    }
+}
+
+// Index of the next line at or after `from` that holds only the given title (code page 857).
+std::size_t findTitle(const std::vector<std::string>& ls, std::size_t from, const char* title) {
+    const std::string t = toCp857(title);
+    for (std::size_t k = from; k < ls.size(); ++k) {
+        const auto b = ls[k].find_first_not_of(' ');
+        if (b != std::string::npos && ls[k].compare(b, t.size(), t) == 0 &&
+            ls[k].find_last_not_of(' ') == b + t.size() - 1)
+            return k;
+    }
+    return std::string::npos;
+}
+
+class ExportMatchesReport : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
+    const ExportRun r = runWithExport(GetParam());
+    const RunExport& run = r.run;
+    const auto ls = lines(r.report);
+    const Csv readings(readingsCsv(run));
+    const Csv tests(testsCsv(run));
+
+    // Structure: one column per table quantity, one record per reading and per test.
+    ASSERT_EQ(readings.header.size(), readingColumns().size() + 2);
+    std::size_t expectedRows = 0;
+    for (const auto& t : run.tests) expectedRows += static_cast<std::size_t>(t.readings);
+    ASSERT_EQ(readings.rows.size(), expectedRows);
+    ASSERT_EQ(tests.rows.size(), run.tests.size());
+    for (const auto& rec : readings.rows) ASSERT_EQ(rec.size(), readings.header.size());
+    for (const auto& rec : tests.rows) ASSERT_EQ(rec.size(), tests.header.size());
+
+    std::size_t cursor = 0, first = 0;
+    for (std::size_t k = 0; k < run.tests.size(); ++k) {
+        const TestSnapshot& t = run.tests[k];
+        const std::string where = "test " + std::to_string(t.number);
+        EXPECT_EQ(readings.cell(first, "DENEY NO"), std::to_string(t.number));
+        EXPECT_EQ(tests.cell(k, "IMAXP"), std::to_string(t.peak));
+        EXPECT_EQ(tests.cell(k, "IENDTS"), std::to_string(t.end));
+        const auto table = [&](const char* title, int headerLines,
+                               const std::vector<Field>& fields) {
+            const std::size_t at = findTitle(ls, cursor, title);
+            ASSERT_NE(at, std::string::npos) << where << ": no " << title;
+            const std::size_t rows = at + static_cast<std::size_t>(headerLines) - 3;
+            for (int i = 1; i <= t.readings; ++i) {
+                const std::size_t rec = first + static_cast<std::size_t>(i - 1);
+                const std::vector<Field>* f = &fields;
+                if (&fields == &kTable3 && readings.cell(rec, "DEFSUP").empty())
+                    f = &kTable3NoLateral;
+                EXPECT_EQ(readings.cell(rec, "OKUMA NO"), std::to_string(i));
+                expectRow(ls.at(rows + static_cast<std::size_t>(i)), readings, rec, *f,
+                          where + " " + title + " reading " + std::to_string(i));
+            }
+            cursor = rows + static_cast<std::size_t>(t.readings) + 1;
+        };
+        const bool summary = t.PAROUT == 6.0f || t.PAROUT == 7.0f;
+        if (summary) table("ÖZET ÇİZELGE", 9, kSummary);
+        else if (t.PAROUT != 8.0f) {
+            table("ÇİZELGE 1", 9, kTable1);
+            table("ÇİZELGE 2", 9, kTable2);
+            table("ÇİZELGE 3", 11, kTable3);
+        }
+        if (t.PAROUT != 7.0f && t.PAROUT != 8.0f) {
+            const std::size_t at = findTitle(ls, cursor, "ÇİZELGE 4");
+            ASSERT_NE(at, std::string::npos) << where;
+            expectRow(ls.at(at + 12), tests, k, kTable4, where + " ÇİZELGE 4");
+            cursor = at + 13;
+        }
+        first += static_cast<std::size_t>(t.readings);
+    }
+
+    // The envelope analysis: the collected values of every collected test, then the fits.
+    const Csv envelope(envelopeCsv(run));
+    ASSERT_EQ(envelope.header.size(), 12u);
+    if (!run.envelope) {
+        EXPECT_TRUE(envelope.rows.empty());
+        EXPECT_EQ(r.report.find(toCp857("KORELASYON")), std::string::npos);
+        return;
+    }
+    ASSERT_EQ(envelope.rows.size(), 6u);
+    const std::string dvdu = toCp857("DV/DU  FI(der)");
+    std::size_t head = 0;
+    while (head < ls.size() && ls[head].find(dvdu) == std::string::npos) ++head;
+    ASSERT_LT(head, ls.size());
+    int collected = 0;
+    for (std::size_t k = 0; k < run.tests.size(); ++k) {
+        const int row = run.tests[k].envelopeRow;
+        if (row == 0) continue;
+        EXPECT_EQ(row, ++collected);
+        EXPECT_EQ(tests.cell(k, "ZARF SATIRI"), std::to_string(row));
+        expectRow(ls.at(head + 1 + static_cast<std::size_t>(row)), tests, k, kCollected,
+                  "collected row " + std::to_string(row));
+    }
+    EXPECT_EQ(static_cast<std::size_t>(collected), run.envelope->testOfRow.size());
+
+    struct ResultLine {
+        const char* label;
+        const char* column;
+        int firstWidth;
+        int decimals;
+    };
+    const ResultLine results[] = {
+        {" C = 0 İÇİN KORELASYON KATSAYISI  :", "COFORG", 8, 6},
+        {" ORİJİNDEN GEÇEN KIR.ÇİZ.PHI (deg):", "PHI", 7, 3},
+        {" C, Fİ İÇİN KORELASYON K.S, COFCOR:", "COFCOR", 8, 6},
+        {" NORMAL DOĞRUSAL REGR,COHESN (kPa):", "COHESN", 7, 3},
+        {"                      PHILRG (der):", "PHILRG", 7, 3},
+        {" ÜSLÜ KIRIL.ÇİZ.: KOREL. KATSAYISI:", "COFCOR ÜSLÜ", 8, 6},
+        {"                            ACONST:", "ACONST", 7, 4},
+        {"                            BEXPNT:", "BEXPNT", 7, 4},
+    };
+    for (const auto& res : results) {
+        const std::string label = toCp857(res.label);
+        std::size_t at = head;
+        while (at < ls.size() && ls[at].compare(0, label.size(), label) != 0) ++at;
+        const bool printed = at < ls.size();
+        for (std::size_t j = 0; j < 6; ++j) {
+            const std::string& cell = envelope.cell(j, res.column);
+            EXPECT_EQ(cell.empty(), !printed) << res.column << " column " << j + 1;
+            if (!printed || cell.empty()) continue;
+            const int width = j == 0 ? res.firstWidth : res.firstWidth + 8;
+            const int end = 45 + 16 * static_cast<int>(j);
+            expectRow(ls[at], envelope, j, {{res.column, end - width + 1, width, res.decimals}},
+                      std::string(res.column) + " column " + std::to_string(j + 1));
+        }
+    }
+}
+
+std::vector<std::string> dataFiles() {
+    std::vector<std::string> files{std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat"};
+    for (const auto& e : std::filesystem::directory_iterator(testDataPath("golden"))) {
+        if (e.path().extension() == ".dat") files.push_back(e.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, ExportMatchesReport, ::testing::ValuesIn(dataFiles()),
+                         [](const auto& info) {
+                             return std::filesystem::path(info.param).stem().string();
+                         });
+
+} // namespace
+} // namespace kamkes::test
