@@ -18,11 +18,12 @@ profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 for svg in "$@"; do
     png="${svg%.svg}.png"
-    # The page is the size of the largest plot; the SVG sets its own size inside it.
+    # The window takes the size the plot gives itself.
+    size=$(sed -n 's/^<svg [^>]*width="\([0-9.]*\)" height="\([0-9.]*\)".*/\1,\2/p' "$svg" | head -n 1)
     "$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
         --disable-background-networking --disable-component-update --disable-sync \
         --hide-scrollbars --user-data-dir="$profile" --screenshot="$(realpath -m "$png")" \
-        --window-size=1100,930 "file://$(realpath "$svg")" >/dev/null 2>&1
+        --window-size="${size:-1100,930}" "file://$(realpath "$svg")" >/dev/null 2>&1
     [ -s "$png" ] || { echo "$0: no image for $svg" >&2; exit 1; }
     echo "$png"
 done

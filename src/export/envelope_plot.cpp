@@ -123,7 +123,10 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
             notes.push_back(std::string(fam.name) + ": deney " + lost +
                             " noktası çizilemedi (sayı olmayan değer)");
         }
-        const std::string sample = " stroke=\"" + col + "\" stroke-width=\"2\"";
+        // The peak lines wider and lighter, so that an end-of-test line on top leaves them seen.
+        const std::string sample = " stroke=\"" + col + "\"" +
+                                   (j == 1 ? " stroke-width=\"4\" stroke-opacity=\"0.55\""
+                                           : " stroke-width=\"1.6\"");
         if (j == 1) svg.circle(lx + 14, ly - 4, 5, "fill=\"" + col + "\"" + sample);
         else svg.rect(lx + 9, ly - 9, 10, 10, "fill=\"white\"" + sample);
         svg.text(lx + 36, ly, "ölçülen (σ, τ)", "font-size=\"12\"");

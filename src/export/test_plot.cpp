@@ -8,19 +8,20 @@
 namespace kamkes {
 namespace {
 
-constexpr double kWidth = 1000.0;
-constexpr double kHeight = 930.0;
+constexpr double kWidth = 1050.0;
+constexpr double kHeight = 870.0; // without notes
 
 struct Model {
     const char* name;
     const char* label;
     const char* colour;
+    const char* dash; // curves that often lie on one another are told apart by their strokes
 };
 
 constexpr Model kModels[] = {
-    {"SS", "SS: GERÇEK KESME DÜZLEMİ", "#c0392b"},
-    {"SSAVP", "SSAVP: ORTALAMA KESME DÜZLEMİ", "#1f5fa8"},
-    {"SSNB", "SSNB: BETA, MOM. İHMAL", "#1e8449"},
+    {"SS", "SS: GERÇEK KESME DÜZLEMİ", "#c0392b", ""},
+    {"SSAVP", "SSAVP: ORTALAMA KESME DÜZLEMİ", "#1f5fa8", ""},
+    {"SSNB", "SSNB: BETA, MOM. İHMAL", "#1e8449", "7 5"},
 };
 constexpr const char* kDilatancyColour = "#6c3483";
 
@@ -61,17 +62,22 @@ void marks(SvgDoc& svg, const Frame& f, const std::vector<PlotPoint>& pts, const
     }
 }
 
-void drawCurve(SvgDoc& svg, const Frame& f, const std::vector<PlotPoint>& pts, const char* model,
-               const char* colour, const char* clip) {
-    svg.raw("<path class=\"curve\" data-model=\"" + std::string(model) + "\" d=\"" +
-            curvePath(f, pts) + "\" fill=\"none\" stroke=\"" + colour +
-            "\" stroke-width=\"2\" stroke-linejoin=\"round\" clip-path=\"url(#" + clip +
-            ")\"/>\n");
+std::string dashAttr(const char* dash) {
+    return *dash ? std::string(" stroke-dasharray=\"") + dash + "\"" : std::string();
 }
 
-void legendLine(SvgDoc& svg, double x, double y, const char* colour, const std::string& label) {
+void drawCurve(SvgDoc& svg, const Frame& f, const std::vector<PlotPoint>& pts, const char* model,
+               const char* colour, const char* dash, const char* clip) {
+    svg.raw("<path class=\"curve\" data-model=\"" + std::string(model) + "\" d=\"" +
+            curvePath(f, pts) + "\" fill=\"none\" stroke=\"" + colour +
+            "\" stroke-width=\"2\" stroke-linejoin=\"round\"" + dashAttr(dash) +
+            " clip-path=\"url(#" + clip + ")\"/>\n");
+}
+
+void legendLine(SvgDoc& svg, double x, double y, const char* colour, const char* dash,
+                const std::string& label) {
     svg.line(x, y - 4, x + 28, y - 4,
-             "stroke=\"" + std::string(colour) + "\" stroke-width=\"2\"");
+             "stroke=\"" + std::string(colour) + "\" stroke-width=\"2\"" + dashAttr(dash));
     svg.text(x + 36, y, label, "font-size=\"12\"");
 }
 
@@ -110,7 +116,7 @@ std::string testPlotSvg(const TestSnapshot& t) {
     std::vector<std::string> notes;
     for (const auto& m : kModels) {
         const auto pts = curve(t, m.name);
-        drawCurve(svg, top, pts, m.name, m.colour, "top");
+        drawCurve(svg, top, pts, m.name, m.colour, m.dash, "top");
         marks(svg, top, pts, t, m.name, m.colour);
         if (const int n = missing(pts)) {
             notes.push_back(std::string(m.name) + ": " + std::to_string(n) +
@@ -124,7 +130,7 @@ std::string testPlotSvg(const TestSnapshot& t) {
     svg.text(bottom.x, bottom.y - 10, "DİLATANSİ: NORMAL – KESME YER DEĞİŞTİRMESİ",
              "font-size=\"14\" font-weight=\"bold\"");
     drawAxes(svg, bottom, "UBAR: kesme yer değiştirmesi (mm)", "VBAR (mm)", "bottom", 8, 4);
-    drawCurve(svg, bottom, vpts, "VBAR", kDilatancyColour, "bottom");
+    drawCurve(svg, bottom, vpts, "VBAR", kDilatancyColour, "", "bottom");
     marks(svg, bottom, vpts, t, "VBAR", kDilatancyColour);
     if (const int n = missing(vpts)) {
         notes.push_back("VBAR: " + std::to_string(n) + " okuma çizilemedi (sayı olmayan değer)");
@@ -133,10 +139,10 @@ std::string testPlotSvg(const TestSnapshot& t) {
     // Legend.
     double ly = 140;
     for (const auto& m : kModels) {
-        legendLine(svg, 735, ly, m.colour, m.label);
+        legendLine(svg, 735, ly, m.colour, m.dash, m.label);
         ly += 22;
     }
-    legendLine(svg, 735, ly, kDilatancyColour, "VBAR: normal yer değiştirme");
+    legendLine(svg, 735, ly, kDilatancyColour, "", "VBAR: normal yer değiştirme");
     ly += 30;
     svg.circle(749, ly - 4, 5.5, "fill=\"#444444\" stroke=\"#444444\"");
     svg.text(771, ly, "EN YÜKSEK DAYANIM: okuma " + std::to_string(t.peak), "font-size=\"12\"");
@@ -151,6 +157,7 @@ std::string testPlotSvg(const TestSnapshot& t) {
         svg.text(40, ny, "Not: " + n, "class=\"note\" font-size=\"12\" fill=\"#a04000\"");
         ny += 16;
     }
+    svg.resize(kWidth, ny + 4);
     return svg.str();
 }
 
