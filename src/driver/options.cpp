@@ -7,15 +7,18 @@
 namespace kamkes {
 namespace {
 
-enum class Option { Utf8, Help, Version };
+enum class Option { Utf8, Plots, Csv, Help, Version };
 
 struct LongOption {
     std::string_view name;
     Option option;
+    bool takesArgument = false;
 };
 
-constexpr std::array<LongOption, 3> kLongOptions{{
+constexpr std::array<LongOption, 5> kLongOptions{{
     {"utf8", Option::Utf8},
+    {"plots", Option::Plots, true},
+    {"csv", Option::Csv, true},
     {"help", Option::Help},
     {"version", Option::Version},
 }};
@@ -33,7 +36,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     std::vector<std::string> operands;
     bool optionsEnded = false;
-    for (const std::string& arg : args) {
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             operands.push_back(arg);
             continue;
@@ -62,13 +66,33 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         if (matches == 0) return usageError("unrecognized option '" + arg + "'");
         if (matches > 1) return usageError("option '" + arg + "' is ambiguous");
-        if (name.size() != body.size()) {
+        std::string argument;
+        if (found->takesArgument) {
+            if (name.size() != body.size()) {
+                argument = std::string(body.substr(name.size() + 1));
+            } else if (k + 1 < args.size()) {
+                argument = args[++k];
+            } else {
+                return usageError("option '--" + std::string(found->name) +
+                                  "' requires an argument");
+            }
+            if (argument.empty()) {
+                return usageError("option '--" + std::string(found->name) +
+                                  "' needs a folder name");
+            }
+        } else if (name.size() != body.size()) {
             return usageError("option '--" + std::string(found->name) +
                               "' doesn't allow an argument");
         }
         switch (found->option) {
         case Option::Utf8:
             c.utf8 = true;
+            break;
+        case Option::Plots:
+            c.plotsDir = argument;
+            break;
+        case Option::Csv:
+            c.csvDir = argument;
             break;
         case Option::Help:
             c.mode = CommandLine::Mode::Help;
@@ -86,6 +110,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         c.mode = CommandLine::Mode::Files;
         c.dataFile = operands[0];
         c.outputFile = operands[1];
+    } else if (!c.plotsDir.empty() || !c.csvDir.empty()) {
+        return usageError("--plots and --csv need DATAFILE and OUTFILE on the command line");
     }
     return c;
 }

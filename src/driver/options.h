@@ -1,5 +1,6 @@
 // The command line: no operands for the console dialogue, or the data file and the output file,
-// with the options --utf8, --help and --version (long options may be abbreviated, `--` ends them).
+// with the options --utf8, --plots DIR, --csv DIR, --help and --version (long options may be
+// abbreviated, `--` ends them; an option's argument follows it or comes after '=').
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ struct CommandLine {
     bool utf8 = false;
     std::string dataFile;   // Files: taken whole
     std::string outputFile; // Files: taken whole
+    std::string plotsDir;   // folder for the SVG plots; empty when not asked for
+    std::string csvDir;     // folder for the CSV files; empty when not asked for
     std::string problem;    // UsageError: what is wrong, e.g. "extra operand 'x'"
 };
 

@@ -5,14 +5,14 @@
 
 namespace kamkes {
 
-void runReport(TestRecord& r, DataFile& data, Report& out) {
+void runReport(TestRecord& r, DataFile& data, Report& out, RunObserver* observer) {
     writeTitleLine(r, out);
     r.PI = 3.141593f;
     r.CKGKPA = 98.07f;
     r.CKGNWT = 9.807f;
     r.ITEST = 0;
     r.AMLP1L = 0.0f;
-    runTests(r, data, out);
+    runTests(r, data, out, observer);
 }
 
 } // namespace kamkes

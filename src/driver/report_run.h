@@ -2,6 +2,7 @@
 // the tests, on a data file that is open and a report that is ready to be written.
 #pragma once
 
+#include "driver/run_observer.h"
 #include "input/data_file.h"
 #include "record/record.h"
 #include "report/report.h"
@@ -9,6 +10,6 @@
 namespace kamkes {
 
 // DATFIL and OUTFIL of the record must be set. Input errors propagate as InputError.
-void runReport(TestRecord& r, DataFile& data, Report& out);
+void runReport(TestRecord& r, DataFile& data, Report& out, RunObserver* observer = nullptr);
 
 } // namespace kamkes

@@ -7,15 +7,26 @@
 
 #include "driver/fd_stream.h"
 #include "driver/report_run.h"
+#include "export/export_files.h"
 #include "input/input_error.h"
 
 namespace kamkes {
 
-int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, Encoding enc) {
+int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, Encoding enc,
+               const ExportDirs& exports) {
     std::unique_ptr<DataFile> data;
     try {
         data = std::make_unique<DataFile>(files.dataPath);
     } catch (const InputError& e) {
+        err << "kamkes: " << e.what() << '\n';
+        return kExitFailure;
+    }
+
+    // The export folders before the report: a folder that cannot be made stops the run early.
+    try {
+        if (!exports.plots.empty()) prepareExportDir(exports.plots);
+        if (!exports.csv.empty()) prepareExportDir(exports.csv);
+    } catch (const ExportError& e) {
         err << "kamkes: " << e.what() << '\n';
         return kExitFailure;
     }
@@ -36,8 +47,10 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
     r->DATFIL = files.dataShown;
     r->OUTFIL = files.outputShown;
     int status = kExitOk;
+    ExportCollector collector;
+    const bool exporting = !exports.plots.empty() || !exports.csv.empty();
     try {
-        runReport(*r, *data, out);
+        runReport(*r, *data, out, exporting ? &collector : nullptr);
     } catch (const InputError& e) {
         err << "kamkes: " << e.what() << '\n';
         status = kExitFailure;
@@ -53,13 +66,21 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
         err << "kamkes: cannot write to standard output\n";
         return kExitFailure;
     }
+    try {
+        if (!exports.plots.empty()) writePlotFiles(exports.plots, collector.result());
+        if (!exports.csv.empty()) writeCsvFiles(exports.csv, collector.result());
+    } catch (const ExportError& e) {
+        err << "kamkes: " << e.what() << '\n';
+        return kExitFailure;
+    }
     return status;
 }
 
 int runNamedFiles(const std::string& dataFile, const std::string& outputFile,
-                  std::ostream& console, std::ostream& err, Encoding enc) {
+                  std::ostream& console, std::ostream& err, Encoding enc,
+                  const ExportDirs& exports) {
     return runOnFiles({dataFile, outputFile, outsideText(dataFile, enc), outsideText(outputFile, enc)},
-                      console, err, enc);
+                      console, err, enc, exports);
 }
 
 } // namespace kamkes

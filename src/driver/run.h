@@ -19,11 +19,21 @@ struct RunFiles {
     std::string outputShown; // in the output encoding
 };
 
-// Opens both files, writes the report and returns the exit status; errors go to err.
-int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, Encoding enc);
+// Folders for the plots and the spreadsheet files of the run; empty when not asked for.
+struct ExportDirs {
+    std::string plots;
+    std::string csv;
+};
+
+// Opens both files, writes the report and returns the exit status; errors go to err. The export
+// folders are made before the output file is created, and their files are written once the
+// report is complete (after an input error, with the tests evaluated before it).
+int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, Encoding enc,
+               const ExportDirs& exports = {});
 
 // The files named on the command line: opened and shown whole, paths included.
 int runNamedFiles(const std::string& dataFile, const std::string& outputFile,
-                  std::ostream& console, std::ostream& err, Encoding enc);
+                  std::ostream& console, std::ostream& err, Encoding enc,
+                  const ExportDirs& exports = {});
 
 } // namespace kamkes
