@@ -182,7 +182,7 @@ TEST(Help, ShowsUsageOptionsExitStatusesAndAnExample) {
     const RunResult help = runWithArgs(dir, {"--help"}, "none");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
-    EXPECT_EQ(help.console.rfind("Usage: kamkes [--utf8] [DATAFILE OUTFILE]\n", 0), 0u)
+    EXPECT_EQ(help.console.rfind("Usage: kamkes [--utf8] [--plots DIR] [--csv DIR] [DATAFILE OUTFILE]\n", 0), 0u)
         << help.console;
     for (const char* part : {"--utf8", "--help", "--version", "Exit status", "  2  ",
                              "Example:", "kamkes --utf8 "}) {
@@ -229,7 +229,7 @@ TEST(UsageErrors, GiveAShortMessageAndStatusTwo) {
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_EQ(run.console, "") << c.problem;
         EXPECT_EQ(run.errors, "kamkes: " + c.problem +
-                                  "\nUsage: kamkes [--utf8] [DATAFILE OUTFILE]\n"
+                                  "\nUsage: kamkes [--utf8] [--plots DIR] [--csv DIR] [DATAFILE OUTFILE]\n"
                                   "Try 'kamkes --help' for more information.\n");
         EXPECT_FALSE(run.reportWritten) << c.problem;
     }

@@ -7,7 +7,7 @@
 namespace kamkes {
 namespace {
 
-constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [DATAFILE OUTFILE]\n";
+constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [--plots DIR] [--csv DIR] [DATAFILE OUTFILE]\n";
 
 constexpr const char* kHelp =
     "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
@@ -19,16 +19,16 @@ constexpr const char* kHelp =
     "OUTFILE must not exist: an existing file is never overwritten.\n"
     "\n"
     "Options:\n"
-    "      --utf8     write the console and the report in UTF-8 instead of code\n"
-    "                 page 857; a title line of the data file may be UTF-8 or\n"
-    "                 code page 857\n"
+    "      --utf8       write the console and the report in UTF-8 instead of code\n"
+    "                   page 857; a title line of the data file may be UTF-8 or\n"
+    "                   code page 857\n"
     "      --plots DIR  also write SVG plots into DIR: test-NN.svg for every\n"
-    "                 evaluated test, envelope.svg when the envelopes were fitted\n"
-    "      --csv DIR  also write readings.csv, tests.csv and envelope.csv into DIR\n"
-    "                 (DIR is made when missing; files of these names are replaced;\n"
-    "                 both need DATAFILE and OUTFILE)\n"
-    "      --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
+    "                   evaluated test, envelope.svg when the envelopes were fitted\n"
+    "      --csv DIR    also write readings.csv, tests.csv and envelope.csv into DIR\n"
+    "                   (DIR is made when missing; files of these names are\n"
+    "                   replaced; --plots and --csv need DATAFILE and OUTFILE)\n"
+    "      --help       display this help and exit\n"
+    "      --version    output version information and exit\n"
     "\n"
     "Exit status:\n"
     "  0  the run ended normally (also when an iteration limit stopped it)\n"
