@@ -1,9 +1,10 @@
 # Two entry points: `make run` builds the program and runs it on the example data file,
-# `make test` builds everything and runs every test.
+# `make test` builds everything and runs every test. `make sanitize` and `make fuzz` are the
+# checked builds.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench clean sanitize fuzz
 
 all: build
 
@@ -22,8 +23,26 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every test again on a build checked by AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_BUILD ?= build-asan
+sanitize:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Release -DKAMKES_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A bounded libFuzzer run (clang) of the whole program on the seed corpus: FUZZ_SECONDS long,
+# FUZZ_WORKERS processes. See fuzz/README.md for the long campaign.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 90
+FUZZ_WORKERS ?= 4
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKAMKES_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kamkes_fuzz
+	./fuzz/run.sh $(FUZZ_BUILD)/kamkes_fuzz $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+
 bench: build
 	./tools/bench.sh $(BUILD)/kamkes
 
 clean:
-	rm -rf $(BUILD) run
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) run
