@@ -116,8 +116,8 @@ void expectWriteFailure(const RunResult& run, const std::string& outputName,
 TEST(Robustness, AFileSizeLimitIsAWriteFailure) {
     ScratchDir dir;
     dir.write("d.dat", example());
-    // With the signal ignored the write fails with EFBIG instead of killing the process.
-    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "ulimit -f 8; trap '' XFSZ;");
+    // The limit must not end the process with SIGXFSZ: the write fails, and the run says so.
+    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "ulimit -f 8;");
     expectWriteFailure(run, "o.out", "File too large");
     EXPECT_GT(run.report.size(), 0u);
 }

@@ -1,6 +1,7 @@
 #include "driver/run.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -31,6 +32,9 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
         return kExitFailure;
     }
 
+    // A file size limit is a write failure like a full disk: the write fails with EFBIG and the
+    // run ends with its message, instead of the signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Created exclusively: an existing file of that name is never touched.
     const int fd =
         ::open(files.outputPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
