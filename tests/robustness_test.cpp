@@ -178,6 +178,20 @@ TEST(Robustness, AGigabyteLineIsReadInBoundedMemory) {
     EXPECT_LT(childPeakMegabytes(), 256);
 }
 
+TEST(Robustness, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
+    // The answer "d.dat" followed by a gigabyte of NUL bytes: the name is its first 12
+    // characters, and the rest of the line is passed over without being kept.
+    ScratchDir dir;
+    dir.write("d.dat", example());
+    const RunResult run = runProgram(
+        dir, "\no.out\n", "o.out",
+        "printf d.dat >big && truncate -s 1G big && cat stdin.txt >>big && mv big stdin.txt &&");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.report.substr(run.report.find('\n')),
+              exampleReport().substr(exampleReport().find('\n')));
+    EXPECT_LT(childPeakMegabytes(), 256);
+}
+
 TEST(Robustness, MillionsOfLinesEndAtTheFirstFaultInBoundedTimeAndMemory) {
     // A log of readings pasted after the last test: three of its lines become the next test's
     // title lines, the next three its records 4 to 6, whose PFIXDR field reads 721.

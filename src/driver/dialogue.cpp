@@ -1,5 +1,6 @@
 #include "driver/dialogue.h"
 
+#include <limits>
 #include <string>
 
 #include "driver/run.h"
@@ -10,9 +11,23 @@ namespace {
 
 constexpr std::size_t kNameLength = 12;
 
+// Bytes of an answer that are kept: a name uses its first 12 characters (of at most 4 bytes
+// each in UTF-8); the rest of the line is read past, so a runaway line costs no memory.
+constexpr std::size_t kAnswerKept = 4 * kNameLength + 1;
+
 // Reads one answer; false at the end of the input.
 bool readAnswer(std::istream& in, std::string& answer) {
-    if (!std::getline(in, answer)) return false;
+    answer.clear();
+    char c = 0;
+    if (!in.get(c)) return false;
+    while (c != '\n') {
+        if (answer.size() == kAnswerKept) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            break;
+        }
+        answer += c;
+        if (!in.get(c)) break;
+    }
     if (!answer.empty() && answer.back() == '\r') answer.pop_back();
     return true;
 }
