@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "report/field.h"
+#include "report/fixed_digits.h"
 #include "report/line.h"
 
 namespace kamkes {
@@ -74,6 +80,37 @@ TEST(Line, EncodesTurkishLettersInCodePage857) {
     Line l;
     l.text("ÇİZELGE ÖĞüşı");
     EXPECT_EQ(l.report(), "\x80\x98ZELGE \x99\xA6\x81\x9F\x8D");
+}
+
+} // namespace
+} // namespace kamkes
+
+namespace kamkes {
+namespace {
+
+// The field writer's own digit generation must give exactly the digits of the standard library's
+// exact conversion, ties to even included, over the whole float range.
+TEST(FixedDigits, AgreesWithTheExactConversionOnASweep) {
+    std::mt19937 gen(2026);
+    auto check = [](float v, int d) {
+        char expected[256];
+        const auto res = std::to_chars(expected, expected + sizeof expected, std::fabs(v),
+                                       std::chars_format::fixed, d);
+        char got[256];
+        const std::size_t len = fixedDigits(v, d, got);
+        ASSERT_EQ(std::string(got, len), std::string(expected, res.ptr)) << std::hexfloat << v
+                                                                          << " d=" << d;
+    };
+    for (int k = 0; k < 1000000; ++k) {
+        const float bitsValue = std::bit_cast<float>(static_cast<std::uint32_t>(gen()));
+        if (std::isfinite(bitsValue)) check(bitsValue, static_cast<int>(gen() % 10));
+        // Short binary fractions: the exact ties of the rounding.
+        const float tie = static_cast<float>(static_cast<int>(gen() % 2000001) - 1000000) /
+                          static_cast<float>(1u << (gen() % 16));
+        check(tie, static_cast<int>(gen() % 7));
+    }
+    for (float v : {0.0f, -0.0f, 0.5f, 1.5f, 2.5f, 0.125f, 0.375f, 1e-45f, 3.4e38f, 9.5f, 99.95f})
+        for (int d = 0; d <= 9; ++d) check(v, d);
 }
 
 } // namespace

@@ -11,8 +11,11 @@ namespace kamkes {
 // is too narrow for it. Non-finite values show as NaN, Inf or -Inf. A value that does not fit fills
 // the field with w asterisks.
 std::string decimalField(float value, int w, int d);
+// The same field appended to out.
+void appendDecimalField(std::string& out, float value, int w, int d);
 
 // An integer right-aligned in w characters, or w asterisks when it does not fit.
 std::string integerField(long long value, int w);
+void appendIntegerField(std::string& out, long long value, int w);
 
 } // namespace kamkes

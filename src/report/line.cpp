@@ -27,13 +27,13 @@ Line& Line::repeat(char c, int n) {
 }
 
 Line& Line::f(float value, int w, int d) {
-    buf_ += decimalField(value, w, d);
+    appendDecimalField(buf_, value, w, d);
     kept_ = buf_.size();
     return *this;
 }
 
 Line& Line::i(long long value, int w) {
-    buf_ += integerField(value, w);
+    appendIntegerField(buf_, value, w);
     kept_ = buf_.size();
     return *this;
 }
