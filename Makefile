@@ -4,11 +4,15 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench clean sanitize fuzz
+.PHONY: all deps build run test bench clean sanitize fuzz
 
 all: build
 
-build:
+# Installs what a fresh machine lacks (apt-get, as root); does nothing when all is there.
+deps:
+	./tools/install-deps.sh
+
+build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -26,6 +30,7 @@ test: build
 # Every test again on a build checked by AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_BUILD ?= build-asan
 sanitize:
+	./tools/install-deps.sh checked
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Release -DKAMKES_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -36,6 +41,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 90
 FUZZ_WORKERS ?= 4
 fuzz:
+	./tools/install-deps.sh checked
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKAMKES_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kamkes_fuzz
