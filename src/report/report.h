@@ -24,9 +24,6 @@ public:
     // n empty console lines.
     void sayEmpty(int n = 1);
 
-    std::ostream& file() { return file_; }
-    std::ostream& console() { return console_; }
-
 private:
     std::ostream& file_;
     std::ostream& console_;

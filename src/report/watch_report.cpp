@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "report/frame.h"
+
 namespace kamkes {
 namespace {
 
@@ -17,13 +19,6 @@ std::vector<Line> warningLines(const RecordCore& r) {
     return lines;
 }
 
-Line starLine() {
-    Line l;
-    l.blanks(4);
-    for (int k = 0; k < 24; ++k) l.text("*  ");
-    return l;
-}
-
 } // namespace
 
 void writeWatchWarning(const RecordCore& r, Report& out) {
@@ -32,7 +27,7 @@ void writeWatchWarning(const RecordCore& r, Report& out) {
 
     out.sayEmpty(3);
     out.say(starLine());
-    out.say(Line().blanks(4).text("*").blanks(68).text("*"));
+    out.say(framedLine(68, "", 0));
     for (const auto& l : lines) out.say(l);
     out.say(starLine());
     out.sayEmpty(3);
