@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test bench clean sanitize fuzz
+.PHONY: all deps build run test golden bench clean sanitize fuzz
 
 all: build
 
@@ -26,6 +26,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The reference cases alone, from the shell: a difference is shown at its first line and column.
+golden: build
+	./tools/golden_check.sh $(BUILD)/kamkes
 
 # Every test again on a build checked by AddressSanitizer and UndefinedBehaviorSanitizer.
 ASAN_BUILD ?= build-asan

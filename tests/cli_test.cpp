@@ -52,8 +52,8 @@ TEST_P(ArgumentMode, GivesTheDialoguesReportAndConsole) {
     const RunResult run = runWithArgs(dir, {"d.dat", "o.out"}, "o.out", "ignored\nanswers\n");
     EXPECT_EQ(run.status, c.status) << run.errors;
     ASSERT_TRUE(run.reportWritten);
-    EXPECT_TRUE(run.report == readFile(kGolden + c.name + ".out")) << "report differs";
-    EXPECT_TRUE(run.console == console.substr(prefix.size())) << "console differs";
+    EXPECT_TRUE(sameText("report", readFile(kGolden + c.name + ".out"), run.report));
+    EXPECT_TRUE(sameText("console", console.substr(prefix.size()), run.console));
     if (c.status != 0) {
         EXPECT_NE(run.errors.find("d.dat"), std::string::npos) << run.errors;
     }
@@ -94,9 +94,9 @@ TEST_P(ArgumentNames, AreUsedWholeAndShownInTheTitleLine) {
     ASSERT_TRUE(run.reportWritten) << run.errors;
     const std::string report = c.utf8 ? run.report : convert(run.report, "CP857", "UTF-8");
     EXPECT_EQ(firstLine(report), c.titleStart + kTitleEnd);
-    EXPECT_TRUE(afterFirstLine(report) ==
-                afterFirstLine(convert(dialogue.report, "CP857", "UTF-8")))
-        << "report differs after the title line";
+    EXPECT_TRUE(sameText("report after the title line",
+                         afterFirstLine(convert(dialogue.report, "CP857", "UTF-8")),
+                         afterFirstLine(report)));
     EXPECT_EQ(run.console, c.utf8 ? convert(console, "CP857", "UTF-8") : console);
 }
 

@@ -132,6 +132,65 @@ RunResult runOnData(const std::string& dataBytes) {
     return runProgram(dir, "d.dat\no.out\n");
 }
 
+namespace {
+
+// The line of `text` that starts at `start`, without its line end.
+struct TextLine {
+    bool present = false;    // false past the end of the text
+    std::string text;
+    bool terminated = false; // a line end follows it
+    std::size_t next = 0;    // where the next line starts
+};
+
+TextLine lineAt(const std::string& text, std::size_t start) {
+    TextLine l;
+    if (start >= text.size()) return l;
+    const std::size_t end = text.find('\n', start);
+    l.present = true;
+    l.terminated = end != std::string::npos;
+    l.text = text.substr(start, (l.terminated ? end : text.size()) - start);
+    l.next = l.terminated ? end + 1 : text.size();
+    return l;
+}
+
+std::string shown(const TextLine& l) {
+    if (!l.present) return "(end of text)";
+    return "|" + l.text + "|" + (l.terminated ? "" : " (no line end)");
+}
+
+} // namespace
+
+std::string firstDifference(const std::string& what, const std::string& expected,
+                            const std::string& actual) {
+    if (expected == actual) return "";
+    std::size_t e = 0, a = 0;
+    for (std::size_t number = 1;; ++number) {
+        const TextLine le = lineAt(expected, e), la = lineAt(actual, a);
+        if (!le.present && !la.present) return what + " differs";
+        if (le.present != la.present || le.text != la.text || le.terminated != la.terminated) {
+            std::size_t column = 0;
+            while (column < le.text.size() && column < la.text.size() &&
+                   le.text[column] == la.text[column]) {
+                ++column;
+            }
+            std::ostringstream out;
+            out << what << " differs at line " << number << ", column " << column + 1 << ":\n"
+                << "  expected: " << shown(le) << "\n"
+                << "  actual:   " << shown(la);
+            return out.str();
+        }
+        e = le.next;
+        a = la.next;
+    }
+}
+
+::testing::AssertionResult sameText(const std::string& what, const std::string& expected,
+                                    const std::string& actual) {
+    const std::string difference = firstDifference(what, expected, actual);
+    if (difference.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << difference;
+}
+
 std::string testDataPath(const std::string& name) {
     return std::string(KAMKES_TEST_DATA) + "/" + name;
 }

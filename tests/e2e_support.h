@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -58,5 +59,17 @@ std::string convert(const std::string& text, const char* from, const char* to);
 RunResult runOnData(const std::string& dataBytes);
 
 std::string testDataPath(const std::string& name);
+
+// Succeeds when `actual` is `expected` byte for byte; otherwise names the first line where they
+// differ, its number (from 1), the column (from 1) where they part, and both texts, e.g.
+//   report differs at line 7, column 23:
+//     expected: |...|
+//     actual:   |...|
+// A missing or extra line at the end shows as "(end of text)".
+::testing::AssertionResult sameText(const std::string& what, const std::string& expected,
+                                    const std::string& actual);
+// The message above without the assertion: empty when the two are equal.
+std::string firstDifference(const std::string& what, const std::string& expected,
+                            const std::string& actual);
 
 } // namespace kamkes::test

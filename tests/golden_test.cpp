@@ -1,67 +1,53 @@
 // Reference cases: data files with the report, console and exit status an independent
-// implementation produced for them. Every byte must agree.
+// implementation produced for them. Every byte must agree; a difference is shown at its first
+// line, with the column where expected and actual text part.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "e2e_support.h"
 
 namespace kamkes::test {
 namespace {
 
-struct GoldenCase {
-    std::string name;
-    int status;
-};
-
-std::vector<GoldenCase> loadCases() {
-    std::vector<GoldenCase> cases;
-    std::ifstream tsv(testDataPath("golden/expected.tsv"));
-    std::string line;
-    std::getline(tsv, line); // header
-    while (std::getline(tsv, line)) {
-        std::istringstream fields(line);
-        GoldenCase c;
-        std::string report;
-        if (fields >> c.name >> c.status >> report) cases.push_back(c);
-    }
-    return cases;
-}
-
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
-
-class Golden : public ::testing::TestWithParam<GoldenCase> {};
+class Golden : public ::testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(Golden, ReportConsoleAndStatusAgree) {
-    const GoldenCase& c = GetParam();
+    const ReferenceCase& c = GetParam();
     const std::string dir = testDataPath("golden/");
     const RunResult run = runOnData(readFile(dir + c.name + ".dat"));
     EXPECT_EQ(run.status, c.status) << run.errors;
     ASSERT_TRUE(run.reportWritten);
-    EXPECT_TRUE(run.report == readFile(dir + c.name + ".out")) << "report differs";
-    EXPECT_TRUE(run.console == readFile(dir + c.name + ".con")) << "console differs";
+    EXPECT_TRUE(sameText("report", readFile(dir + c.name + ".out"), run.report));
+    EXPECT_TRUE(sameText("console", readFile(dir + c.name + ".con"), run.console));
     if (c.status != 0) {
         EXPECT_NE(run.errors.find("d.dat"), std::string::npos) << run.errors;
         EXPECT_NE(run.errors.find("line"), std::string::npos) << run.errors;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, Golden, ::testing::ValuesIn(loadCases()),
+INSTANTIATE_TEST_SUITE_P(Reference, Golden, ::testing::ValuesIn(referenceCases()),
                          [](const auto& info) { return info.param.name; });
 
-} // namespace
-} // namespace kamkes::test
+// A run with no reference cases would pass without checking anything.
+TEST(GoldenCases, AreThere) { EXPECT_GE(referenceCases().size(), 40u); }
 
-namespace kamkes::test {
-namespace {
+// The first differing line is named with its number, the column where the texts part and both
+// texts; a text that ends early shows as the end of text.
+TEST(GoldenDifference, NamesTheFirstDifferingLineAndColumn) {
+    EXPECT_EQ(firstDifference("report", "a\nbcd\ne\n", "a\nbcd\ne\n"), "");
+    EXPECT_EQ(firstDifference("report", "a\nbcd\ne\n", "a\nbXd\nf\n"),
+              "report differs at line 2, column 2:\n  expected: |bcd|\n  actual:   |bXd|");
+    EXPECT_EQ(firstDifference("console", "a\nb\n", "a\n"),
+              "console differs at line 2, column 1:\n  expected: |b|\n  actual:   (end of text)");
+    EXPECT_EQ(firstDifference("report", "a\nb\n", "a\nb"),
+              "report differs at line 2, column 2:\n  expected: |b|\n  actual:   |b| (no line end)");
+}
 
 TEST(Benchmark, LargestAcceptedFileGivesTheReferenceReport) {
     const RunResult run = runOnData(readFile(testDataPath("bench/b40x40.dat")));
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_TRUE(run.report == readFile(testDataPath("bench/b40x40.out")));
+    EXPECT_TRUE(sameText("report", readFile(testDataPath("bench/b40x40.out")), run.report));
 }
 
 } // namespace

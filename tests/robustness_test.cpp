@@ -155,8 +155,10 @@ TEST(Robustness, AConsoleThatCannotBeWrittenIsAFailure) {
 }
 
 // --- Data files nobody meant to write -----------------------------------------------------------
+// The three runs on gigabyte-sized and million-line inputs take seconds each: their suite name ends
+// in "Slow", which gives them the CTest label `slow` (`ctest -LE slow` leaves them out).
 
-TEST(Robustness, AGigabyteLineIsReadInBoundedMemory) {
+TEST(RobustnessSlow, AGigabyteLineIsReadInBoundedMemory) {
     // Record 1 of the example followed, beyond column 72, by a gigabyte of NUL bytes (a sparse
     // file, so the disk holds next to nothing): the columns beyond 72 are never read, and the
     // report is the example's own.
@@ -178,7 +180,7 @@ TEST(Robustness, AGigabyteLineIsReadInBoundedMemory) {
     EXPECT_LT(childPeakMegabytes(), 256);
 }
 
-TEST(Robustness, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
+TEST(RobustnessSlow, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
     // The answer "d.dat" followed by a gigabyte of NUL bytes: the name is its first 12
     // characters, and the rest of the line is passed over without being kept.
     ScratchDir dir;
@@ -192,7 +194,7 @@ TEST(Robustness, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
     EXPECT_LT(childPeakMegabytes(), 256);
 }
 
-TEST(Robustness, MillionsOfLinesEndAtTheFirstFaultInBoundedTimeAndMemory) {
+TEST(RobustnessSlow, MillionsOfLinesEndAtTheFirstFaultInBoundedTimeAndMemory) {
     // A log of readings pasted after the last test: three of its lines become the next test's
     // title lines, the next three its records 4 to 6, whose PFIXDR field reads 721.
     std::string data = example();

@@ -78,10 +78,10 @@ TEST_P(Utf8Output, IsTheCp857OutputConverted) {
     const RunResult run = runWithArgs(dir, {"--utf8"}, "o.out", "d.dat\no.out\n");
     EXPECT_EQ(run.status, c.status) << run.errors;
     ASSERT_TRUE(run.reportWritten);
-    EXPECT_TRUE(run.report == convert(readFile(kGolden + c.name + ".out"), "CP857", "UTF-8"))
-        << "report differs";
-    EXPECT_TRUE(run.console == convert(readFile(kGolden + c.name + ".con"), "CP857", "UTF-8"))
-        << "console differs";
+    EXPECT_TRUE(
+        sameText("report", convert(readFile(kGolden + c.name + ".out"), "CP857", "UTF-8"), run.report));
+    EXPECT_TRUE(sameText("console", convert(readFile(kGolden + c.name + ".con"), "CP857", "UTF-8"),
+                         run.console));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, Utf8Output, ::testing::ValuesIn(referenceCases()),
