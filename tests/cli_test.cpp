@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kUsageLine =
+    "Usage: kamkes [--utf8] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
 const std::string kGolden = testDataPath("golden/");
 const std::string kTitleEnd =
     " VERİLERİNİN 8 Subat 2007 TARİHLİ KAMKES PROGRAMIYLA DEĞERLENDİRİLEN ÇIKTISI ***";
@@ -182,9 +184,8 @@ TEST(Help, ShowsUsageOptionsExitStatusesAndAnExample) {
     const RunResult help = runWithArgs(dir, {"--help"}, "none");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
-    EXPECT_EQ(help.console.rfind("Usage: kamkes [--utf8] [--plots DIR] [--csv DIR] [DATAFILE OUTFILE]\n", 0), 0u)
-        << help.console;
-    for (const char* part : {"--utf8", "--help", "--version", "Exit status", "  2  ",
+    EXPECT_EQ(help.console.rfind(kUsageLine, 0), 0u) << help.console;
+    for (const char* part : {"--utf8", "--lang", "--help", "--version", "Exit status", "  2  ",
                              "Example:", "kamkes --utf8 "}) {
         EXPECT_NE(help.console.find(part), std::string::npos) << part;
     }
@@ -221,6 +222,12 @@ TEST(UsageErrors, GiveAShortMessageAndStatusTwo) {
         {{"d.dat"}, "missing output file operand after 'd.dat'"},
         {{"--", "--help"}, "missing output file operand after '--help'"},
         {{"d.dat", "o.out", "extra"}, "extra operand 'extra'"},
+        {{"--lang", "de", "d.dat", "o.out"},
+         "invalid argument 'de' for '--lang'; valid arguments are 'tr' and 'en'"},
+        {{"--lang=", "d.dat", "o.out"},
+         "invalid argument '' for '--lang'; valid arguments are 'tr' and 'en'"},
+        {{"--lang=EN", "d.dat", "o.out"},
+         "invalid argument 'EN' for '--lang'; valid arguments are 'tr' and 'en'"},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
@@ -228,8 +235,7 @@ TEST(UsageErrors, GiveAShortMessageAndStatusTwo) {
         const RunResult run = runWithArgs(dir, c.args, "o.out", "d.dat\no.out\n");
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_EQ(run.console, "") << c.problem;
-        EXPECT_EQ(run.errors, "kamkes: " + c.problem +
-                                  "\nUsage: kamkes [--utf8] [--plots DIR] [--csv DIR] [DATAFILE OUTFILE]\n"
+        EXPECT_EQ(run.errors, "kamkes: " + c.problem + "\n" + kUsageLine +
                                   "Try 'kamkes --help' for more information.\n");
         EXPECT_FALSE(run.reportWritten) << c.problem;
     }
@@ -275,7 +281,7 @@ TEST(ManPage, RendersWithMan) {
 
 TEST(ManPage, DocumentsEveryOptionAndTheVersion) {
     const std::string page = readFile(kManPage);
-    for (const char* option : {"utf8", "help", "version"}) {
+    for (const char* option : {"utf8", "plots", "csv", "lang", "help", "version"}) {
         EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
     }
     EXPECT_NE(page.find(std::string("\"kamkes ") + KAMKES_VERSION + "\""), std::string::npos)

@@ -33,7 +33,8 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         writeUsageError(err, c.problem);
         return kExitUsage;
     case CommandLine::Mode::Files:
-        return runNamedFiles(c.dataFile, c.outputFile, console, err, enc, {c.plotsDir, c.csvDir});
+        return runNamedFiles(c.dataFile, c.outputFile, console, err, enc,
+                             {c.plotsDir, c.csvDir, c.lang});
     case CommandLine::Mode::Dialogue:
         break;
     }

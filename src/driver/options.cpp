@@ -7,7 +7,7 @@
 namespace kamkes {
 namespace {
 
-enum class Option { Utf8, Plots, Csv, Help, Version };
+enum class Option { Utf8, Plots, Csv, Lang, Help, Version };
 
 struct LongOption {
     std::string_view name;
@@ -15,10 +15,11 @@ struct LongOption {
     bool takesArgument = false;
 };
 
-constexpr std::array<LongOption, 5> kLongOptions{{
+constexpr std::array<LongOption, 6> kLongOptions{{
     {"utf8", Option::Utf8},
     {"plots", Option::Plots, true},
     {"csv", Option::Csv, true},
+    {"lang", Option::Lang, true},
     {"help", Option::Help},
     {"version", Option::Version},
 }};
@@ -76,7 +77,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return usageError("option '--" + std::string(found->name) +
                                   "' requires an argument");
             }
-            if (argument.empty()) {
+            if (argument.empty() && found->option != Option::Lang) {
                 return usageError("option '--" + std::string(found->name) +
                                   "' needs a folder name");
             }
@@ -94,6 +95,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         case Option::Csv:
             c.csvDir = argument;
             break;
+        case Option::Lang:
+            if (const auto lang = parseLang(argument)) {
+                c.lang = *lang;
+                break;
+            }
+            return usageError("invalid argument '" + argument +
+                              "' for '--lang'; valid arguments are 'tr' and 'en'");
         case Option::Help:
             c.mode = CommandLine::Mode::Help;
             return c;

@@ -71,8 +71,8 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
         return kExitFailure;
     }
     try {
-        if (!exports.plots.empty()) writePlotFiles(exports.plots, collector.result());
-        if (!exports.csv.empty()) writeCsvFiles(exports.csv, collector.result());
+        if (!exports.plots.empty()) writePlotFiles(exports.plots, collector.result(), exports.lang);
+        if (!exports.csv.empty()) writeCsvFiles(exports.csv, collector.result(), exports.lang);
     } catch (const ExportError& e) {
         err << "kamkes: " << e.what() << '\n';
         return kExitFailure;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "export/labels.h"
 #include "report/text_encoding.h"
 
 namespace kamkes {
@@ -19,10 +20,12 @@ struct RunFiles {
     std::string outputShown; // in the output encoding
 };
 
-// Folders for the plots and the spreadsheet files of the run; empty when not asked for.
+// Folders for the plots and the spreadsheet files of the run (empty when not asked for) and the
+// language of their texts.
 struct ExportDirs {
     std::string plots;
     std::string csv;
+    Lang lang = Lang::Tr;
 };
 
 // Opens both files, writes the report and returns the exit status; errors go to err. The export

@@ -4,16 +4,11 @@
 #include <string_view>
 
 #include "export/csv.h"
+#include "export/labels.h"
 #include "export/reading_columns.h"
 
 namespace kamkes {
 namespace {
-
-std::string withUnit(std::string_view name, std::string_view unit) {
-    std::string h(name);
-    if (!unit.empty()) h += " (" + std::string(unit) + ")";
-    return h;
-}
 
 // The stresses at one reading of a test, in the order of "ÇİZELGE 4" by model.
 constexpr std::string_view kAtReading[][2] = {
@@ -32,13 +27,13 @@ void appendAtReading(CsvRecord& rec, const TestSnapshot& t, int i) {
     rec.number(frictionAngle(t, i));
 }
 
-void appendAtReadingHeader(CsvRecord& rec, std::string_view which) {
+void appendAtReadingHeader(CsvRecord& rec, std::string_view which, Lang lang) {
     std::string w = "(";
     w += which;
     w += ')';
-    rec.text(which).text(withUnit("T" + w, "dak"));
-    for (const auto& q : kAtReading) rec.text(withUnit(std::string(q[0]) + w, q[1]));
-    rec.text(withUnit("FI" + w, "der"));
+    rec.text(which).text(withUnit("T" + w, "dak", lang));
+    for (const auto& q : kAtReading) rec.text(withUnit(std::string(q[0]) + w, q[1], lang));
+    rec.text(withUnit("FI" + w, "der", lang));
 }
 
 std::string joinedTitle(const TestSnapshot& t) {
@@ -53,23 +48,23 @@ std::string joinedTitle(const TestSnapshot& t) {
 
 } // namespace
 
-const char* envelopePlaneName(int column) {
+std::string_view envelopePlaneName(int column, Lang lang) {
     switch ((column - 1) % 3) {
-    case 0: return "GERÇEK KESME DÜZLEMİ (TNSAVE, SS)";
-    case 1: return "ORTALAMA KESME DÜZLEMİ (TNSAVP, SSAVP)";
-    default: return "BASİT ANALİZ (TNNB, SSNB)";
+    case 0: return label("env.plane.true", lang);
+    case 1: return label("env.plane.average", lang);
+    default: return label("env.plane.simple", lang);
     }
 }
 
-const char* envelopeReadingName(int column) {
-    return column <= 3 ? "EN YÜKSEK DAYANIM (IMAXP)" : "DENEY SONU (IENDTS)";
+std::string_view envelopeReadingName(int column, Lang lang) {
+    return label(column <= 3 ? "env.reading.peak" : "env.reading.end", lang);
 }
 
-std::string readingsCsv(const RunExport& run) {
+std::string readingsCsv(const RunExport& run, Lang lang) {
     const auto& columns = readingColumns();
     CsvRecord header;
-    header.text("DENEY NO").text("OKUMA NO");
-    for (const auto& c : columns) header.text(withUnit(c.name, c.unit));
+    header.text(label("col.test", lang)).text(label("col.reading", lang));
+    for (const auto& c : columns) header.text(withUnit(c.name, c.unit, lang));
     std::string out = header.line();
     for (const auto& t : run.tests) {
         for (int i = 1; i <= t.readings; ++i) {
@@ -85,12 +80,12 @@ std::string readingsCsv(const RunExport& run) {
     return out;
 }
 
-std::string testsCsv(const RunExport& run) {
+std::string testsCsv(const RunExport& run, Lang lang) {
     CsvRecord header;
-    header.text("DENEY NO").text("BAŞLIK").text("NRDG");
-    appendAtReadingHeader(header, "IMAXP");
-    appendAtReadingHeader(header, "IENDTS");
-    header.text("ZARF SATIRI");
+    header.text(label("col.test", lang)).text(label("col.title", lang)).text("NRDG");
+    appendAtReadingHeader(header, "IMAXP", lang);
+    appendAtReadingHeader(header, "IENDTS", lang);
+    header.text(label("col.envelopeRow", lang));
     std::string out = header.line();
     for (const auto& t : run.tests) {
         CsvRecord rec;
@@ -104,18 +99,20 @@ std::string testsCsv(const RunExport& run) {
     return out;
 }
 
-std::string envelopeCsv(const RunExport& run) {
+std::string envelopeCsv(const RunExport& run, Lang lang) {
     CsvRecord header;
-    header.text("SÜTUN").text("KESME DÜZLEMİ").text("OKUMA").text("DENEY SAYISI");
-    header.text("PHI (der)").text("COFORG").text("COHESN (kPa)").text("PHILRG (der)");
-    header.text("COFCOR").text("ACONST").text("BEXPNT").text("COFCOR ÜSLÜ");
+    header.text(label("col.column", lang)).text(label("col.plane", lang));
+    header.text(label("col.readingKind", lang)).text(label("col.testCount", lang));
+    header.text(withUnit("PHI", "der", lang)).text("COFORG").text(withUnit("COHESN", "kPa", lang));
+    header.text(withUnit("PHILRG", "der", lang)).text("COFCOR").text("ACONST").text("BEXPNT");
+    header.text(label("col.powerCorrelation", lang));
     std::string out = header.line();
     if (!run.envelope) return out;
     const EnvelopeSnapshot& e = *run.envelope;
     for (int j = 1; j <= ENVCOL; ++j) {
         const EnvelopeFits& f = e.fits[j];
         CsvRecord rec;
-        rec.integer(j).text(envelopePlaneName(j)).text(envelopeReadingName(j));
+        rec.integer(j).text(envelopePlaneName(j, lang)).text(envelopeReadingName(j, lang));
         rec.integer(static_cast<long long>(e.testOfRow.size()));
         if (e.origin) rec.number(f.PHI).number(f.COFORG);
         else rec.empty().empty();

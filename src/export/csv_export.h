@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "export/labels.h"
 #include "export/run_export.h"
 
 namespace kamkes {
@@ -10,18 +12,18 @@ namespace kamkes {
 // readings.csv: one record per reading of every evaluated test: test and reading number, then
 // every quantity of the result tables in report units. A field the report leaves blank at that
 // reading (no gauge reading, no lateral load) is empty.
-std::string readingsCsv(const RunExport& run);
+std::string readingsCsv(const RunExport& run, Lang lang = Lang::Tr);
 
 // tests.csv: one record per evaluated test: its title, the peak and end-of-test readings, the
 // stresses at both on the three shear-plane models, DVOVDU, AVPRST and the friction angles.
-std::string testsCsv(const RunExport& run);
+std::string testsCsv(const RunExport& run, Lang lang = Lang::Tr);
 
 // envelope.csv: one record per stress definition (column 1 to 6) with the fits the report
 // prints; only the header when the envelope analysis did not run.
-std::string envelopeCsv(const RunExport& run);
+std::string envelopeCsv(const RunExport& run, Lang lang = Lang::Tr);
 
 // Names of the stress definitions of the envelope columns 1..6 (UTF-8).
-const char* envelopePlaneName(int column);
-const char* envelopeReadingName(int column);
+std::string_view envelopePlaneName(int column, Lang lang);
+std::string_view envelopeReadingName(int column, Lang lang);
 
 } // namespace kamkes

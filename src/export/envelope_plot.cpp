@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "export/labels.h"
 #include "export/plot_frame.h"
 #include "export/svg.h"
 #include "report/field.h"
@@ -16,13 +17,13 @@ constexpr double kArea = 600.0; // the largest side of the plot area
 
 struct Family {
     int column; // of the collected stresses
-    const char* name;
+    const char* name; // key of its name
     const char* colour;
 };
 
 constexpr Family kFamilies[] = {
-    {1, "EN YÜKSEK DAYANIM", "#c0392b"},
-    {4, "DENEY SONU", "#1f5fa8"},
+    {1, "plot.env.peak", "#c0392b"},
+    {4, "plot.env.end", "#1f5fa8"},
 };
 
 constexpr double kPi = 3.14159265358979323846;
@@ -73,11 +74,10 @@ std::string reportNumber(float v, int d) {
     return s;
 }
 
-std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
+std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang) {
     const int n = static_cast<int>(e.testOfRow.size());
-    SvgDoc svg(kWidth, kWidth, "KIRILMA ZARFLARI (GERÇEK KESME DÜZLEMİ)");
-    svg.text(40, 34, "KIRILMA ZARFLARI – GERÇEK KESME DÜZLEMİ (TNSAVE, SS), " + std::to_string(n) +
-                         " deney",
+    SvgDoc svg(kWidth, kWidth, label("plot.env.docTitle", lang));
+    svg.text(40, 34, label("plot.env.heading", lang, {std::to_string(n)}),
              "font-size=\"17\" font-weight=\"bold\"");
 
     std::vector<double> sig, tau;
@@ -88,7 +88,8 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
         }
     }
     const Frame f = equalFrame(dataRange(sig, 0.0, 0.08), dataRange(tau, 0.0, 0.08));
-    drawAxes(svg, f, "σ: normal gerilme (kPa)", "τ: kayma gerilmesi (kPa)", "plot", 8, 8);
+    drawAxes(svg, f, label("plot.env.axis.sigma", lang), label("plot.env.axis.tau", lang), "plot", 8,
+             8);
 
     std::vector<std::string> notes;
     double ly = 110;
@@ -98,7 +99,8 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
         const int j = fam.column;
         const EnvelopeFits& fit = e.fits[j];
         const std::string data = " data-column=\"" + std::to_string(j) + "\"";
-        svg.text(lx, ly, fam.name, "font-size=\"13\" font-weight=\"bold\" fill=\"" + col + "\"");
+        const std::string_view famName = label(fam.name, lang);
+        svg.text(lx, ly, famName, "font-size=\"13\" font-weight=\"bold\" fill=\"" + col + "\"");
         ly += 20;
 
         // Points.
@@ -120,8 +122,7 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
             else svg.text(px + 8, py + 16, test, "font-size=\"11\" fill=\"" + col + "\"");
         }
         if (!lost.empty()) {
-            notes.push_back(std::string(fam.name) + ": deney " + lost +
-                            " noktası çizilemedi (sayı olmayan değer)");
+            notes.push_back(label("plot.env.pointsLost", lang, {famName, lost}));
         }
         // The peak lines wider and lighter, so that an end-of-test line on top leaves them seen.
         const std::string sample = " stroke=\"" + col + "\"" +
@@ -129,7 +130,7 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
                                            : " stroke-width=\"1.6\"");
         if (j == 1) svg.circle(lx + 14, ly - 4, 5, "fill=\"" + col + "\"" + sample);
         else svg.rect(lx + 9, ly - 9, 10, 10, "fill=\"white\"" + sample);
-        svg.text(lx + 36, ly, "ölçülen (σ, τ)", "font-size=\"12\"");
+        svg.text(lx + 36, ly, label("plot.env.measured", lang), "font-size=\"12\"");
         ly += 22;
 
         // Envelopes.
@@ -137,7 +138,7 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
             bool fitted;
             bool drawable;
             const char* kind;
-            const char* title;
+            const char* title; // key
             const char* dash;
             std::string path;
             std::string label;
@@ -145,14 +146,14 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
         const double tanPhi = std::tan(static_cast<double>(fit.PHI) * kPi / 180.0);
         const double tanLrg = std::tan(static_cast<double>(fit.PHILRG) * kPi / 180.0);
         const Env envs[] = {
-            {e.origin, finite(fit.PHI), "origin", "C = 0 zarfı", "9 5",
+            {e.origin, finite(fit.PHI), "origin", "plot.env.origin", "9 5",
              e.origin ? straightPath(f, 0.0, tanPhi) : "",
              "c = 0: φ = " + reportNumber(fit.PHI, 3) + "°, R = " + reportNumber(fit.COFORG, 6)},
-            {e.linear, finite(fit.PHILRG) && finite(fit.COHESN), "linear", "doğrusal zarf", "",
+            {e.linear, finite(fit.PHILRG) && finite(fit.COHESN), "linear", "plot.env.linear", "",
              e.linear ? straightPath(f, fit.COHESN, tanLrg) : "",
              "c = " + reportNumber(fit.COHESN, 3) + " kPa, φ = " + reportNumber(fit.PHILRG, 3) +
                  "°, R = " + reportNumber(fit.COFCOR, 6)},
-            {e.power, finite(fit.ACONST) && finite(fit.BEXPNT), "power", "üslü zarf", "3 4",
+            {e.power, finite(fit.ACONST) && finite(fit.BEXPNT), "power", "plot.env.power", "3 4",
              e.power ? powerPath(f, fit.ACONST, fit.BEXPNT) : "",
              "τ = a·σ^b: a = " + reportNumber(fit.ACONST, 4) + ", b = " +
                  reportNumber(fit.BEXPNT, 4) + ", R = " + reportNumber(fit.COFPOW, 6)},
@@ -166,8 +167,7 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
                         data + " d=\"" + env.path + "\" fill=\"none\"" + sample + dash +
                         " clip-path=\"url(#plot)\"/>\n");
             } else {
-                notes.push_back(std::string(fam.name) + ", " + env.title +
-                                ": zarf çizilemedi (sayı olmayan parametre)");
+                notes.push_back(label("plot.env.lineLost", lang, {famName, label(env.title, lang)}));
             }
             svg.line(lx, ly - 4, lx + 28, ly - 4, sample.substr(1) + dash);
             svg.text(lx + 36, ly, env.label,
@@ -177,11 +177,11 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e) {
         }
         ly += 16;
     }
-    if (!e.origin && !e.linear && !e.power) notes.push_back("Bu seçenekle (PARREG) zarf uydurulmadı.");
+    if (!e.origin && !e.linear && !e.power) notes.emplace_back(label("plot.env.noFit", lang));
 
     double ny = f.y + f.h + 70;
     for (const auto& note : notes) {
-        svg.text(40, ny, "Not: " + note, "class=\"note\" font-size=\"12\" fill=\"#a04000\"");
+        svg.text(40, ny, label("plot.note", lang, {note}), "class=\"note\" font-size=\"12\" fill=\"#a04000\"");
         ny += 16;
     }
     svg.resize(kWidth, std::max(ny, ly) + 10);

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "export/labels.h"
 #include "export/run_export.h"
 
 namespace kamkes {
 
 // A complete SVG document (UTF-8).
-std::string envelopePlotSvg(const EnvelopeSnapshot& e);
+std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang = Lang::Tr);
 
 // A value as the report prints it with d decimals, without the blanks of its field.
 std::string reportNumber(float v, int d);

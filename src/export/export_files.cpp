@@ -37,17 +37,17 @@ void prepareExportDir(const std::filesystem::path& dir) {
     }
 }
 
-void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run) {
+void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, Lang lang) {
     prepareExportDir(dir);
-    writeFile(dir / "readings.csv", readingsCsv(run));
-    writeFile(dir / "tests.csv", testsCsv(run));
-    writeFile(dir / "envelope.csv", envelopeCsv(run));
+    writeFile(dir / "readings.csv", readingsCsv(run, lang));
+    writeFile(dir / "tests.csv", testsCsv(run, lang));
+    writeFile(dir / "envelope.csv", envelopeCsv(run, lang));
 }
 
-void writePlotFiles(const std::filesystem::path& dir, const RunExport& run) {
+void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, Lang lang) {
     prepareExportDir(dir);
-    for (const auto& t : run.tests) writeFile(dir / testPlotName(t.number), testPlotSvg(t));
-    if (run.envelope) writeFile(dir / "envelope.svg", envelopePlotSvg(*run.envelope));
+    for (const auto& t : run.tests) writeFile(dir / testPlotName(t.number), testPlotSvg(t, lang));
+    if (run.envelope) writeFile(dir / "envelope.svg", envelopePlotSvg(*run.envelope, lang));
 }
 
 } // namespace kamkes

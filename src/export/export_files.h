@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "export/labels.h"
 #include "export/run_export.h"
 
 namespace kamkes {
@@ -18,11 +19,12 @@ public:
 // Makes the folder when it is missing (its parent must exist). Throws ExportError.
 void prepareExportDir(const std::filesystem::path& dir);
 
-// readings.csv, tests.csv and envelope.csv; files of these names are replaced. Throws ExportError.
-void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run);
+// readings.csv, tests.csv and envelope.csv, headers in the language; files of these names are replaced. Throws ExportError.
+void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, Lang lang = Lang::Tr);
 
-// test-NN.svg for every evaluated test and envelope.svg when the envelope analysis ran; files of
+// test-NN.svg for every evaluated test and envelope.svg when the envelope analysis ran, their texts
+// in the language; files of
 // these names are replaced. Throws ExportError.
-void writePlotFiles(const std::filesystem::path& dir, const RunExport& run);
+void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, Lang lang = Lang::Tr);
 
 } // namespace kamkes

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "export/labels.h"
 #include "export/plot_frame.h"
 #include "export/svg.h"
 
@@ -13,15 +14,15 @@ constexpr double kHeight = 870.0; // without notes
 
 struct Model {
     const char* name;
-    const char* label;
+    const char* label; // key of the legend text
     const char* colour;
     const char* dash; // curves that often lie on one another are told apart by their strokes
 };
 
 constexpr Model kModels[] = {
-    {"SS", "SS: GERÇEK KESME DÜZLEMİ", "#c0392b", ""},
-    {"SSAVP", "SSAVP: ORTALAMA KESME DÜZLEMİ", "#1f5fa8", ""},
-    {"SSNB", "SSNB: BETA, MOM. İHMAL", "#1e8449", "7 5"},
+    {"SS", "plot.model.SS", "#c0392b", ""},
+    {"SSAVP", "plot.model.SSAVP", "#1f5fa8", ""},
+    {"SSNB", "plot.model.SSNB", "#1e8449", "7 5"},
 };
 constexpr const char* kDilatancyColour = "#6c3483";
 
@@ -89,8 +90,8 @@ std::string testPlotName(int test) {
     return "test-" + n + ".svg";
 }
 
-std::string testPlotSvg(const TestSnapshot& t) {
-    const std::string heading = "DENEY NO " + std::to_string(t.number);
+std::string testPlotSvg(const TestSnapshot& t, Lang lang) {
+    const std::string heading = label("plot.test.heading", lang, {std::to_string(t.number)});
     SvgDoc svg(kWidth, kHeight, heading + (t.title[0].empty() ? "" : ": " + t.title[0]));
 
     svg.text(40, 32, heading + (t.title[0].empty() ? "" : " — " + t.title[0]),
@@ -110,51 +111,51 @@ std::string testPlotSvg(const TestSnapshot& t) {
         taus.insert(taus.end(), v.begin(), v.end());
     }
     Frame top{100, 120, 610, 380, dataRange(xs, 0.0, 0.03), dataRange(taus, 0.0, 0.05)};
-    svg.text(top.x, top.y - 10, "KAYMA GERİLMESİ – KESME YER DEĞİŞTİRMESİ",
+    svg.text(top.x, top.y - 10, label("plot.shear.title", lang),
              "font-size=\"14\" font-weight=\"bold\"");
-    drawAxes(svg, top, "UBAR: kesme yer değiştirmesi (mm)", "kayma gerilmesi (kPa)", "top");
+    drawAxes(svg, top, label("plot.axis.ubar", lang), label("plot.axis.tau", lang), "top");
     std::vector<std::string> notes;
     for (const auto& m : kModels) {
         const auto pts = curve(t, m.name);
         drawCurve(svg, top, pts, m.name, m.colour, m.dash, "top");
         marks(svg, top, pts, t, m.name, m.colour);
         if (const int n = missing(pts)) {
-            notes.push_back(std::string(m.name) + ": " + std::to_string(n) +
-                            " okuma çizilemedi (sayı olmayan değer)");
+            notes.push_back(label("plot.readingsLost", lang, {m.name, std::to_string(n)}));
         }
     }
 
     // Normal against shear displacement.
     const auto vpts = curve(t, "VBAR");
     Frame bottom{100, 580, 610, 220, top.xr, dataRange(values(t, "VBAR"), 0.0, 0.08)};
-    svg.text(bottom.x, bottom.y - 10, "DİLATANSİ: NORMAL – KESME YER DEĞİŞTİRMESİ",
+    svg.text(bottom.x, bottom.y - 10, label("plot.dilatancy.title", lang),
              "font-size=\"14\" font-weight=\"bold\"");
-    drawAxes(svg, bottom, "UBAR: kesme yer değiştirmesi (mm)", "VBAR (mm)", "bottom", 8, 4);
+    drawAxes(svg, bottom, label("plot.axis.ubar", lang), label("plot.axis.vbar", lang), "bottom", 8,
+             4);
     drawCurve(svg, bottom, vpts, "VBAR", kDilatancyColour, "", "bottom");
     marks(svg, bottom, vpts, t, "VBAR", kDilatancyColour);
     if (const int n = missing(vpts)) {
-        notes.push_back("VBAR: " + std::to_string(n) + " okuma çizilemedi (sayı olmayan değer)");
+        notes.push_back(label("plot.readingsLost", lang, {"VBAR", std::to_string(n)}));
     }
 
     // Legend.
     double ly = 140;
     for (const auto& m : kModels) {
-        legendLine(svg, 735, ly, m.colour, m.dash, m.label);
+        legendLine(svg, 735, ly, m.colour, m.dash, std::string(label(m.label, lang)));
         ly += 22;
     }
-    legendLine(svg, 735, ly, kDilatancyColour, "", "VBAR: normal yer değiştirme");
+    legendLine(svg, 735, ly, kDilatancyColour, "", std::string(label("plot.model.VBAR", lang)));
     ly += 30;
     svg.circle(749, ly - 4, 5.5, "fill=\"#444444\" stroke=\"#444444\"");
-    svg.text(771, ly, "EN YÜKSEK DAYANIM: okuma " + std::to_string(t.peak), "font-size=\"12\"");
+    svg.text(771, ly, label("plot.peakReading", lang, {std::to_string(t.peak)}), "font-size=\"12\"");
     ly += 22;
     svg.rect(743, ly - 10, 12, 12, "fill=\"none\" stroke=\"#444444\" stroke-width=\"2\"");
-    svg.text(771, ly, "DENEY SONU: okuma " + std::to_string(t.end), "font-size=\"12\"");
+    svg.text(771, ly, label("plot.endReading", lang, {std::to_string(t.end)}), "font-size=\"12\"");
     ly += 22;
-    svg.text(735, ly, std::to_string(t.readings) + " okuma", "font-size=\"12\"");
+    svg.text(735, ly, label("plot.readings", lang, {std::to_string(t.readings)}), "font-size=\"12\"");
 
     double ny = 866;
     for (const auto& n : notes) {
-        svg.text(40, ny, "Not: " + n, "class=\"note\" font-size=\"12\" fill=\"#a04000\"");
+        svg.text(40, ny, label("plot.note", lang, {n}), "class=\"note\" font-size=\"12\" fill=\"#a04000\"");
         ny += 16;
     }
     svg.resize(kWidth, ny + 4);

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "export/labels.h"
 #include "export/run_export.h"
 
 namespace kamkes {
 
 // A complete SVG document (UTF-8).
-std::string testPlotSvg(const TestSnapshot& t);
+std::string testPlotSvg(const TestSnapshot& t, Lang lang = Lang::Tr);
 
 // The file name of a test's plot: test-01.svg for test 1.
 std::string testPlotName(int test);

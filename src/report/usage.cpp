@@ -7,7 +7,7 @@
 namespace kamkes {
 namespace {
 
-constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [--plots DIR] [--csv DIR] [DATAFILE OUTFILE]\n";
+constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
 
 constexpr const char* kHelp =
     "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
@@ -27,6 +27,9 @@ constexpr const char* kHelp =
     "      --csv DIR    also write readings.csv, tests.csv and envelope.csv into DIR\n"
     "                   (DIR is made when missing; files of these names are\n"
     "                   replaced; --plots and --csv need DATAFILE and OUTFILE)\n"
+    "      --lang LANG  texts of the plots and headers of the CSV files in Turkish\n"
+    "                   (tr, the default) or English (en); the report is always\n"
+    "                   Turkish\n"
     "      --help       display this help and exit\n"
     "      --version    output version information and exit\n"
     "\n"

@@ -1,0 +1,205 @@
+// The texts of the exports in two languages: one table holds every key the program uses, in both
+// languages, and an export in one language carries no label of the other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "e2e_support.h"
+#include "export/csv_export.h"
+#include "export/envelope_plot.h"
+#include "export/labels.h"
+#include "export/reading_columns.h"
+#include "export/svg.h"
+#include "export/test_plot.h"
+#include "export_support.h"
+
+namespace kamkes::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExample = std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat";
+
+std::vector<LabelEntry> table() {
+    std::size_t n = 0;
+    const LabelEntry* t = labelTable(n);
+    return {t, t + n};
+}
+
+// Every string literal of the program's sources that looks like a key of the table.
+std::set<std::string> keysInSources() {
+    static const std::regex key(R"re("((unit|col|env|plot|html|xlsx)\.[^"\s]+)")re");
+    std::set<std::string> keys;
+    for (const auto& f : fs::recursive_directory_iterator(fs::path(KAMKES_SOURCE_DIR) / "src")) {
+        if (f.path().extension() != ".cpp" || f.path().filename() == "labels.cpp") continue;
+        const std::string text = readFile(f.path());
+        for (std::sregex_iterator m(text.begin(), text.end(), key), end; m != end; ++m) {
+            keys.insert((*m)[1]);
+        }
+    }
+    return keys;
+}
+
+std::set<std::string> placeholders(std::string_view text) {
+    std::set<std::string> p;
+    for (std::size_t i = text.find('{'); i != std::string_view::npos; i = text.find('{', i + 1)) {
+        p.insert(std::string(text.substr(i, 3)));
+    }
+    return p;
+}
+
+TEST(Labels, TheTableHoldsEveryKeyInUseOnceWithBothLanguages) {
+    std::set<std::string> inTable;
+    for (const auto& e : table()) {
+        SCOPED_TRACE(std::string(e.key));
+        EXPECT_TRUE(inTable.insert(std::string(e.key)).second) << "twice in the table";
+        EXPECT_FALSE(e.tr.empty());
+        EXPECT_FALSE(e.en.empty());
+        EXPECT_EQ(placeholders(e.tr), placeholders(e.en));
+    }
+    const std::set<std::string> used = keysInSources();
+    for (const auto& k : used) EXPECT_TRUE(inTable.count(k)) << k << " is used but not in the table";
+    for (const auto& k : inTable) {
+        if (k.rfind("unit.", 0) == 0) continue; // looked up through the units of the columns
+        EXPECT_TRUE(used.count(k)) << k << " is in the table but used nowhere";
+    }
+}
+
+TEST(Labels, PlaceholdersTakeTheirArgumentsWhereTheLanguagePutsThem) {
+    EXPECT_EQ(label("plot.readingsLost", Lang::Tr, {"SS", "2"}),
+              "SS: 2 okuma çizilemedi (sayı olmayan değer)");
+    EXPECT_EQ(label("plot.readingsLost", Lang::En, {"SS", "2"}),
+              "SS: 2 readings not drawn (value not a number)");
+    EXPECT_EQ(label("plot.readings", Lang::En, {}), " readings"); // a missing argument is empty
+    EXPECT_EQ(label("no.such.key", Lang::En), "no.such.key");
+    EXPECT_EQ(withUnit("T", "dak", Lang::En), "T (min)");
+    EXPECT_EQ(withUnit("T", "dak", Lang::Tr), "T (dak)");
+    EXPECT_EQ(withUnit("TNSAVE", "kPa", Lang::En), "TNSAVE (kPa)");
+    EXPECT_EQ(withUnit("PGRDG", "", Lang::En), "PGRDG");
+}
+
+// The texts of `other` that differ from the language in hand; units are looked for in their
+// parentheses, other texts in their pieces between placeholders.
+std::vector<std::string> foreignPieces(Lang other) {
+    std::vector<std::string> pieces;
+    for (const auto& e : table()) {
+        if (e.tr == e.en) continue;
+        const std::string_view text = other == Lang::En ? e.en : e.tr;
+        if (std::string_view(e.key).rfind("unit.", 0) == 0) {
+            std::string unit = "(";
+            unit += text;
+            unit += ')';
+            pieces.push_back(unit);
+            continue;
+        }
+        std::string piece;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            if (i == text.size() || text[i] == '{') {
+                // Short joints such as ": " or " / " say nothing of a language.
+                if (piece.size() >= 4) pieces.push_back(piece);
+                piece.clear();
+                i += 2;
+                continue;
+            }
+            piece += text[i];
+        }
+    }
+    return pieces;
+}
+
+// Checks one output of a language: no text of the other language, and in English no Turkish
+// letter. The title lines of the data file are taken out first: they are the user's words.
+void expectOnlyLanguage(std::string text, Lang lang, std::vector<std::string> titles,
+                        const std::string& what) {
+    // The longest first: a title line may hold a shorter one.
+    std::sort(titles.begin(), titles.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const auto& t : titles) {
+        for (const std::string& form : {xmlEscape(t), t}) {
+            if (form.empty()) continue;
+            for (auto p = text.find(form); p != std::string::npos; p = text.find(form, p)) {
+                text.erase(p, form.size());
+            }
+        }
+    }
+    const Lang other = lang == Lang::En ? Lang::Tr : Lang::En;
+    for (const auto& piece : foreignPieces(other)) {
+        EXPECT_EQ(text.find(piece), std::string::npos) << what << " holds '" << piece << "'";
+    }
+    if (lang == Lang::En) {
+        for (const char* letter : {"ç", "ğ", "ı", "İ", "ö", "ş", "ü", "Ç", "Ğ", "Ö", "Ş", "Ü"}) {
+            const auto at = text.find(letter);
+            EXPECT_EQ(at, std::string::npos)
+                << what << ": Turkish letter in '"
+                << text.substr(at < 40 ? 0 : at - 40, 80) << "'";
+        }
+    }
+}
+
+// Snapshots whose plots carry every note: values and fits that are not numbers.
+TestSnapshot unplottableTest() {
+    TestSnapshot t;
+    t.number = 1;
+    t.readings = 2;
+    t.peak = 1;
+    t.end = 2;
+    t.PI = 3.141593f;
+    t.rows.assign(2, std::vector<ReadingCell>(readingColumns().size(),
+                                             ReadingCell{std::numeric_limits<float>::quiet_NaN()}));
+    return t;
+}
+
+EnvelopeSnapshot unplottableEnvelope(bool fitted) {
+    EnvelopeSnapshot e;
+    e.origin = e.linear = e.power = fitted;
+    e.testOfRow = {1, 2};
+    for (auto& f : e.fits) f.PHI = f.PHILRG = f.ACONST = std::numeric_limits<float>::infinity();
+    e.SIGTST[1][1] = e.SIGTST[2][4] = std::numeric_limits<float>::quiet_NaN();
+    return e;
+}
+
+TEST(Labels, EachLanguageLeavesNoLabelOfTheOtherInPlotsAndCsvHeaders) {
+    const ExportRun r = runWithExport(kExample);
+    ASSERT_TRUE(r.run.envelope);
+    std::vector<std::string> titles;
+    for (const auto& t : r.run.tests) titles.insert(titles.end(), t.title.begin(), t.title.end());
+    for (const Lang lang : {Lang::Tr, Lang::En}) {
+        SCOPED_TRACE(langCode(lang));
+        for (const auto& t : r.run.tests) {
+            expectOnlyLanguage(testPlotSvg(t, lang), lang, titles, testPlotName(t.number));
+        }
+        expectOnlyLanguage(envelopePlotSvg(*r.run.envelope, lang), lang, titles, "envelope.svg");
+        expectOnlyLanguage(readingsCsv(r.run, lang), lang, titles, "readings.csv");
+        expectOnlyLanguage(testsCsv(r.run, lang), lang, titles, "tests.csv");
+        expectOnlyLanguage(envelopeCsv(r.run, lang), lang, titles, "envelope.csv");
+        expectOnlyLanguage(testPlotSvg(unplottableTest(), lang), lang, {}, "notes of a test");
+        for (const bool fitted : {true, false}) {
+            expectOnlyLanguage(envelopePlotSvg(unplottableEnvelope(fitted), lang), lang, {},
+                               "notes of the envelopes");
+        }
+    }
+}
+
+TEST(Labels, LangOnTheCommandLineReachesTheFilesAndLeavesTheReportAlone) {
+    ScratchDir dir;
+    dir.write("d.dat", readFile(kExample));
+    const RunResult tr = runWithArgs(dir, {"--csv", "ct", "d.dat", "o.out"}, "o.out");
+    const RunResult en =
+        runWithArgs(dir, {"--lang", "en", "--csv", "ce", "--plots=pe", "d.dat", "x.out"}, "x.out");
+    ASSERT_EQ(en.status, 0) << en.errors;
+    EXPECT_EQ(en.console, tr.console);
+    EXPECT_EQ(en.report.substr(en.report.find('\n')), tr.report.substr(tr.report.find('\n')));
+    EXPECT_EQ(readFile(dir.path() / "ct/readings.csv").rfind("DENEY NO,OKUMA NO,T (dak),", 0), 0u);
+    EXPECT_EQ(readFile(dir.path() / "ce/readings.csv").rfind("TEST NO,READING NO,T (min),", 0), 0u);
+    EXPECT_NE(readFile(dir.path() / "pe/envelope.svg").find("PEAK SHEAR STRENGTH"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace kamkes::test
