@@ -245,13 +245,6 @@ TEST(UsageErrors, GiveAShortMessageAndStatusTwo) {
 // program's version, and is installed with the program.
 const fs::path kManPage = fs::path(KAMKES_SOURCE_DIR) / "man/kamkes.1";
 
-// A word for the shell, in single quotes.
-std::string quoted(const std::string& word) {
-    std::string q = "'";
-    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 bool haveCommand(const std::string& name) {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }

@@ -5,6 +5,11 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iconv.h>
+#include <poll.h>
+#include <pty.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -193,6 +198,59 @@ std::string firstDifference(const std::string& what, const std::string& expected
 
 std::string testDataPath(const std::string& name) {
     return std::string(KAMKES_TEST_DATA) + "/" + name;
+}
+
+std::string quoted(const std::string& word) {
+    std::string q = "'";
+    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+TerminalRun runInTerminal(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                          const fs::path& dir, int timeoutSeconds) {
+    std::vector<std::string> args(argv);
+    std::vector<std::string> vars(env);
+    std::vector<char*> argp;
+    std::vector<char*> envp;
+    for (std::string& a : args) argp.push_back(a.data());
+    for (std::string& v : vars) envp.push_back(v.data());
+    argp.push_back(nullptr);
+    envp.push_back(nullptr);
+    struct winsize size {};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid < 0) throw std::runtime_error("forkpty failed");
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        execve(argp[0], argp.data(), envp.data());
+        _exit(127);
+    }
+    TerminalRun r;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    char buf[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd p{master, POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break; // EIO: every process holding the terminal is gone
+        r.output.append(buf, static_cast<std::size_t>(n));
+    }
+    close(master);
+    int raw = 0;
+    while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
 }
 
 } // namespace kamkes::test

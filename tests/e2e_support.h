@@ -72,4 +72,17 @@ std::string testDataPath(const std::string& name);
 std::string firstDifference(const std::string& what, const std::string& expected,
                             const std::string& actual);
 
+// A word for the shell, in single quotes.
+std::string quoted(const std::string& word);
+
+// A command run with a pseudo-terminal as its standard input, output and error, as in a terminal
+// window of 80 columns: what the terminal received (with the terminal's CR before every LF) and
+// the exit status (-1 when killed, e.g. after `timeoutSeconds`).
+struct TerminalRun {
+    int status = -1;
+    std::string output;
+};
+TerminalRun runInTerminal(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                          const std::filesystem::path& dir, int timeoutSeconds = 120);
+
 } // namespace kamkes::test
