@@ -1,5 +1,5 @@
-// Input errors end the run with one clear message (data file, line, and for a field its number
-// and text), exit status 1, and the report flushed up to that point.
+// Input errors end the run with one clear message (data file, line, test, and for a field the
+// record, the field's name, its columns and text), exit status 1, and the report flushed up to that point.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,7 +41,7 @@ TEST(InputErrors, ACleanTwoReadingTestRunsToTheEnd) {
 struct ErrorCase {
     const char* name;
     std::string data;
-    std::string message; // a part of the message that locates the fault
+    std::string message; // the message after "kamkes: ", which locates the fault
     std::string lastReportText; // the last text the report holds
 };
 
@@ -55,30 +55,30 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
     const std::string nulInField = kGeneral + kTitles + kRecords45 + record6("2.") +
                                    std::string(" 15  22     7\0009     126\n", 24) + kReadings;
     const ErrorCase cases[] = {
-        {"empty file", "", "d.dat: line 1: end of file where record 1 of test 1", "----"},
+        {"empty file", "", "d.dat: line 1: test 1: end of file where record 1 was expected", "----"},
         {"end inside record 2", kGeneral.substr(0, kGeneral.find('\n') + 1),
-         "d.dat: line 2: end of file where record 2 of test 1", "----"},
+         "d.dat: line 2: test 1: end of file where record 2 was expected", "----"},
         {"end inside records 4-8", kGeneral + kTitles + kRecords45,
-         "d.dat: line 9: end of file where record 6 of test 1", "DATE"},
+         "d.dat: line 9: test 1: end of file where record 6 was expected", "DATE"},
         {"end inside the readings", kGeneral + test("3."),
-         "d.dat: line 12: end of file where readings record 3 of test 1", "ZEROF="},
+         "d.dat: line 12: test 1: end of file where readings record 3 was expected", "ZEROF="},
         {"letter in a parameter field", badField,
-         "d.dat: line 7, field 2 (columns 9-16): '    3O.5' is not a number", "DATE"},
+         "d.dat: line 7: test 1, record 4, THETA (columns 9-16): '3O.5' is not a number", "DATE"},
         {"letter in a readings field", badReading,
-         "d.dat: line 10, field 8 (columns 25-31): '    4x4' is not a number", "ZEROF="},
+         "d.dat: line 10: test 1, readings record 1, DTMLP2 (columns 25-31): '4x4' is not a number", "ZEROF="},
         {"NUL byte in a field", nulInField,
-         "d.dat: line 10, field 4 (columns 9-15): '    7\\x009' is not a number", "ZEROF="},
+         "d.dat: line 10: test 1, readings record 1, DXABS (columns 9-15): '7\\x009' is not a number", "ZEROF="},
         {"record 1 after a last test with PFIXDR 1",
          kGeneral + kTitles + kRecords45 + record6("2.", "1.") + kReadings,
-         "d.dat: line 12: end of file where record 1 of test 2", "142.0"},
-        {"NRDG above 40", kGeneral + test("41."), "d.dat: line 9: test 1: NRDG is 41", "ZEROF="},
+         "d.dat: line 12: test 2: end of file where record 1 was expected", "142.0"},
+        {"NRDG above 40", kGeneral + test("41."), "d.dat: line 9: test 1: NRDG is 41; an evaluated test needs 2 to 40 readings", "ZEROF="},
         {"NRDG 1 for an evaluated test", kGeneral + test("1.9"),
-         "d.dat: line 9: test 1: NRDG is 1; a evaluated test needs 2 to 40", "ZEROF="},
+         "d.dat: line 9: test 1: NRDG is 1; an evaluated test needs 2 to 40 readings", "ZEROF="},
         {"NRDG 0 for a screened test",
          "      1.\n" + kGeneral.substr(kGeneral.find('\n') + 1) + test("0"),
-         "test 1: NRDG is 0; a screened test needs 1 to 40", "ZEROF="},
+         "d.dat: line 9: test 1: NRDG is 0; a screened test needs 1 to 40 readings", "ZEROF="},
         {"PPRISM 2", std::string(40, ' ') + "      2.\n" + kGeneral.substr(kGeneral.find('\n') + 1),
-         "d.dat: line 1: test 1: PPRISM must be 0", "----"},
+         "d.dat: line 1: test 1: PPRISM must be 0 (in-situ wedge) or 1 (prismatic specimen)", "----"},
         {"PFIXDR 4", kGeneral + kTitles + kRecords45 + record6("2.", "4."),
          "d.dat: line 9: test 1: PFIXDR must be 0, 1, 2 or 3", "DATE"},
     };
@@ -86,8 +86,7 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
         SCOPED_TRACE(c.name);
         const RunResult run = runOnData(c.data);
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
-        EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line: " << run.errors;
+        EXPECT_EQ(run.errors, "kamkes: " + c.message + "\n");
         ASSERT_TRUE(run.reportWritten);
         ASSERT_FALSE(run.report.empty());
         EXPECT_EQ(run.report.back(), '\n');

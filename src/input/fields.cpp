@@ -1,52 +1,44 @@
 #include "input/fields.h"
 
 #include "input/input_error.h"
-#include "input/number.h"
+#include "record/trunc.h"
+#include "report/messages.h"
 
 namespace kamkes {
+namespace {
 
-std::string readRecordLine(DataFile& file, const std::string& what) {
+// Stores a field's number in the member it fills.
+struct Store {
+    RecordCore& r;
+    int reading;
+    float value;
+    void operator()(float RecordCore::*m) const { r.*m = value; }
+    void operator()(RArr RecordCore::*m) const { (r.*m)[reading] = value; }
+    void operator()(IArr RecordCore::*m) const { (r.*m)[reading] = truncToInt(value); }
+    void operator()(TitleLines RecordCore::*) const {}
+};
+
+} // namespace
+
+void dataError(const DataFile& file, const std::string& text, int column) {
+    throw InputError(file.name(), file.line(), column, text);
+}
+
+void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlace at) {
     std::string line;
     if (!file.next(line)) {
-        throw InputError(file.name() + ": line " + std::to_string(file.line() + 1) +
-                         ": end of file where " + what + " was expected");
+        throw InputError(file.name(), file.line() + 1, 0,
+                         msg::endOfFileAt(at.test, recordLabel(rec, at.reading)));
     }
-    return line;
-}
-
-float readField(const DataFile& file, const std::string& line, int col, int width, int field) {
-    const std::size_t start = static_cast<std::size_t>(col - 1);
-    std::string text;
-    if (start < line.size()) text = line.substr(start, static_cast<std::size_t>(width));
-    const auto value = parseNumber(text);
-    if (!value) {
-        std::string shown;
-        for (char c : text) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 0x20 || u == 0x7F) {
-                static const char hex[] = "0123456789ABCDEF";
-                shown += "\\x";
-                shown += hex[u >> 4];
-                shown += hex[u & 0xF];
-            } else {
-                shown += c;
-            }
+    forEachField(rec, line, [&](const FieldRead& f) {
+        if (!f.value) {
+            dataError(file,
+                      msg::notANumber(at.test, recordLabel(rec, at.reading), f.field.name, f.field.first, f.field.last,
+                                      f.text),
+                      f.field.first);
         }
-        throw InputError(file.name() + ": line " + std::to_string(file.line()) + ", field " +
-                         std::to_string(field) + " (columns " + std::to_string(col) + "-" +
-                         std::to_string(col + width - 1) + "): '" + shown + "' is not a number");
-    }
-    return *value;
-}
-
-void readParameterRecord(DataFile& file, const std::string& what,
-                         std::initializer_list<float*> targets) {
-    const std::string line = readRecordLine(file, what);
-    int field = 1;
-    for (float* target : targets) {
-        if (target != nullptr) *target = readField(file, line, 1 + 8 * (field - 1), 8, field);
-        ++field;
-    }
+        std::visit(Store{r, at.reading, *f.value}, f.field.member);
+    });
 }
 
 } // namespace kamkes

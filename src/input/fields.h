@@ -1,22 +1,54 @@
-// Reading fixed-column fields out of one line of the data file.
+// Reading the records of the data file through the record catalogue (record/record_catalogue.h).
 #pragma once
 
-#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "input/data_file.h"
+#include "input/number.h"
+#include "record/record_catalogue.h"
 
 namespace kamkes {
 
-// Reads the next line of the data file as the named record; the end of the file there is an error.
-std::string readRecordLine(DataFile& file, const std::string& what);
+// The text of a field in a line: its columns, shorter or empty where the line ends before them.
+inline std::string_view fieldText(std::string_view line, const FieldSpec& f) {
+    const auto start = static_cast<std::size_t>(f.first - 1);
+    if (start >= line.size()) return {};
+    return line.substr(start, static_cast<std::size_t>(f.width()));
+}
 
-// The number in columns [col, col + width) (1-based) of a line read from the file; field is the
-// field's number for the message when the text is not a number.
-float readField(const DataFile& file, const std::string& line, int col, int width, int field);
+// One field of a line as read: its place in the catalogue, its text, and its number (none when
+// the text is not a number, and for a title line, which is text).
+struct FieldRead {
+    const FieldSpec& field;
+    std::string_view text;
+    std::optional<float> value;
+};
 
-// A parameter record: nine fields of 8 columns in columns 1-72; a null target skips its field.
-void readParameterRecord(DataFile& file, const std::string& what,
-                         std::initializer_list<float*> targets);
+// Calls visit(FieldRead) for every field of the record, in column order.
+template <class Visit>
+void forEachField(const RecordSpec& rec, std::string_view line, Visit&& visit) {
+    for (const FieldSpec& f : rec.fields) {
+        const std::string_view text = fieldText(line, f);
+        const bool isText = std::holds_alternative<TitleLines RecordCore::*>(f.member);
+        visit(FieldRead{f, text, isText ? std::nullopt : parseNumber(text)});
+    }
+}
+
+// Where a record is read: the test it belongs to (from 1) and, for a readings record, the reading
+// (from 1).
+struct RecordPlace {
+    int test;
+    int reading = 0;
+};
+
+// Reads the next line of the data file as the record and fills the members its fields name (for
+// a readings record, element `reading` of each array). The end of the file there, or a field that
+// is not a number, is an InputError naming the test, the record and the field.
+void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlace at);
+
+// The InputError of the line last read, at the field's first column (0: the whole record).
+[[noreturn]] void dataError(const DataFile& file, const std::string& text, int column = 0);
 
 } // namespace kamkes

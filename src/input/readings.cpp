@@ -1,7 +1,6 @@
 #include "input/readings.h"
 
 #include "input/fields.h"
-#include "record/trunc.h"
 
 namespace kamkes {
 namespace {
@@ -31,31 +30,8 @@ struct Gauge {
 } // namespace
 
 void readReadings(RecordCore& r, DataFile& file) {
-    for (int i = 1; i <= r.NRDG; ++i) {
-        const std::string line = readRecordLine(
-            file, "readings record " + std::to_string(i) + " of test " + std::to_string(r.ITEST));
-        auto num = [&](int col, int width, int field) {
-            return readField(file, line, col, width, field);
-        };
-        auto flag = [&](int col, int field) { return truncToInt(num(col, 1, field)); };
-        r.TIMHRS[i] = num(1, 3, 1);
-        r.TIMMIN[i] = num(4, 4, 2);
-        r.IRMVOF[i] = flag(8, 3);
-        r.DXABS[i] = num(9, 7, 4);
-        r.IRSTDX[i] = flag(16, 5);
-        r.DY1ABS[i] = num(17, 7, 6);
-        r.IRSTDY[i] = flag(24, 7);
-        r.DTMLP2[i] = num(25, 7, 8);
-        r.IRSTTM[i] = flag(32, 9);
-        r.DRPB[i] = num(33, 7, 10);
-        r.IRSTRP[i] = flag(40, 11);
-        r.PRDG[i] = num(41, 7, 12);
-        r.IPARFL[i] = flag(48, 13);
-        r.QRDG[i] = num(49, 6, 14);
-        r.DEFSUP[i] = num(55, 6, 15);
-        r.PGRDG[i] = num(61, 6, 16);
-        r.GRADQ[i] = num(67, 6, 17);
-    }
+    const RecordSpec& readings = recordSpec(RecordId::Readings);
+    for (int i = 1; i <= r.NRDG; ++i) readRecord(file, readings, r, RecordPlace{r.ITEST, i});
     preprocessReadings(r);
 }
 

@@ -2,19 +2,15 @@
 
 #include <cmath>
 
-#include "input/input_error.h"
+#include "input/fields.h"
 #include "record/rod_table.h"
 #include "record/trunc.h"
 #include "report/echo.h"
+#include "report/messages.h"
 #include "setup/spcset.h"
 
 namespace kamkes {
 namespace {
-
-void limitError(const DataFile& file, int test, const std::string& what) {
-    throw InputError(file.name() + ": line " + std::to_string(file.line()) + ": test " +
-                     std::to_string(test) + ": " + what);
-}
 
 // Coordinates of the specimen and the gap between the mould halves for the two geometries.
 void specimenGeometry(RecordCore& r) {
@@ -74,8 +70,7 @@ void loadLines(RecordCore& r) {
 
 void setUpTest(TestRecord& r, const DataFile& file, Report& out) {
     if (r.ITEST >= MAXTST) {
-        limitError(file, r.ITEST + 1,
-                   "a data file holds at most " + std::to_string(MAXTST) + " tests");
+        dataError(file, msg::tooManyTests(r.ITEST + 1, MAXTST));
     }
 
     r.IPARRG = truncToInt(r.PARREG);
@@ -140,11 +135,7 @@ void setUpTest(TestRecord& r, const DataFile& file, Report& out) {
     r.NPARFL = 0;
     const int least = (r.PDATCH > 0.0f) ? 1 : 2;
     if (r.NRDG < least || r.NRDG > MAXRDG) {
-        limitError(file, r.ITEST,
-                   "NRDG is " + std::to_string(r.NRDG) + "; a " +
-                       (least == 1 ? std::string("screened") : std::string("evaluated")) +
-                       " test needs " + std::to_string(least) + " to " + std::to_string(MAXRDG) +
-                       " readings");
+        dataError(file, msg::readingsOutOfRange(r.ITEST, r.NRDG, least == 1, MAXRDG));
     }
 }
 

@@ -1,0 +1,28 @@
+// Every text the program says to its user outside the report: errors, warnings and usage. The
+// report's own texts are in the writers of report/.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kamkes::msg {
+
+// --- Faults in the data file (the caller puts the file and line before them) ----------------------
+
+// A field whose text is not a number, e.g.
+// "test 2, record 4, THETA (columns 9-16): '3O.5' is not a number". `record` is the record's
+// label ("record 4", "readings record 5"); the text is shown without its surrounding blanks, a
+// control character as \xNN.
+std::string notANumber(int test, const std::string& record, std::string_view field, int first,
+                       int last, std::string_view text);
+
+// The file ends where a record is due: "test 2: end of file where record 4 was expected".
+std::string endOfFileAt(int test, const std::string& record);
+
+// A value outside its limits: "test 1: PFIXDR must be 0, 1, 2 or 3".
+std::string pprismOutOfRange(int test);
+std::string pfixdrOutOfRange(int test);
+std::string tooManyTests(int test, int most);
+std::string readingsOutOfRange(int test, int nrdg, bool screened, int most);
+
+} // namespace kamkes::msg
