@@ -1,6 +1,7 @@
 // The CSV building blocks and the writing of the export folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -55,43 +56,65 @@ TEST(CsvRecord, QuotesOnlyWhatNeedsIt) {
     EXPECT_EQ(CsvRecord().integer(3).text("a,b").empty().number(0.5f).line(), "3,\"a,b\",,0.5\r\n");
 }
 
-TEST(ExportFiles, MakesTheFolderAndReplacesFilesOfTheSameName) {
+std::vector<std::string> folderNames(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::string kExample = std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat";
+
+TEST(ExportFiles, TheFolderHoldsExactlyThisRunsFilesAndNothingElseIsTouched) {
     ScratchDir scratch;
-    const ExportRun r = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");
+    const ExportRun r = runWithExport(kExample);
     const auto csv = scratch.path() / "csv";
     const auto svg = scratch.path() / "svg";
+    std::filesystem::create_directory(svg);
     std::filesystem::create_directory(csv);
     scratch.write("csv/readings.csv", "old contents\n");
     scratch.write("csv/notes.txt", "kept\n");
-    writeCsvFiles(csv, r.run);
-    writePlotFiles(svg, r.run);
+    // An earlier run's plots: tests this run does not have, and files that only look alike.
+    for (const char* name : {"test-01.svg", "test-07.svg", "test-123.svg", "test-4.svg",
+                             "test-02.svg.bak", "Test-05.svg", "envelope.svg"})
+        scratch.write(std::string("svg/") + name, "old\n");
+    std::filesystem::create_directory(svg / "test-09.svg"); // not a file: left alone
+    writeCsvFiles(csv, r.run, KeptFiles{});
+    writePlotFiles(svg, r.run, KeptFiles{});
 
     EXPECT_EQ(readFile(csv / "notes.txt"), "kept\n");
     EXPECT_EQ(parseCsv(readFile(csv / "readings.csv")).size(), 1u + 12 + 12 + 10);
     EXPECT_EQ(parseCsv(readFile(csv / "tests.csv")).size(), 1u + 3);
     EXPECT_EQ(parseCsv(readFile(csv / "envelope.csv")).size(), 1u + 6);
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(svg))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"envelope.svg", "test-02.svg", "test-03.svg",
-                                               "test-04.svg"}));
+    EXPECT_EQ(folderNames(csv),
+              (std::vector<std::string>{"envelope.csv", "notes.txt", "readings.csv", "tests.csv"}));
+    EXPECT_EQ(folderNames(svg),
+              (std::vector<std::string>{"Test-05.svg", "envelope.svg", "test-02.svg",
+                                        "test-02.svg.bak", "test-03.svg", "test-04.svg",
+                                        "test-09.svg", "test-4.svg"}));
+    EXPECT_NE(readFile(svg / "envelope.svg"), "old\n");
 }
 
-TEST(ExportFiles, ARunWithoutEnvelopeGivesTheEnvelopeHeaderAndNoEnvelopePlot) {
+TEST(ExportFiles, ARunWithoutEnvelopeGivesTheEnvelopeHeaderAndRemovesAnOldEnvelopePlot) {
     ScratchDir scratch;
-    ExportRun r = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");
+    ExportRun r = runWithExport(kExample);
+    writePlotFiles(scratch.path(), r.run, KeptFiles{});
+    ASSERT_TRUE(std::filesystem::exists(scratch.path() / "envelope.svg"));
     r.run.envelope.reset();
-    writeCsvFiles(scratch.path(), r.run);
-    writePlotFiles(scratch.path(), r.run);
+    writeCsvFiles(scratch.path(), r.run, KeptFiles{});
+    writePlotFiles(scratch.path(), r.run, KeptFiles{});
     EXPECT_EQ(parseCsv(readFile(scratch.path() / "envelope.csv")).size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(scratch.path() / "envelope.svg"));
+    // Plots and spreadsheet files share the folder: each export removes only its own names.
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() / "test-02.svg"));
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() / "readings.csv"));
 }
 
 TEST(ExportFiles, AFolderThatCannotBeMadeOrWrittenIsAnErrorNamingIt) {
     ScratchDir scratch;
     scratch.write("plain", "a file\n");
-    const RunExport empty;
+    const ExportRun r = runWithExport(kExample);
     struct Case {
         std::filesystem::path dir;
         const char* says;
@@ -102,21 +125,23 @@ TEST(ExportFiles, AFolderThatCannotBeMadeOrWrittenIsAnErrorNamingIt) {
     };
     for (const auto& c : cases) {
         try {
-            writeCsvFiles(c.dir, empty);
+            writeCsvFiles(c.dir, r.run, KeptFiles{});
             ADD_FAILURE() << c.dir << " accepted";
         } catch (const ExportError& e) {
             EXPECT_NE(std::string(e.what()).find(c.dir.string()), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+    // Permissions do not bind root; as any other user a read-only folder takes no file.
     if (::geteuid() != 0) {
         const auto locked = scratch.path() / "locked";
         std::filesystem::create_directory(locked);
         std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::owner_exec);
-        EXPECT_THROW(writePlotFiles(locked, empty), ExportError);
-        EXPECT_THROW(writeCsvFiles(locked, empty), ExportError);
+        EXPECT_THROW(writePlotFiles(locked, r.run, KeptFiles{}), ExportError);
+        EXPECT_THROW(writeCsvFiles(locked, r.run, KeptFiles{}), ExportError);
         std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+        EXPECT_TRUE(std::filesystem::is_empty(locked));
     }
 }
 

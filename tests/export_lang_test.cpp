@@ -13,6 +13,7 @@
 #include "e2e_support.h"
 #include "export/csv_export.h"
 #include "export/envelope_plot.h"
+#include "export/export_names.h"
 #include "export/labels.h"
 #include "export/reading_columns.h"
 #include "export/svg.h"

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <unistd.h>
+#include <vector>
 
 #include "driver/fd_stream.h"
 #include "driver/report_run.h"
@@ -24,10 +26,17 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
     }
 
     // The export folders before the report: a folder that cannot be made stops the run early.
+    // A run that stops before its report exists leaves none of the folders it made.
+    std::vector<std::string> madeDirs;
+    const auto removeMadeDirs = [&] {
+        for (const std::string& d : madeDirs) ::rmdir(d.c_str());
+    };
     try {
-        if (!exports.plots.empty()) prepareExportDir(exports.plots);
-        if (!exports.csv.empty()) prepareExportDir(exports.csv);
+        for (const std::string* dir : {&exports.plots, &exports.csv}) {
+            if (!dir->empty() && prepareExportDir(*dir)) madeDirs.push_back(*dir);
+        }
     } catch (const ExportError& e) {
+        removeMadeDirs();
         err << "kamkes: " << e.what() << '\n';
         return kExitFailure;
     }
@@ -39,10 +48,15 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
     const int fd =
         ::open(files.outputPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
+        const int openErr = errno;
+        removeMadeDirs();
         err << "kamkes: cannot create output file '" << files.outputPath
-            << "': " << std::strerror(errno) << '\n';
+            << "': " << std::strerror(openErr) << '\n';
         return kExitFailure;
     }
+    KeptFiles kept;
+    kept.add("data file", files.dataPath, data->fd(), files.dataPath);
+    kept.add("output file", files.outputPath, fd);
     FdBuf fileBuf(fd);
     std::ostream file(&fileBuf);
     Report out(file, console, enc);
@@ -71,8 +85,9 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
         return kExitFailure;
     }
     try {
-        if (!exports.plots.empty()) writePlotFiles(exports.plots, collector.result(), exports.lang);
-        if (!exports.csv.empty()) writeCsvFiles(exports.csv, collector.result(), exports.lang);
+        if (!exports.plots.empty())
+            writePlotFiles(exports.plots, collector.result(), kept, exports.lang);
+        if (!exports.csv.empty()) writeCsvFiles(exports.csv, collector.result(), kept, exports.lang);
     } catch (const ExportError& e) {
         err << "kamkes: " << e.what() << '\n';
         return kExitFailure;

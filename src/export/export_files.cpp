@@ -1,53 +1,91 @@
 #include "export/export_files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "export/csv_export.h"
 #include "export/envelope_plot.h"
+#include "export/export_names.h"
 #include "export/test_plot.h"
+#include "report/run_messages.h"
 
 namespace kamkes {
 namespace {
 
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    const auto fail = [&](int err) {
-        throw ExportError("cannot write '" + path.string() + "': " + std::strerror(err));
-    };
-    std::FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) fail(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-    const int writeErr = errno;
-    const bool closed = std::fclose(fp) == 0;
-    if (!written) fail(writeErr);
-    if (!closed) fail(errno);
+using NamedFiles = std::vector<std::pair<std::string, std::string>>; // name, bytes
+
+// Files of the export's names that this run did not write: regular files and symbolic links
+// (the link, not what it points to) are removed; the run's own data file and report stay.
+void removeStaleFiles(const std::filesystem::path& dir, ExportKind kind,
+                      const std::set<std::string>& written, const KeptFiles& kept) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    if (ec) throw ExportError(msg::cannotWrite(dir.string(), ec.message()));
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (!isExportFileName(kind, name) || written.count(name) != 0) continue;
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) != 0) continue;
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
+        if (kept.find(st.st_dev, st.st_ino) != nullptr) continue;
+        if (::unlink(entry.path().c_str()) != 0 && errno != ENOENT) {
+            throw ExportError(msg::cannotRemove(entry.path().string(), std::strerror(errno)));
+        }
+    }
+}
+
+// Every target is checked and has its temporary file before the first one is moved into place,
+// so that a target that may not be written stops the export before it changes anything.
+void writeExportFolder(const std::filesystem::path& dir, ExportKind kind, const NamedFiles& files,
+                       const KeptFiles& kept) {
+    prepareExportDir(dir);
+    std::vector<std::unique_ptr<OutputFile>> pending;
+    for (const auto& [name, bytes] : files) {
+        pending.push_back(std::make_unique<OutputFile>(dir / name, OutputMode::Replace, kept));
+        pending.back()->write(bytes);
+    }
+    std::set<std::string> written;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        pending[k]->commit();
+        written.insert(files[k].first);
+    }
+    removeStaleFiles(dir, kind, written, kept);
 }
 
 } // namespace
 
-void prepareExportDir(const std::filesystem::path& dir) {
+bool prepareExportDir(const std::filesystem::path& dir) {
     std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) return;
-    if (std::filesystem::exists(dir, ec)) {
-        throw ExportError("cannot use '" + dir.string() + "' as a folder: it is a file");
-    }
+    if (std::filesystem::is_directory(dir, ec)) return false;
+    if (std::filesystem::exists(dir, ec)) throw ExportError(msg::folderIsAFile(dir.string()));
     if (!std::filesystem::create_directory(dir, ec) || ec) {
-        throw ExportError("cannot create folder '" + dir.string() + "': " + ec.message());
+        throw ExportError(msg::cannotCreateFolder(dir.string(), ec.message()));
     }
+    return true;
 }
 
-void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, Lang lang) {
-    prepareExportDir(dir);
-    writeFile(dir / "readings.csv", readingsCsv(run, lang));
-    writeFile(dir / "tests.csv", testsCsv(run, lang));
-    writeFile(dir / "envelope.csv", envelopeCsv(run, lang));
+void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
+                   Lang lang) {
+    writeExportFolder(dir, ExportKind::Csv,
+                      {{kReadingsCsvName, readingsCsv(run, lang)},
+                       {kTestsCsvName, testsCsv(run, lang)},
+                       {kEnvelopeCsvName, envelopeCsv(run, lang)}},
+                      kept);
 }
 
-void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, Lang lang) {
-    prepareExportDir(dir);
-    for (const auto& t : run.tests) writeFile(dir / testPlotName(t.number), testPlotSvg(t, lang));
-    if (run.envelope) writeFile(dir / "envelope.svg", envelopePlotSvg(*run.envelope, lang));
+void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
+                    Lang lang) {
+    NamedFiles files;
+    for (const auto& t : run.tests) files.emplace_back(testPlotName(t.number), testPlotSvg(t, lang));
+    if (run.envelope) files.emplace_back(kEnvelopePlotName, envelopePlotSvg(*run.envelope, lang));
+    writeExportFolder(dir, ExportKind::Plots, files, kept);
 }
 
 } // namespace kamkes

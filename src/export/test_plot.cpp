@@ -84,12 +84,6 @@ void legendLine(SvgDoc& svg, double x, double y, const char* colour, const char*
 
 } // namespace
 
-std::string testPlotName(int test) {
-    std::string n = std::to_string(test);
-    if (n.size() < 2) n = "0" + n;
-    return "test-" + n + ".svg";
-}
-
 std::string testPlotSvg(const TestSnapshot& t, Lang lang) {
     const std::string heading = label("plot.test.heading", lang, {std::to_string(t.number)});
     SvgDoc svg(kWidth, kHeight, heading + (t.title[0].empty() ? "" : ": " + t.title[0]));

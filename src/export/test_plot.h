@@ -12,7 +12,4 @@ namespace kamkes {
 // A complete SVG document (UTF-8).
 std::string testPlotSvg(const TestSnapshot& t, Lang lang = Lang::Tr);
 
-// The file name of a test's plot: test-01.svg for test 1.
-std::string testPlotName(int test);
-
 } // namespace kamkes

@@ -25,6 +25,8 @@ public:
 
     // Number of the line last read (1-based).
     long line() const { return line_; }
+    // The descriptor of the file; -1 for a stream without one.
+    int fd() const { return fileno(fp_); }
     // The name the file was opened with.
     const std::string& name() const { return name_; }
 
