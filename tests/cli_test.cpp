@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kUsageLine =
-    "Usage: kamkes [--utf8] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
+    "Usage: kamkes [--utf8] [--cp857] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
 const std::string kGolden = testDataPath("golden/");
 const std::string kTitleEnd =
     " VERİLERİNİN 8 Subat 2007 TARİHLİ KAMKES PROGRAMIYLA DEĞERLENDİRİLEN ÇIKTISI ***";
@@ -219,6 +219,7 @@ TEST(UsageErrors, GiveAShortMessageAndStatusTwo) {
         {{"-h"}, "invalid option -- 'h'"},
         {{"-x", "d.dat", "o.out"}, "invalid option -- 'x'"},
         {{"--utf8=yes", "d.dat", "o.out"}, "option '--utf8' doesn't allow an argument"},
+        {{"--c", "x", "d.dat", "o.out"}, "option '--c' is ambiguous"},
         {{"d.dat"}, "missing output file operand after 'd.dat'"},
         {{"--", "--help"}, "missing output file operand after '--help'"},
         {{"d.dat", "o.out", "extra"}, "extra operand 'extra'"},
@@ -274,7 +275,7 @@ TEST(ManPage, RendersWithMan) {
 
 TEST(ManPage, DocumentsEveryOptionAndTheVersion) {
     const std::string page = readFile(kManPage);
-    for (const char* option : {"utf8", "plots", "csv", "lang", "help", "version"}) {
+    for (const char* option : {"utf8", "cp857", "plots", "csv", "lang", "help", "version"}) {
         EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
     }
     EXPECT_NE(page.find(std::string("\"kamkes ") + KAMKES_VERSION + "\""), std::string::npos)

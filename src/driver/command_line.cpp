@@ -19,9 +19,11 @@ int finishInfo(std::ostream& out, std::ostream& err) {
 } // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& console,
-                   std::ostream& err) {
+                   std::ostream& err, bool utf8Terminal) {
     const CommandLine c = parseCommandLine(args);
-    const Encoding enc = c.utf8 ? Encoding::Utf8 : Encoding::Cp857;
+    OutputEncodings enc;
+    enc.report = c.utf8 ? Encoding::Utf8 : Encoding::Cp857;
+    enc.console = !c.cp857 && (c.utf8 || utf8Terminal) ? Encoding::Utf8 : Encoding::Cp857;
     switch (c.mode) {
     case CommandLine::Mode::Help:
         writeHelp(console);

@@ -9,8 +9,9 @@
 
 namespace kamkes {
 
-// `args` are the arguments after the program name. Returns the exit status (run.h).
+// `args` are the arguments after the program name; `utf8Terminal` tells that the console is a
+// terminal whose locale uses UTF-8 (terminal.h). Returns the exit status (run.h).
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& console,
-                   std::ostream& err);
+                   std::ostream& err, bool utf8Terminal = false);
 
 } // namespace kamkes

@@ -39,26 +39,29 @@ std::string withoutTrailingBlanks(std::string s) {
 
 } // namespace
 
-int runDialogue(std::istream& in, std::ostream& console, std::ostream& err, Encoding enc) {
-    writeBanner(console, enc);
+int runDialogue(std::istream& in, std::ostream& console, std::ostream& err, OutputEncodings enc) {
+    writeBanner(console, enc.console);
     std::string dataAnswer;
     std::string outAnswer;
-    writeDataFilePrompt(console, enc);
+    writeDataFilePrompt(console, enc.console);
     if (!readAnswer(in, dataAnswer)) {
         err << "kamkes: end of input where the data file name was expected\n";
         return kExitFailure;
     }
-    writeOutputFilePrompt(console, enc);
+    writeOutputFilePrompt(console, enc.console);
     if (!readAnswer(in, outAnswer)) {
         err << "kamkes: end of input where the output file name was expected\n";
         return kExitFailure;
     }
 
-    // A name is the first 12 characters of its answer; trailing blanks are not part of it.
-    const std::string dataName = dataAnswer.substr(0, leadingCharsBytes(dataAnswer, kNameLength, enc));
-    const std::string outName = outAnswer.substr(0, leadingCharsBytes(outAnswer, kNameLength, enc));
+    // A name is the first 12 characters of its answer, typed in the console's encoding; trailing
+    // blanks are not part of it.
+    const std::string dataName =
+        dataAnswer.substr(0, leadingCharsBytes(dataAnswer, kNameLength, enc.console));
+    const std::string outName =
+        outAnswer.substr(0, leadingCharsBytes(outAnswer, kNameLength, enc.console));
     return runOnFiles({withoutTrailingBlanks(dataName), withoutTrailingBlanks(outName),
-                       outsideText(dataName, enc), outsideText(outName, enc)},
+                       outsideText(dataName, enc.report), outsideText(outName, enc.report)},
                       console, err, enc);
 }
 

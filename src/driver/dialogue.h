@@ -9,8 +9,8 @@
 namespace kamkes {
 
 // Runs the dialogue on the given console streams; errors go to err. Each answer gives a file name
-// of at most 12 characters. Returns the exit status of run.h.
+// of at most 12 characters of the console's encoding (as typed). Returns the exit status of run.h.
 int runDialogue(std::istream& in, std::ostream& console, std::ostream& err,
-                Encoding enc = Encoding::Cp857);
+                OutputEncodings enc = {});
 
 } // namespace kamkes

@@ -7,7 +7,7 @@
 namespace kamkes {
 namespace {
 
-enum class Option { Utf8, Plots, Csv, Lang, Help, Version };
+enum class Option { Utf8, Cp857, Plots, Csv, Lang, Help, Version };
 
 struct LongOption {
     std::string_view name;
@@ -15,8 +15,9 @@ struct LongOption {
     bool takesArgument = false;
 };
 
-constexpr std::array<LongOption, 6> kLongOptions{{
+constexpr std::array<LongOption, 7> kLongOptions{{
     {"utf8", Option::Utf8},
+    {"cp857", Option::Cp857},
     {"plots", Option::Plots, true},
     {"csv", Option::Csv, true},
     {"lang", Option::Lang, true},
@@ -88,6 +89,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         switch (found->option) {
         case Option::Utf8:
             c.utf8 = true;
+            break;
+        case Option::Cp857:
+            c.cp857 = true;
             break;
         case Option::Plots:
             c.plotsDir = argument;

@@ -15,8 +15,8 @@
 
 namespace kamkes {
 
-int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, Encoding enc,
-               const ExportDirs& exports) {
+int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
+               OutputEncodings enc, const ExportDirs& exports) {
     std::unique_ptr<DataFile> data;
     try {
         data = std::make_unique<DataFile>(files.dataPath);
@@ -96,9 +96,10 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, 
 }
 
 int runNamedFiles(const std::string& dataFile, const std::string& outputFile,
-                  std::ostream& console, std::ostream& err, Encoding enc,
+                  std::ostream& console, std::ostream& err, OutputEncodings enc,
                   const ExportDirs& exports) {
-    return runOnFiles({dataFile, outputFile, outsideText(dataFile, enc), outsideText(outputFile, enc)},
+    return runOnFiles({dataFile, outputFile, outsideText(dataFile, enc.report),
+                       outsideText(outputFile, enc.report)},
                       console, err, enc, exports);
 }
 

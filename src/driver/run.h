@@ -17,7 +17,7 @@ struct RunFiles {
     std::string dataPath;    // the data file to read; it must exist
     std::string outputPath;  // the output file to create; it must not exist
     std::string dataShown;   // the two names as the report's title line shows them,
-    std::string outputShown; // in the output encoding
+    std::string outputShown; // in the report's encoding
 };
 
 // Folders for the plots and the spreadsheet files of the run (empty when not asked for) and the
@@ -31,12 +31,12 @@ struct ExportDirs {
 // Opens both files, writes the report and returns the exit status; errors go to err. The export
 // folders are made before the output file is created, and their files are written once the
 // report is complete (after an input error, with the tests evaluated before it).
-int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err, Encoding enc,
-               const ExportDirs& exports = {});
+int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
+               OutputEncodings enc, const ExportDirs& exports = {});
 
 // The files named on the command line: opened and shown whole, paths included.
 int runNamedFiles(const std::string& dataFile, const std::string& outputFile,
-                  std::ostream& console, std::ostream& err, Encoding enc,
+                  std::ostream& console, std::ostream& err, OutputEncodings enc,
                   const ExportDirs& exports = {});
 
 } // namespace kamkes

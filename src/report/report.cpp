@@ -11,10 +11,10 @@ void Report::empty(int n) {
 }
 
 void Report::say(const Line& l) {
-    if (enc_ == Encoding::Cp857) {
+    if (consoleEnc_ == Encoding::Cp857) {
         console_ << l.console() << '\n';
     } else {
-        console_ << l.console(enc_) << '\n';
+        console_ << l.console(consoleEnc_) << '\n';
     }
 }
 

@@ -10,9 +10,12 @@ namespace kamkes {
 class Report {
 public:
     Report(std::ostream& file, std::ostream& console, Encoding enc = Encoding::Cp857)
-        : file_(file), console_(console), enc_(enc) {}
+        : Report(file, console, OutputEncodings{enc, enc}) {}
+    Report(std::ostream& file, std::ostream& console, OutputEncodings enc)
+        : file_(file), console_(console), enc_(enc.report), consoleEnc_(enc.console) {}
 
-    // The encoding of both outputs; lines are built in code page 857 and converted on the way out.
+    // The encoding of the report file; lines are built in code page 857 and converted on the way
+    // out, to the report's encoding or the console's.
     Encoding encoding() const { return enc_; }
 
     // A report line, without its trailing blank run, ended by "\n".
@@ -28,6 +31,7 @@ private:
     std::ostream& file_;
     std::ostream& console_;
     Encoding enc_;
+    Encoding consoleEnc_;
 };
 
 } // namespace kamkes

@@ -13,6 +13,13 @@ enum class Encoding {
     Utf8,  // both in UTF-8; outside text kept when it is valid UTF-8, else read as code page 857
 };
 
+// The encodings of a run's two text outputs. The console follows the terminal, the report file
+// never does: it changes only on the user's word (--utf8).
+struct OutputEncodings {
+    Encoding report = Encoding::Cp857;
+    Encoding console = Encoding::Cp857;
+};
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
 

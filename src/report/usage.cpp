@@ -7,7 +7,7 @@
 namespace kamkes {
 namespace {
 
-constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
+constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [--cp857] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
 
 constexpr const char* kHelp =
     "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
@@ -18,10 +18,16 @@ constexpr const char* kHelp =
     "line it runs without the dialogue and takes the names whole (paths allowed).\n"
     "OUTFILE must not exist: an existing file is never overwritten.\n"
     "\n"
+    "The report is in code page 857. The console (banner, prompts, messages of the\n"
+    "run) is in UTF-8 when standard output is a terminal whose locale uses UTF-8,\n"
+    "else in code page 857.\n"
+    "\n"
     "Options:\n"
     "      --utf8       write the console and the report in UTF-8 instead of code\n"
     "                   page 857; a title line of the data file may be UTF-8 or\n"
     "                   code page 857\n"
+    "      --cp857      write the console in code page 857 even in a UTF-8\n"
+    "                   terminal (also with --utf8, which then sets the report)\n"
     "      --plots DIR  also write SVG plots into DIR: test-NN.svg for every\n"
     "                   evaluated test, envelope.svg when the envelopes were fitted\n"
     "      --csv DIR    also write readings.csv, tests.csv and envelope.csv into DIR\n"
