@@ -54,6 +54,8 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
         kGeneral + kTitles + kRecords45 + record6("2.") + " 15  22     719     126     4x4\n";
     const std::string nulInField = kGeneral + kTitles + kRecords45 + record6("2.") +
                                    std::string(" 15  22     7\0009     126\n", 24) + kReadings;
+    const std::string delInField =
+        kGeneral + kTitles + kRecords45 + record6("2.") + " 15  22     7\x7f" "9     126\n" + kReadings;
     const ErrorCase cases[] = {
         {"empty file", "", "d.dat: line 1: test 1: end of file where record 1 was expected", "----"},
         {"end inside record 2", kGeneral.substr(0, kGeneral.find('\n') + 1),
@@ -68,6 +70,7 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
          "d.dat: line 10: test 1, readings record 1, DTMLP2 (columns 25-31): '4x4' is not a number", "ZEROF="},
         {"NUL byte in a field", nulInField,
          "d.dat: line 10: test 1, readings record 1, DXABS (columns 9-15): '7\\x009' is not a number", "ZEROF="},
+        {"DEL byte in a field", delInField, "'7\\x7F9' is not a number", "ZEROF="},
         {"record 1 after a last test with PFIXDR 1",
          kGeneral + kTitles + kRecords45 + record6("2.", "1.") + kReadings,
          "d.dat: line 12: test 2: end of file where record 1 was expected", "142.0"},
@@ -78,6 +81,8 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
          "      1.\n" + kGeneral.substr(kGeneral.find('\n') + 1) + test("0"),
          "d.dat: line 9: test 1: NRDG is 0; a screened test needs 1 to 40 readings", "ZEROF="},
         {"PPRISM 2", std::string(40, ' ') + "      2.\n" + kGeneral.substr(kGeneral.find('\n') + 1),
+         "d.dat: line 1: test 1: PPRISM must be 0 (in-situ wedge) or 1 (prismatic specimen)", "----"},
+        {"PPRISM 0.5", std::string(40, ' ') + "     0.5\n" + kGeneral.substr(kGeneral.find('\n') + 1),
          "d.dat: line 1: test 1: PPRISM must be 0 (in-situ wedge) or 1 (prismatic specimen)", "----"},
         {"PFIXDR 4", kGeneral + kTitles + kRecords45 + record6("2.", "4."),
          "d.dat: line 9: test 1: PFIXDR must be 0, 1, 2 or 3", "DATE"},

@@ -37,6 +37,11 @@ TEST(Spcset, InSituApparatusByAngleAndLength) {
         {25.0f, 30.0f, 0.0f, 1, 29.51f}, {20.0f, 30.0f, 0.0f, 0, 29.51f},
         {15.0f, 30.0f, 0.0f, 0, 29.51f}, {32.6f, 30.0f, 0.0f, 2, 31.67f},
         {30.0f, 30.0f, 2.0f, 2, 33.67f},
+        // At the edges of the table: a plane of exactly 36 cm still belongs to the first box of
+        // its angle class; classes 5 and 6 have boxes of their own, class 7 takes the first row.
+        {30.0f, 36.0f, 0.0f, 2, 31.67f}, {30.0f, 36.01f, 0.0f, 6, 58.86f},
+        {25.0f, 36.01f, 0.0f, 1, 29.51f}, {45.0f, 40.0f, 0.0f, 5, 34.83f},
+        {50.0f, 30.0f, 0.0f, 6, 58.86f},  {55.0f, 30.0f, 0.0f, 7, 29.51f},
     };
     for (const auto& c : cases) {
         auto r = inSitu(c.alfn, c.l);
@@ -87,6 +92,11 @@ TEST(Spcset, SpecimenMouldAndAssumedSpecificGravity) {
         {45.0f, 2.0f, 0.0f, 10, 22.14f, 2.7f, 1},
         {45.0f, 3.0f, 0.0f, 10, 22.14f, 2.65f, 1},
         {45.0f, 2.0f, 2.68f, 10, 22.14f, 2.68f, 0},
+        // The first and the last mould of the table, and the angle classes just outside it.
+        {35.0f, 1.0f, 0.0f, 8, 22.69f, 2.65f, 1},
+        {50.0f, 1.0f, 0.0f, 11, 21.99f, 2.65f, 1},
+        {55.0f, 1.0f, 0.0f, 12, 18.27f, 2.65f, 1},
+        {20.0f, 1.0f, 0.0f, 5, 18.27f, 2.65f, 1},
     };
     for (const auto& c : cases) {
         auto r = inSitu(c.alfn, 20.0f);
