@@ -15,7 +15,7 @@
 #include "export/envelope_plot.h"
 #include "export/export_names.h"
 #include "export/labels.h"
-#include "export/reading_columns.h"
+#include "report/table_catalogue.h"
 #include "export/svg.h"
 #include "export/test_plot.h"
 #include "export_support.h"

@@ -10,7 +10,7 @@
 
 #include "e2e_support.h"
 #include "export/envelope_plot.h"
-#include "export/reading_columns.h"
+#include "report/table_catalogue.h"
 #include "export/test_plot.h"
 #include "export_support.h"
 #include "report/cp857.h"

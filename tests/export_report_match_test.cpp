@@ -11,7 +11,7 @@
 
 #include "e2e_support.h"
 #include "export/csv_export.h"
-#include "export/reading_columns.h"
+#include "report/table_catalogue.h"
 #include "export_support.h"
 #include "report/cp857.h"
 #include "report/field.h"
@@ -20,53 +20,41 @@ namespace kamkes::test {
 namespace {
 
 struct Field {
-    const char* name; // CSV header without its unit
+    std::string name; // CSV header without its unit
     int start;        // first column in the report line
     int width;
     int decimals; // -1: integer field
+    Shown shown = Shown::Always; // where the report's table leaves the cell blank
 };
 
-// Result-table rows, column by column.
-const std::vector<Field> kTable1 = {
-    {"T", 1, 8, 1},        {"BETABC", 9, 7, 2},    {"UBAR", 16, 7, 1},    {"U", 23, 6, 1},
-    {"VBAR", 29, 6, 1},    {"V", 35, 6, 1},        {"SS", 41, 6, 1},      {"SSNB", 47, 7, 1},
-    {"TNSAVE", 54, 7, 1},  {"TNNB", 61, 7, 1},     {"SOVERN", 68, 8, 3},  {"SOVRNB", 76, 8, 3},
-    {"TNSMAX", 84, 7, 1},  {"TNSMIN", 91, 8, 1},   {"VPIT", 99, 6, 1},    {"VPITT", 105, 7, 1},
-    {"INDEX", 112, 5, -1}, {"IPARFL", 117, 5, -1}, {"P", 122, 8, 0}};
-const std::vector<Field> kTable2 = {
-    {"T", 1, 6, 1},        {"USTRN", 7, 6, 2},     {"VSTRN", 13, 6, 2},   {"AC", 19, 8, 2},
-    {"ACNB", 27, 7, 2},    {"PGRDG", 34, 6, 1},    {"DP", 40, 7, 1},      {"TMOMA", 47, 7, 2},
-    {"TMOM", 54, 7, 2},    {"DIFMOM", 61, 6, 2},   {"DEVIBA", 67, 6, 1},  {"DEVIB", 73, 7, 1},
-    {"DEVIBT", 80, 6, 1},  {"DEVRPT", 86, 7, 1},   {"DEVJNR", 93, 7, 1},  {"DEVVPI", 100, 7, 1},
-    {"DEVNB", 107, 7, 1},  {"ERUABS", 114, 6, 1},  {"RMV", 120, 6, 1}};
-const std::vector<Field> kTable3 = {
-    {"T", 1, 6, 1},        {"DXABS", 7, 6, 1},     {"DY1ABS", 13, 6, 1},  {"DTMLP2", 19, 7, 1},
-    {"DRPB", 26, 6, 1},    {"SLATLD", 32, 6, 0},   {"DEFSUP", 38, 7, 1},  {"GRADQ", 45, 6, 1},
-    {"GRDQC", 51, 6, 1},   {"ANGLQ", 57, 6, 1},    {"WQNC", 63, 8, 1},    {"PWQRTI", 71, 7, 1},
-    {"TNSAVP", 78, 6, 1},  {"SSAVP", 84, 7, 1},    {"AVPRST", 91, 7, 1},  {"DVOVDU", 98, 6, 2},
-    {"ALPHA", 104, 7, 1},  {"ALPHAR", 111, 6, 1},  {"DGR", 117, 7, 3}};
-// The row of "ÇİZELGE 3" for a reading without lateral load: T narrower, SLATLD with a decimal,
-// the lateral-load fields blank (they read as empty cells).
-const std::vector<Field> kTable3NoLateral = {
-    {"T", 2, 5, 1},        {"DXABS", 7, 6, 1},     {"DY1ABS", 13, 6, 1},  {"DTMLP2", 19, 7, 1},
-    {"DRPB", 26, 6, 1},    {"SLATLD", 32, 6, 1},   {"DEFSUP", 38, 7, 1},  {"GRADQ", 45, 6, 1},
-    {"ANGLQ", 57, 6, 1},   {"WQNC", 63, 8, 1},     {"PWQRTI", 71, 7, 1},  {"TNSAVP", 78, 6, 1},
-    {"SSAVP", 84, 7, 1},   {"AVPRST", 91, 7, 1},   {"DVOVDU", 98, 6, 2},  {"ALPHA", 104, 7, 1},
-    {"ALPHAR", 111, 6, 1}, {"DGR", 117, 7, 3}};
-const std::vector<Field> kSummary = {
-    {"T", 1, 6, 1},        {"UBAR", 7, 5, 1},      {"VBAR", 12, 7, 2},    {"BETABC", 19, 7, 2},
-    {"TNSAVE", 26, 8, 1},  {"SS", 34, 8, 1},       {"SOVERN", 42, 8, 3},  {"P", 50, 8, 0},
-    {"SLATLD", 58, 7, 0},  {"XFORCE", 65, 8, 0},   {"YFORCE", 73, 8, 0},  {"AC", 81, 8, 1},
-    {"TMOM", 89, 7, 2},    {"DEVIB", 96, 7, 1},    {"ALPHAR", 103, 8, 1}, {"GRDQC", 111, 7, 2},
-    {"AVPRST", 118, 7, 1}, {"DVOVDU", 125, 6, 2}};
+// The fields of a row of a reading table, from the table catalogue; `lateral`: a reading with a
+// lateral load.
+std::vector<Field> rowFields(TableId id, bool lateral) {
+    std::vector<Field> fields;
+    int column = 1;
+    for (const TableColumn& c : readingTable(id).columns) {
+        const CellFormat f = !lateral && c.withoutLateral.width > 0 ? c.withoutLateral : c.format;
+        column += f.lead;
+        const bool whole = std::holds_alternative<IArr RecordCore::*>(c.member);
+        fields.push_back({c.quantity, column, f.width, whole ? -1 : f.decimals, c.shown});
+        column += f.width;
+    }
+    return fields;
+}
+
 // "ÇİZELGE 4" against tests.csv.
-const std::vector<Field> kTable4 = {
-    {"TNSAVP(IMAXP)", 1, 6, 1},    {"SSAVP(IMAXP)", 7, 8, 1},     {"TNSAVP(IENDTS)", 15, 6, 1},
-    {"SSAVP(IENDTS)", 21, 8, 1},   {"TNSAVE(IMAXP)", 29, 7, 1},   {"SS(IMAXP)", 36, 8, 1},
-    {"TNSAVE(IENDTS)", 44, 8, 1},  {"SS(IENDTS)", 52, 8, 1},      {"TNNB(IMAXP)", 60, 8, 1},
-    {"SSNB(IMAXP)", 68, 8, 1},     {"TNNB(IENDTS)", 76, 7, 1},    {"SSNB(IENDTS)", 83, 6, 1},
-    {"AVPRST(IMAXP)", 89, 9, 1},   {"DVOVDU(IMAXP)", 98, 7, 2},   {"AVPRST(IENDTS)", 105, 7, 1},
-    {"DVOVDU(IENDTS)", 112, 7, 2}, {"T(IMAXP)", 119, 10, 1}};
+std::vector<Field> table4Fields() {
+    std::vector<Field> fields;
+    int column = 1;
+    for (const TestColumn& c : table4Columns()) {
+        column += c.format.lead;
+        const char* at = c.at == AtReading::Peak ? "(IMAXP)" : "(IENDTS)";
+        fields.push_back({std::string(c.quantity) + at, column, c.format.width, c.format.decimals});
+        column += c.format.width;
+    }
+    return fields;
+}
+
 // A row of the collected-values table of the envelope analysis against tests.csv.
 const std::vector<Field> kCollected = {
     {"DVOVDU(IMAXP)", 1, 8, 3},   {"FI(IMAXP)", 9, 8, 3},       {"DVOVDU(IENDTS)", 17, 8, 3},
@@ -111,6 +99,19 @@ std::string expectedField(const std::string& cell, const Field& f) {
     return decimalField(v, f.width, f.decimals);
 }
 
+// Whether a table of the report shows a cell with this rule at a reading, read off the readings
+// file: the cells of PGRDG, DEFSUP, GRADQ and GRDQC are empty exactly where no table shows them.
+bool shownInTable(Shown rule, const Csv& csv, std::size_t row) {
+    switch (rule) {
+    case Shown::Always: return true;
+    case Shown::GaugeReading: return !csv.cell(row, "PGRDG").empty();
+    case Shown::LateralLoad: return !csv.cell(row, "DEFSUP").empty();
+    case Shown::LateralAndAngle: return !csv.cell(row, "GRADQ").empty();
+    case Shown::AnyLateralLoad: return !csv.cell(row, "GRDQC").empty();
+    }
+    return true;
+}
+
 // Checks every field of a report line against a CSV record.
 void expectRow(const std::string& reportLine, const Csv& csv, std::size_t row,
                const std::vector<Field>& fields, const std::string& where) {
@@ -119,7 +120,10 @@ void expectRow(const std::string& reportLine, const Csv& csv, std::size_t row,
         const std::string& cell = csv.cell(row, f.name);
         const std::string shown = line.substr(static_cast<std::size_t>(f.start - 1),
                                               static_cast<std::size_t>(f.width));
-        if (cell.empty()) {
+        if (!shownInTable(f.shown, csv, row)) {
+            EXPECT_EQ(shown, std::string(static_cast<std::size_t>(f.width), ' '))
+                << where << " " << f.name << ": the table leaves this cell blank";
+        } else if (cell.empty()) {
             EXPECT_EQ(shown, std::string(static_cast<std::size_t>(f.width), ' '))
                 << where << " " << f.name << ": empty cell but the report shows a value";
         } else {
@@ -165,33 +169,32 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
         EXPECT_EQ(readings.cell(first, "DENEY NO"), std::to_string(t.number));
         EXPECT_EQ(tests.cell(k, "IMAXP"), std::to_string(t.peak));
         EXPECT_EQ(tests.cell(k, "IENDTS"), std::to_string(t.end));
-        const auto table = [&](const char* title, int headerLines,
-                               const std::vector<Field>& fields) {
+        const auto table = [&](TableId id, int headerLines) {
+            const char* title = readingTable(id).title;
             const std::size_t at = findTitle(ls, cursor, title);
             ASSERT_NE(at, std::string::npos) << where << ": no " << title;
             const std::size_t rows = at + static_cast<std::size_t>(headerLines) - 3;
             for (int i = 1; i <= t.readings; ++i) {
                 const std::size_t rec = first + static_cast<std::size_t>(i - 1);
-                const std::vector<Field>* f = &fields;
-                if (&fields == &kTable3 && readings.cell(rec, "DEFSUP").empty())
-                    f = &kTable3NoLateral;
+                const bool lateral = shownInTable(Shown::LateralLoad, readings, rec);
                 EXPECT_EQ(readings.cell(rec, "OKUMA NO"), std::to_string(i));
-                expectRow(ls.at(rows + static_cast<std::size_t>(i)), readings, rec, *f,
+                expectRow(ls.at(rows + static_cast<std::size_t>(i)), readings, rec,
+                          rowFields(id, lateral),
                           where + " " + title + " reading " + std::to_string(i));
             }
             cursor = rows + static_cast<std::size_t>(t.readings) + 1;
         };
         const bool summary = t.PAROUT == 6.0f || t.PAROUT == 7.0f;
-        if (summary) table("ÖZET ÇİZELGE", 9, kSummary);
+        if (summary) table(TableId::Summary, 9);
         else if (t.PAROUT != 8.0f) {
-            table("ÇİZELGE 1", 9, kTable1);
-            table("ÇİZELGE 2", 9, kTable2);
-            table("ÇİZELGE 3", 11, kTable3);
+            table(TableId::Table1, 9);
+            table(TableId::Table2, 9);
+            table(TableId::Table3, 11);
         }
         if (t.PAROUT != 7.0f && t.PAROUT != 8.0f) {
             const std::size_t at = findTitle(ls, cursor, "ÇİZELGE 4");
             ASSERT_NE(at, std::string::npos) << where;
-            expectRow(ls.at(at + 12), tests, k, kTable4, where + " ÇİZELGE 4");
+            expectRow(ls.at(at + 12), tests, k, table4Fields(), where + " ÇİZELGE 4");
             cursor = at + 13;
         }
         first += static_cast<std::size_t>(t.readings);
@@ -248,7 +251,7 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
             if (!printed || cell.empty()) continue;
             const int width = j == 0 ? res.firstWidth : res.firstWidth + 8;
             const int end = 45 + 16 * static_cast<int>(j);
-            expectRow(ls[at], envelope, j, {{res.column, end - width + 1, width, res.decimals}},
+            expectRow(ls[at], envelope, j, {Field{res.column, end - width + 1, width, res.decimals}},
                       std::string(res.column) + " column " + std::to_string(j + 1));
         }
     }

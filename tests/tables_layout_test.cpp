@@ -54,15 +54,15 @@ std::unique_ptr<TestRecord> threeReadings() {
 TEST(ResultRows, HaveTheirFixedWidthInEveryVariant) {
     auto r = threeReadings();
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(text(table1Row(*r, i)).size(), 129u) << i;
-        EXPECT_EQ(text(table2Row(*r, i)).size(), 125u) << i;
-        EXPECT_EQ(text(table3Row(*r, i)).size(), 123u) << i;
-        EXPECT_EQ(text(summaryRow(*r, i)).size(), 130u) << i;
+        EXPECT_EQ(text(readingRow(readingTable(TableId::Table1), *r, i)).size(), 129u) << i;
+        EXPECT_EQ(text(readingRow(readingTable(TableId::Table2), *r, i)).size(), 125u) << i;
+        EXPECT_EQ(text(readingRow(readingTable(TableId::Table3), *r, i)).size(), 123u) << i;
+        EXPECT_EQ(text(readingRow(readingTable(TableId::Summary), *r, i)).size(), 130u) << i;
     }
     EXPECT_EQ(text(table4Row(*r)).size(), 128u);
-    EXPECT_EQ(text(table2Row(*r, 3)).substr(33, 13), std::string(13, ' '));
-    EXPECT_EQ(text(table3Row(*r, 3)).substr(44, 6), std::string(6, ' '));
-    EXPECT_EQ(text(summaryRow(*r, 2)).substr(110, 7), std::string(7, ' '));
+    EXPECT_EQ(text(readingRow(readingTable(TableId::Table2), *r, 3)).substr(33, 13), std::string(13, ' '));
+    EXPECT_EQ(text(readingRow(readingTable(TableId::Table3), *r, 3)).substr(44, 6), std::string(6, ' '));
+    EXPECT_EQ(text(readingRow(readingTable(TableId::Summary), *r, 2)).substr(110, 7), std::string(7, ' '));
 }
 
 TEST(ResultRows, ReproduceReferenceRows) {
@@ -76,7 +76,7 @@ TEST(ResultRows, ReproduceReferenceRows) {
     r->ALPHA[1] = 30.9f;
     r->ALPHAR[1] = 30.9f;
     r->DGR[1] = -0.0001f;
-    EXPECT_EQ(text(table3Row(*r, 1)),
+    EXPECT_EQ(text(readingRow(readingTable(TableId::Table3), *r, 1)),
               "   0.0   0.0   0.0  -19.8   0.0   0.0                                          "
               "89.9   92.0  193.3 -0.05   30.9  30.9 -0.000");
 
@@ -88,7 +88,7 @@ TEST(ResultRows, ReproduceReferenceRows) {
                       &r->DGR};
     for (std::size_t k = 0; k < std::size(values); ++k) (*arrays[k])[2] = values[k];
     r->QRDG[2] = 12.0f;
-    EXPECT_EQ(text(table3Row(*r, 2)),
+    EXPECT_EQ(text(readingRow(readingTable(TableId::Table3), *r, 2)),
               "   2.0   0.4   0.4    2.7   0.2  388.    0.2  92.0  82.3  93.9   169.8   43.3 "
               "208.4  187.6  375.6 -0.14   41.3  41.0 -1.867");
 }
@@ -98,23 +98,23 @@ TEST(ResultRows, NegativeLateralReadingIsAbsentInTable3ButPresentInTheSummary) {
     r->QRDG[1] = -5.0f;
     r->SLATLD[1] = 12.34f;
     r->GRDQC[1] = 7.25f;
-    const std::string t3 = text(table3Row(*r, 1));
+    const std::string t3 = text(readingRow(readingTable(TableId::Table3), *r, 1));
     EXPECT_EQ(t3.substr(0, 6), "   1.5");
     EXPECT_EQ(t3.substr(31, 6), "  12.3");
     EXPECT_EQ(t3.substr(37, 40), std::string(40, ' '));
-    const std::string sum = text(summaryRow(*r, 1));
+    const std::string sum = text(readingRow(readingTable(TableId::Summary), *r, 1));
     EXPECT_EQ(sum.substr(57, 7), "    12.");
     EXPECT_EQ(sum.substr(110, 7), "   7.25");
 
     r->QRDG[1] = 5.0f;
-    EXPECT_EQ(text(table3Row(*r, 1)).substr(31, 6), "   12.");
+    EXPECT_EQ(text(readingRow(readingTable(TableId::Table3), *r, 1)).substr(31, 6), "   12.");
 }
 
 TEST(ResultRows, LongTimeOverflowsOnlyTheNarrowField) {
     auto r = threeReadings();
     r->T[2] = 1000.0f;
-    EXPECT_EQ(text(table3Row(*r, 2)).substr(0, 6), " *****");
-    EXPECT_EQ(text(summaryRow(*r, 2)).substr(0, 6), "1000.0");
+    EXPECT_EQ(text(readingRow(readingTable(TableId::Table3), *r, 2)).substr(0, 6), " *****");
+    EXPECT_EQ(text(readingRow(readingTable(TableId::Summary), *r, 2)).substr(0, 6), "1000.0");
 }
 
 // Heading lines of the reference reports, from the first empty line to the rule above the rows.

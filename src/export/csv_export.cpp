@@ -5,16 +5,14 @@
 
 #include "export/csv.h"
 #include "export/labels.h"
-#include "export/reading_columns.h"
+#include "report/table_catalogue.h"
 
 namespace kamkes {
 namespace {
 
-// The stresses at one reading of a test, in the order of "ÇİZELGE 4" by model.
-constexpr std::string_view kAtReading[][2] = {
-    {"TNSAVE", "kPa"}, {"SS", "kPa"},     {"TNSAVP", "kPa"}, {"SSAVP", "kPa"},
-    {"TNNB", "kPa"},   {"SSNB", "kPa"},   {"AVPRST", "kPa"}, {"DVOVDU", "oran"},
-};
+// The stresses at one reading of a test, by model; their units are the result tables'.
+constexpr std::string_view kAtReading[] = {"TNSAVE", "SS", "TNSAVP", "SSAVP",
+                                           "TNNB",   "SSNB", "AVPRST", "DVOVDU"};
 
 // Angle of the stress ratio on the true shear plane, in degrees, as the envelope table has it.
 float frictionAngle(const TestSnapshot& t, int i) {
@@ -23,7 +21,7 @@ float frictionAngle(const TestSnapshot& t, int i) {
 
 void appendAtReading(CsvRecord& rec, const TestSnapshot& t, int i) {
     rec.integer(i).number(t.at("T", i));
-    for (const auto& q : kAtReading) rec.number(t.at(q[0], i));
+    for (const auto q : kAtReading) rec.number(t.at(q, i));
     rec.number(frictionAngle(t, i));
 }
 
@@ -31,8 +29,8 @@ void appendAtReadingHeader(CsvRecord& rec, std::string_view which, Lang lang) {
     std::string w = "(";
     w += which;
     w += ')';
-    rec.text(which).text(withUnit("T" + w, "dak", lang));
-    for (const auto& q : kAtReading) rec.text(withUnit(std::string(q[0]) + w, q[1], lang));
+    rec.text(which).text(withUnit("T" + w, quantityUnit("T"), lang));
+    for (const auto q : kAtReading) rec.text(withUnit(std::string(q) + w, quantityUnit(q), lang));
     rec.text(withUnit("FI" + w, "der", lang));
 }
 

@@ -1,6 +1,6 @@
 #include "export/run_export.h"
 
-#include "export/reading_columns.h"
+#include "report/table_catalogue.h"
 #include "report/cp857.h"
 
 namespace kamkes {

@@ -3,24 +3,9 @@
 
 namespace kamkes {
 
-Line summaryRow(const RecordCore& r, int i) {
-    Line l;
-    l.f(r.T[i], 6, 1).f(r.UBAR[i], 5, 1).f(r.VBAR[i], 7, 2).f(r.BETABC[i], 7, 2);
-    l.f(r.TNSAVE[i], 8, 1).f(r.SS[i], 8, 1).f(r.SOVERN[i], 8, 3).f(r.P[i], 8, 0);
-    l.f(r.SLATLD[i], 7, 0).f(r.XFORCE[i], 8, 0).f(r.YFORCE[i], 8, 0).f(r.AC[i], 8, 1);
-    l.f(r.TMOM[i], 7, 2).f(r.DEVIB[i], 7, 1).f(r.ALPHAR[i], 8, 1);
-    // The angle of the lateral-load line means nothing at a reading without a lateral load.
-    if (r.QRDG[i] != 0.0f) {
-        l.f(r.GRDQC[i], 7, 2);
-    } else {
-        l.blanks(7);
-    }
-    l.f(r.AVPRST[i], 7, 1).f(r.DVOVDU[i], 6, 2);
-    return l;
-}
-
 void writeSummaryTable(const RecordCore& r, Report& out) {
-    writeTableTitle(out, 60, "ÖZET ÇİZELGE ", 12);
+    const ReadingTable& t = readingTable(TableId::Summary);
+    writeTableTitle(out, 60, std::string(t.title) + " ", 12);
     out.line(columnNumbers(1, {3, 4, 6, 6, 7, 7, 7, 7, 6, 7, 6, 5, 6, 6, 5, 5, 5, 5}));
     out.empty();
     out.line(Line().blanks(3).text("T").blanks(3).text("UBAR").blanks(3).text("VBAR").blanks(2)
@@ -34,7 +19,7 @@ void writeSummaryTable(const RecordCore& r, Report& out) {
                  .text("(N)    (cm2)  (kN.cm)  (%)").blanks(4)
                  .text("(der)  (der) (kPa)  (oran)"));
     out.line(Line().blanks(1).repeat('-', 131));
-    for (int i = 1; i <= r.NRDG; ++i) out.line(summaryRow(r, i));
+    for (int i = 1; i <= r.NRDG; ++i) out.line(readingRow(t, r, i));
 }
 
 } // namespace kamkes

@@ -29,18 +29,6 @@ void writeHeading(Report& out) {
 
 } // namespace
 
-Line table4Row(const RecordCore& r) {
-    const int m = r.IMAXP;
-    const int e = r.IENDTS;
-    Line l;
-    l.f(r.TNSAVP[m], 6, 1).f(r.SSAVP[m], 8, 1).f(r.TNSAVP[e], 6, 1).f(r.SSAVP[e], 8, 1);
-    l.f(r.TNSAVE[m], 7, 1).f(r.SS[m], 8, 1).f(r.TNSAVE[e], 8, 1).f(r.SS[e], 8, 1);
-    l.f(r.TNNB[m], 8, 1).f(r.SSNB[m], 8, 1).f(r.TNNB[e], 7, 1).f(r.SSNB[e], 6, 1);
-    l.f(r.AVPRST[m], 9, 1).f(r.DVOVDU[m], 7, 2).f(r.AVPRST[e], 7, 1).f(r.DVOVDU[e], 7, 2);
-    l.f(r.T[m], 10, 1);
-    return l;
-}
-
 void writeTable4(const RecordCore& r, Report& out) {
     writeHeading(out);
     out.line(table4Row(r));

@@ -1,0 +1,210 @@
+#include "report/table_catalogue.h"
+
+namespace kamkes {
+namespace {
+
+using R = RecordCore;
+using S = Shown;
+
+// "ÇİZELGE 1": displacements, stresses and stress ratios.
+constexpr TableColumn kTable1[] = {
+    {"T", "dak", &R::T, {0, 8, 1}},
+    {"BETABC", "der", &R::BETABC, {0, 7, 2}},
+    {"UBAR", "mm", &R::UBAR, {0, 7, 1}},
+    {"U", "mm", &R::U, {0, 6, 1}},
+    {"VBAR", "mm", &R::VBAR, {0, 6, 1}},
+    {"V", "mm", &R::V, {0, 6, 1}},
+    {"SS", "kPa", &R::SS, {0, 6, 1}},
+    {"SSNB", "kPa", &R::SSNB, {0, 7, 1}},
+    {"TNSAVE", "kPa", &R::TNSAVE, {0, 7, 1}},
+    {"TNNB", "kPa", &R::TNNB, {0, 7, 1}},
+    {"SOVERN", "oran", &R::SOVERN, {0, 8, 3}},
+    {"SOVRNB", "oran", &R::SOVRNB, {0, 8, 3}},
+    {"TNSMAX", "kPa", &R::TNSMAX, {0, 7, 1}},
+    {"TNSMIN", "kPa", &R::TNSMIN, {0, 8, 1}},
+    {"VPIT", "mm", &R::VPIT, {0, 6, 1}},
+    {"VPITT", "mm", &R::VPITT, {0, 7, 1}},
+    {"INDEX", "sayı", &R::INDEX, {0, 5, 0}},
+    {"IPARFL", "sayı", &R::IPARFL, {0, 5, 0}},
+    {"P", "N", &R::P, {0, 8, 0}},
+};
+
+// "ÇİZELGE 2": strains, contact areas, moments and the moment checks. The gauge columns stay
+// blank at a reading without a pressure-gauge reading.
+constexpr TableColumn kTable2[] = {
+    {"T", "dak", &R::T, {0, 6, 1}},
+    {"USTRN", "%", &R::USTRN, {0, 6, 2}},
+    {"VSTRN", "%", &R::VSTRN, {0, 6, 2}},
+    {"AC", "cm²", &R::AC, {0, 8, 2}},
+    {"ACNB", "cm²", &R::ACNB, {0, 7, 2}},
+    {"PGRDG", "", &R::PGRDG, {0, 6, 1}, S::GaugeReading},
+    {"DP", "%", &R::DP, {0, 7, 1}, S::GaugeReading},
+    {"TMOMA", "kN·cm", &R::TMOMA, {0, 7, 2}},
+    {"TMOM", "kN·cm", &R::TMOM, {0, 7, 2}},
+    {"DIFMOM", "kN·cm", &R::DIFMOM, {0, 6, 2}},
+    {"DEVIBA", "%", &R::DEVIBA, {0, 6, 1}},
+    {"DEVIB", "%", &R::DEVIB, {0, 7, 1}},
+    {"DEVIBT", "%", &R::DEVIBT, {0, 6, 1}},
+    {"DEVRPT", "%", &R::DEVRPT, {0, 7, 1}},
+    {"DEVJNR", "%", &R::DEVJNR, {0, 7, 1}},
+    {"DEVVPI", "%", &R::DEVVPI, {0, 7, 1}},
+    {"DEVNB", "%", &R::DEVNB, {0, 7, 1}},
+    {"ERUABS", "mm", &R::ERUABS, {0, 6, 1}},
+    {"RMV", "N", &R::RMV, {0, 6, 1}},
+};
+
+// "ÇİZELGE 3": measured dial values and the lateral-load values. Without a lateral-load reading
+// the lateral-load columns stay blank, the time is one place narrower and the (small) lateral
+// load shows a decimal.
+constexpr TableColumn kTable3[] = {
+    {"T", "dak", &R::T, {0, 6, 1}, S::Always, {1, 5, 1}},
+    {"DXABS", "mm", &R::DXABS, {0, 6, 1}},
+    {"DY1ABS", "mm", &R::DY1ABS, {0, 6, 1}},
+    {"DTMLP2", "mm", &R::DTMLP2, {0, 7, 1}},
+    {"DRPB", "mm", &R::DRPB, {0, 6, 1}},
+    {"SLATLD", "N", &R::SLATLD, {0, 6, 0}, S::Always, {0, 6, 1}},
+    {"DEFSUP", "mm", &R::DEFSUP, {0, 7, 1}, S::LateralLoad},
+    {"GRADQ", "der", &R::GRADQ, {0, 6, 1}, S::LateralAndAngle},
+    {"GRDQC", "der", &R::GRDQC, {0, 6, 1}, S::LateralLoad},
+    {"ANGLQ", "der", &R::ANGLQ, {0, 6, 1}, S::LateralLoad},
+    {"WQNC", "N", &R::WQNC, {0, 8, 1}, S::LateralLoad},
+    {"PWQRTI", "%", &R::PWQRTI, {0, 7, 1}, S::LateralLoad},
+    {"TNSAVP", "kPa", &R::TNSAVP, {0, 6, 1}},
+    {"SSAVP", "kPa", &R::SSAVP, {0, 7, 1}},
+    {"AVPRST", "kPa", &R::AVPRST, {0, 7, 1}},
+    {"DVOVDU", "oran", &R::DVOVDU, {0, 6, 2}},
+    {"ALPHA", "der", &R::ALPHA, {0, 7, 1}},
+    {"ALPHAR", "der", &R::ALPHAR, {0, 6, 1}},
+    {"DGR", "bölüm", &R::DGR, {0, 7, 3}},
+};
+
+// "ÖZET ÇİZELGE": the summary of the other three. The angle of the lateral-load line means
+// nothing at a reading without a lateral load.
+constexpr TableColumn kSummary[] = {
+    {"T", "dak", &R::T, {0, 6, 1}},
+    {"UBAR", "mm", &R::UBAR, {0, 5, 1}},
+    {"VBAR", "mm", &R::VBAR, {0, 7, 2}},
+    {"BETABC", "der", &R::BETABC, {0, 7, 2}},
+    {"TNSAVE", "kPa", &R::TNSAVE, {0, 8, 1}},
+    {"SS", "kPa", &R::SS, {0, 8, 1}},
+    {"SOVERN", "oran", &R::SOVERN, {0, 8, 3}},
+    {"P", "N", &R::P, {0, 8, 0}},
+    {"SLATLD", "N", &R::SLATLD, {0, 7, 0}},
+    {"XFORCE", "N", &R::XFORCE, {0, 8, 0}},
+    {"YFORCE", "N", &R::YFORCE, {0, 8, 0}},
+    {"AC", "cm²", &R::AC, {0, 8, 1}},
+    {"TMOM", "kN·cm", &R::TMOM, {0, 7, 2}},
+    {"DEVIB", "%", &R::DEVIB, {0, 7, 1}},
+    {"ALPHAR", "der", &R::ALPHAR, {0, 8, 1}},
+    {"GRDQC", "der", &R::GRDQC, {0, 7, 2}, S::AnyLateralLoad},
+    {"AVPRST", "kPa", &R::AVPRST, {0, 7, 1}},
+    {"DVOVDU", "oran", &R::DVOVDU, {0, 6, 2}},
+};
+
+constexpr ReadingTable kReadingTables[] = {
+    {TableId::Table1, "table1", "ÇİZELGE 1", kTable1},
+    {TableId::Table2, "table2", "ÇİZELGE 2", kTable2},
+    {TableId::Table3, "table3", "ÇİZELGE 3", kTable3},
+    {TableId::Summary, "summary", "ÖZET ÇİZELGE", kSummary},
+};
+
+using A = AtReading;
+
+// "ÇİZELGE 4": by stress model, peak then end of test; last the time of the peak.
+constexpr TestColumn kTable4[] = {
+    {"TNSAVP", "kPa", &R::TNSAVP, A::Peak, {0, 6, 1}},
+    {"SSAVP", "kPa", &R::SSAVP, A::Peak, {0, 8, 1}},
+    {"TNSAVP", "kPa", &R::TNSAVP, A::End, {0, 6, 1}},
+    {"SSAVP", "kPa", &R::SSAVP, A::End, {0, 8, 1}},
+    {"TNSAVE", "kPa", &R::TNSAVE, A::Peak, {0, 7, 1}},
+    {"SS", "kPa", &R::SS, A::Peak, {0, 8, 1}},
+    {"TNSAVE", "kPa", &R::TNSAVE, A::End, {0, 8, 1}},
+    {"SS", "kPa", &R::SS, A::End, {0, 8, 1}},
+    {"TNNB", "kPa", &R::TNNB, A::Peak, {0, 8, 1}},
+    {"SSNB", "kPa", &R::SSNB, A::Peak, {0, 8, 1}},
+    {"TNNB", "kPa", &R::TNNB, A::End, {0, 7, 1}},
+    {"SSNB", "kPa", &R::SSNB, A::End, {0, 6, 1}},
+    {"AVPRST", "kPa", &R::AVPRST, A::Peak, {0, 9, 1}},
+    {"DVOVDU", "oran", &R::DVOVDU, A::Peak, {0, 7, 2}},
+    {"AVPRST", "kPa", &R::AVPRST, A::End, {0, 7, 1}},
+    {"DVOVDU", "oran", &R::DVOVDU, A::End, {0, 7, 2}},
+    {"T", "dak", &R::T, A::Peak, {0, 10, 1}},
+};
+
+std::vector<ReadingColumn> makeReadingColumns() {
+    std::vector<ReadingColumn> columns;
+    for (const ReadingTable& t : kReadingTables) {
+        for (const TableColumn& c : t.columns) {
+            ReadingColumn* found = nullptr;
+            for (ReadingColumn& q : columns) {
+                if (q.name == c.quantity) found = &q;
+            }
+            if (!found) {
+                columns.push_back({c.quantity, c.unit, c.member, {}});
+                found = &columns.back();
+            }
+            found->shownIn.push_back(c.shown);
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+bool shownAt(Shown rule, const RecordCore& r, int i) {
+    switch (rule) {
+    case S::Always: return true;
+    case S::GaugeReading: return r.PGRDG[i] != 0.0f;
+    case S::LateralLoad: return r.QRDG[i] > 0.0f;
+    case S::LateralAndAngle: return r.QRDG[i] > 0.0f && r.GRADQ[i] != 0.0f;
+    case S::AnyLateralLoad: return r.QRDG[i] != 0.0f;
+    }
+    return true;
+}
+
+std::span<const ReadingTable> readingTables() { return kReadingTables; }
+
+const ReadingTable& readingTable(TableId id) { return kReadingTables[static_cast<int>(id)]; }
+
+CellFormat formatAt(const TableColumn& c, const RecordCore& r, int i) {
+    if (c.withoutLateral.width > 0 && !(r.QRDG[i] > 0.0f)) return c.withoutLateral;
+    return c.format;
+}
+
+float valueAt(const ReadingMember& m, const RecordCore& r, int i) {
+    if (const auto* real = std::get_if<RArr RecordCore::*>(&m)) return (r.**real)[i];
+    return static_cast<float>((r.*std::get<IArr RecordCore::*>(m))[i]);
+}
+
+std::span<const TestColumn> table4Columns() { return kTable4; }
+
+int readingIndex(AtReading at, const RecordCore& r) { return at == A::Peak ? r.IMAXP : r.IENDTS; }
+
+const std::vector<ReadingColumn>& readingColumns() {
+    static const std::vector<ReadingColumn> columns = makeReadingColumns();
+    return columns;
+}
+
+int readingColumnIndex(std::string_view name) {
+    const auto& cs = readingColumns();
+    for (std::size_t k = 0; k < cs.size(); ++k) {
+        if (cs[k].name == name) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+float readingValue(const ReadingColumn& c, const RecordCore& r, int i) { return valueAt(c.member, r, i); }
+
+bool readingShown(const ReadingColumn& c, const RecordCore& r, int i) {
+    for (Shown rule : c.shownIn) {
+        if (shownAt(rule, r, i)) return true;
+    }
+    return false;
+}
+
+std::string_view quantityUnit(std::string_view quantity) {
+    const int k = readingColumnIndex(quantity);
+    return k < 0 ? std::string_view() : readingColumns()[static_cast<std::size_t>(k)].unit;
+}
+
+} // namespace kamkes

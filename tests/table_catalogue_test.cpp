@@ -1,0 +1,40 @@
+// The table catalogue: a quantity means the same in every table that shows it, and the
+// readings file holds each quantity of the reading tables once.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "report/table_catalogue.h"
+
+namespace kamkes {
+namespace {
+
+TEST(TableCatalogue, AQuantityHasOneMemberAndOneUnitInEveryTable) {
+    std::map<std::string, const TableColumn*> first;
+    std::size_t columns = 0;
+    for (const ReadingTable& t : readingTables()) {
+        EXPECT_EQ(&readingTable(t.id), &t);
+        std::map<std::string, int> inTable;
+        for (const TableColumn& c : t.columns) {
+            SCOPED_TRACE(std::string(t.key) + "." + c.quantity);
+            EXPECT_EQ(++inTable[c.quantity], 1) << "twice in one table";
+            EXPECT_GT(c.format.width, 0);
+            const auto [at, added] = first.emplace(c.quantity, &c);
+            if (added) continue;
+            EXPECT_TRUE(at->second->member == c.member);
+            EXPECT_STREQ(at->second->unit, c.unit);
+        }
+        columns += t.columns.size();
+    }
+    // The readings file: every quantity once, in the order of first appearance.
+    ASSERT_EQ(readingColumns().size(), first.size());
+    EXPECT_EQ(readingColumns().front().name, "T");
+    EXPECT_EQ(readingColumns().back().name, "YFORCE");
+    EXPECT_EQ(quantityUnit("DVOVDU"), "oran");
+    for (const TestColumn& c : table4Columns()) EXPECT_EQ(quantityUnit(c.quantity), c.unit);
+    EXPECT_GT(columns, first.size());
+}
+
+} // namespace
+} // namespace kamkes
