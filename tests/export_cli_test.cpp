@@ -2,6 +2,7 @@
 // the files of the run, and what goes wrong is said and gives exit status 1.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "e2e_support.h"
@@ -41,6 +42,40 @@ TEST(ExportCommandLine, AnInputErrorKeepsTheTestsEvaluatedBeforeIt) {
     EXPECT_EQ(parseCsv(readFile(dir.path() / "c" / "tests.csv")).size(), 1u + 3);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "p" / "test-04.svg"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "p" / "envelope.svg"));
+    const auto runCsv = parseCsv(readFile(dir.path() / "c" / "run.csv"));
+    ASSERT_EQ(runCsv.size(), 2u);
+    EXPECT_EQ(runCsv[1][5], "1"); // the example's first test is only screened
+    // The input error as standard error has it.
+    EXPECT_FALSE(runCsv[1][6].empty());
+    EXPECT_EQ("kamkes: " + runCsv[1][6] + "\n", r.errors);
+}
+
+// With SOURCE_DATE_EPOCH the files of a run repeat byte for byte; run.csv names where they come
+// from.
+TEST(ExportCommandLine, ProvenanceInRunCsvAndTheSameBytesWithSourceDateEpoch) {
+    ::setenv("SOURCE_DATE_EPOCH", "1171000000", 1);
+    ScratchDir a, b;
+    for (const ScratchDir* dir : {&a, &b}) {
+        dir->write("d.dat", readFile(kExample));
+        const RunResult r = runWithArgs(*dir, {"--plots", "p", "--csv", "c", "d.dat", "o.out"}, "o.out");
+        EXPECT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(r.errors, "");
+    }
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    int files = 0;
+    for (const char* sub : {"p", "c"}) {
+        for (const auto& e : std::filesystem::directory_iterator(a.path() / sub)) {
+            ++files;
+            EXPECT_EQ(readFile(e.path()), readFile(b.path() / sub / e.path().filename()))
+                << e.path().filename();
+        }
+    }
+    EXPECT_EQ(files, 4 + 4);
+    const auto runCsv = parseCsv(readFile(a.path() / "c" / "run.csv"));
+    ASSERT_EQ(runCsv.size(), 2u);
+    const std::vector<std::string> expected = {
+        "d.dat", "o.out", KAMKES_VERSION, "2007-02-09T05:46:40Z", "0", "1", ""};
+    EXPECT_EQ(runCsv[1], expected);
 }
 
 TEST(ExportCommandLine, WrongUseAndFoldersThatCannotBeMadeAreErrors) {

@@ -10,6 +10,7 @@
 
 #include "e2e_support.h"
 #include "export/csv.h"
+#include "export/csv_export.h"
 #include "export/export_files.h"
 #include "export_support.h"
 
@@ -87,8 +88,10 @@ TEST(ExportFiles, TheFolderHoldsExactlyThisRunsFilesAndNothingElseIsTouched) {
     EXPECT_EQ(parseCsv(readFile(csv / "readings.csv")).size(), 1u + 12 + 12 + 10);
     EXPECT_EQ(parseCsv(readFile(csv / "tests.csv")).size(), 1u + 3);
     EXPECT_EQ(parseCsv(readFile(csv / "envelope.csv")).size(), 1u + 6);
+    EXPECT_EQ(parseCsv(readFile(csv / "run.csv")).size(), 1u + 1);
     EXPECT_EQ(folderNames(csv),
-              (std::vector<std::string>{"envelope.csv", "notes.txt", "readings.csv", "tests.csv"}));
+              (std::vector<std::string>{"envelope.csv", "notes.txt", "readings.csv", "run.csv",
+                                        "tests.csv"}));
     EXPECT_EQ(folderNames(svg),
               (std::vector<std::string>{"Test-05.svg", "envelope.svg", "test-02.svg",
                                         "test-02.svg.bak", "test-03.svg", "test-04.svg",
@@ -109,6 +112,17 @@ TEST(ExportFiles, ARunWithoutEnvelopeGivesTheEnvelopeHeaderAndRemovesAnOldEnvelo
     // Plots and spreadsheet files share the folder: each export removes only its own names.
     EXPECT_TRUE(std::filesystem::exists(scratch.path() / "test-02.svg"));
     EXPECT_TRUE(std::filesystem::exists(scratch.path() / "readings.csv"));
+}
+
+TEST(RunNotes, TheIterationLimitAndScreenedTestsAreNoted) {
+    const ExportRun limit = runWithExport(testDataPath("plots/iteration_limit.dat"));
+    EXPECT_TRUE(limit.run.notes.iterationLimit);
+    EXPECT_EQ(limit.run.tests.size(), 2u); // the third test hit the limit
+    EXPECT_FALSE(limit.run.envelope);
+    EXPECT_EQ(parseCsv(runCsv(limit.run)).at(1).at(4), "1");
+    const ExportRun example = runWithExport(kExample);
+    EXPECT_FALSE(example.run.notes.iterationLimit);
+    EXPECT_EQ(example.run.notes.screenedTests, std::vector<int>{1});
 }
 
 TEST(ExportFiles, AFolderThatCannotBeMadeOrWrittenIsAnErrorNamingIt) {

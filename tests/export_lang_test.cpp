@@ -179,6 +179,7 @@ TEST(Labels, EachLanguageLeavesNoLabelOfTheOtherInPlotsAndCsvHeaders) {
         expectOnlyLanguage(readingsCsv(r.run, lang), lang, titles, "readings.csv");
         expectOnlyLanguage(testsCsv(r.run, lang), lang, titles, "tests.csv");
         expectOnlyLanguage(envelopeCsv(r.run, lang), lang, titles, "envelope.csv");
+        expectOnlyLanguage(runCsv(r.run, lang), lang, titles, "run.csv");
         expectOnlyLanguage(testPlotSvg(unplottableTest(), lang), lang, {}, "notes of a test");
         for (const bool fitted : {true, false}) {
             expectOnlyLanguage(envelopePlotSvg(unplottableEnvelope(fitted), lang), lang, {},

@@ -202,7 +202,7 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
 
     // The envelope analysis: the collected values of every collected test, then the fits.
     const Csv envelope(envelopeCsv(run));
-    ASSERT_EQ(envelope.header.size(), 12u);
+    ASSERT_EQ(envelope.header.size(), 19u);
     if (!run.envelope) {
         EXPECT_TRUE(envelope.rows.empty());
         EXPECT_EQ(r.report.find(toCp857("KORELASYON")), std::string::npos);

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "driver/fd_stream.h"
 #include "driver/report_run.h"
+#include "driver/run_time.h"
 #include "export/export_files.h"
 #include "input/input_error.h"
 
@@ -67,10 +70,19 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     int status = kExitOk;
     ExportCollector collector;
     const bool exporting = !exports.plots.empty() || !exports.csv.empty();
+    if (exporting) {
+        std::string problem;
+        const std::string when =
+            runTimeUtc(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), problem);
+        if (!problem.empty()) err << "kamkes: " << problem << '\n';
+        collector.setProvenance({titleUtf8(files.dataPath), titleUtf8(files.outputPath),
+                                 KAMKES_VERSION, when});
+    }
     try {
         runReport(*r, *data, out, exporting ? &collector : nullptr);
     } catch (const InputError& e) {
         err << "kamkes: " << e.what() << '\n';
+        collector.inputError(e.what());
         status = kExitFailure;
     }
     file.flush();

@@ -17,6 +17,12 @@ public:
     // An envelope pass has just been fitted and written: 7 over the stresses, 8 over their
     // logarithms (the second pass overwrites the results of the first, except the power law).
     virtual void envelopePass(const TestRecord& r, int regpas) = 0;
+
+    // A test has only been screened (data-check mode): no evaluation, no tables.
+    virtual void testScreened(const TestRecord&) {}
+
+    // The iteration limit has ended the run during the current test.
+    virtual void iterationLimit(const TestRecord&) {}
 };
 
 } // namespace kamkes

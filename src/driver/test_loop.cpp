@@ -26,10 +26,12 @@ void runTests(TestRecord& r, DataFile& data, Report& out, RunObserver* observer)
         readReadings(r, data);
         if (r.PDATCH > 0.0f) {
             writeScreening(screenReadings(r), out);
+            if (observer) observer->testScreened(r);
         } else {
             finalDriftRate(r);
             if (evaluateReadings(r) == EvalOutcome::IterationLimit) {
                 writeIterationFailure(out);
+                if (observer) observer->iterationLimit(r);
                 break;
             }
             prepareResults(r);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "export/csv.h"
 #include "export/labels.h"
@@ -104,6 +105,9 @@ std::string envelopeCsv(const RunExport& run, Lang lang) {
     header.text(withUnit("PHI", "der", lang)).text("COFORG").text(withUnit("COHESN", "kPa", lang));
     header.text(withUnit("PHILRG", "der", lang)).text("COFCOR").text("ACONST").text("BEXPNT");
     header.text(label("col.powerCorrelation", lang));
+    for (const char* key : {"col.r2Origin", "col.rmseOrigin", "col.r2Linear", "col.rmseLinear",
+                            "col.r2Power", "col.rmsePower", "col.warnings"})
+        header.text(label(key, lang));
     std::string out = header.line();
     if (!run.envelope) return out;
     const EnvelopeSnapshot& e = *run.envelope;
@@ -118,9 +122,39 @@ std::string envelopeCsv(const RunExport& run, Lang lang) {
         else rec.empty().empty().empty();
         if (e.power) rec.number(f.ACONST).number(f.BEXPNT).number(f.COFPOW);
         else rec.empty().empty().empty();
+        const EnvelopeDiagnostics& d = e.diagnostics[j];
+        for (const auto& [fitted, q] : {std::pair{e.origin, d.origin}, std::pair{e.linear, d.linear},
+                                        std::pair{e.power, d.power}}) {
+            if (fitted) rec.number(q.r2).number(q.rmse);
+            else rec.empty().empty();
+        }
+        std::string codes;
+        for (FitWarning w : d.warnings) {
+            if (!codes.empty()) codes += ';';
+            codes += fitWarningCode(w);
+        }
+        rec.text(codes);
         out += rec.line();
     }
     return out;
+}
+
+std::string runCsv(const RunExport& run, Lang lang) {
+    CsvRecord header;
+    for (const char* key : {"col.dataFile", "col.reportFile", "col.version", "col.runTime",
+                            "col.iterationLimit", "col.screenedTests", "col.inputError"})
+        header.text(label(key, lang));
+    const RunProvenance& p = run.provenance;
+    const RunNotes& n = run.notes;
+    std::string screened;
+    for (int t : n.screenedTests) {
+        if (!screened.empty()) screened += ';';
+        screened += std::to_string(t);
+    }
+    CsvRecord rec;
+    rec.text(p.dataFile).text(p.reportFile).text(p.version).text(p.runTime);
+    rec.integer(n.iterationLimit ? 1 : 0).text(screened).text(n.inputError);
+    return header.line() + rec.line();
 }
 
 } // namespace kamkes

@@ -19,8 +19,14 @@ std::string readingsCsv(const RunExport& run, Lang lang = Lang::Tr);
 std::string testsCsv(const RunExport& run, Lang lang = Lang::Tr);
 
 // envelope.csv: one record per stress definition (column 1 to 6) with the fits the report
-// prints; only the header when the envelope analysis did not run.
+// prints, then r² and RMSE (kPa) of each fitted envelope and the codes of the fit warnings
+// (separated by ';'); only the header when the envelope analysis did not run.
 std::string envelopeCsv(const RunExport& run, Lang lang = Lang::Tr);
+
+// run.csv: one record of where the run's files come from (data file, report, program version,
+// run time in UTC) and how it ended (1 when the iteration limit ended it, the tests only screened
+// separated by ';', the message of an input error that ended it).
+std::string runCsv(const RunExport& run, Lang lang = Lang::Tr);
 
 // Names of the stress definitions of the envelope columns 1..6 (UTF-8).
 std::string_view envelopePlaneName(int column, Lang lang);

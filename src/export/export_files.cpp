@@ -76,7 +76,8 @@ void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const
     writeExportFolder(dir, ExportKind::Csv,
                       {{kReadingsCsvName, readingsCsv(run, lang)},
                        {kTestsCsvName, testsCsv(run, lang)},
-                       {kEnvelopeCsvName, envelopeCsv(run, lang)}},
+                       {kEnvelopeCsvName, envelopeCsv(run, lang)},
+                       {kRunCsvName, runCsv(run, lang)}},
                       kept);
 }
 

@@ -15,7 +15,7 @@ namespace kamkes {
 // Throws ExportError.
 bool prepareExportDir(const std::filesystem::path& dir);
 
-// readings.csv, tests.csv and envelope.csv, headers in the language. Throws ExportError.
+// readings.csv, tests.csv, envelope.csv and run.csv, headers in the language. Throws ExportError.
 void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
                    Lang lang = Lang::Tr);
 

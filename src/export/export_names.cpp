@@ -26,7 +26,8 @@ bool isExportFileName(ExportKind kind, std::string_view name) {
     case ExportKind::Plots:
         return name == kEnvelopePlotName || isTestPlotName(name);
     case ExportKind::Csv:
-        return name == kReadingsCsvName || name == kTestsCsvName || name == kEnvelopeCsvName;
+        return name == kReadingsCsvName || name == kTestsCsvName || name == kEnvelopeCsvName ||
+               name == kRunCsvName;
     }
     return false;
 }

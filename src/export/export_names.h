@@ -18,6 +18,7 @@ inline constexpr char kEnvelopePlotName[] = "envelope.svg";
 inline constexpr char kReadingsCsvName[] = "readings.csv";
 inline constexpr char kTestsCsvName[] = "tests.csv";
 inline constexpr char kEnvelopeCsvName[] = "envelope.csv";
+inline constexpr char kRunCsvName[] = "run.csv"; // where the files come from, how the run ended
 
 // True when `name` is a file name that the export of this kind writes in some run.
 bool isExportFileName(ExportKind kind, std::string_view name);

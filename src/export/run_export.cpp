@@ -68,6 +68,12 @@ void ExportCollector::testEvaluated(const TestRecord& r) {
     run_.tests.push_back(std::move(t));
 }
 
+void ExportCollector::testScreened(const TestRecord& r) {
+    run_.notes.screenedTests.push_back(r.ITEST);
+}
+
+void ExportCollector::iterationLimit(const TestRecord&) { run_.notes.iterationLimit = true; }
+
 void ExportCollector::envelopePass(const TestRecord& r, int regpas) {
     if (regpas == 7) {
         EnvelopeSnapshot e;
@@ -78,26 +84,38 @@ void ExportCollector::envelopePass(const TestRecord& r, int regpas) {
         e.testOfRow = testOfRow_;
         e.SIGTST = r.SIGTST;
         e.TAUTST = r.TAUTST;
+        e.PI = r.PI;
+        const int n = r.NCOLL;
         for (int j = 1; j <= ENVCOL; ++j) {
             EnvelopeFits& f = e.fits[j];
+            EnvelopeDiagnostics& d = e.diagnostics[j];
             if (e.origin) {
                 f.PHI = r.PHI[j];
                 f.COFORG = r.COFORG[j];
+                d.origin = fitQuality(e.SIGTST, e.TAUTST, n, j,
+                                      {EnvelopeKind::Origin, f.PHI, 0.0f}, r.PI);
             }
             if (e.linear) {
                 f.COHESN = r.COHESN[j];
                 f.PHILRG = r.PHILRG[j];
                 f.COFCOR = r.COFCOR[j];
+                d.linear = fitQuality(e.SIGTST, e.TAUTST, n, j,
+                                      {EnvelopeKind::Linear, f.COHESN, f.PHILRG}, r.PI);
             }
+            d.warnings = fitWarnings(e.SIGTST, e.TAUTST, n, j, e.linear, f.COHESN);
         }
         run_.envelope = std::move(e);
     } else if (regpas == 8 && run_.envelope) {
         EnvelopeSnapshot& e = *run_.envelope;
         e.power = true;
+        const int n = r.NCOLL;
         for (int j = 1; j <= ENVCOL; ++j) {
-            e.fits[j].ACONST = r.ACONST[j];
-            e.fits[j].BEXPNT = r.BEXPNT[j];
-            e.fits[j].COFPOW = r.COFCOR[j];
+            EnvelopeFits& f = e.fits[j];
+            f.ACONST = r.ACONST[j];
+            f.BEXPNT = r.BEXPNT[j];
+            f.COFPOW = r.COFCOR[j];
+            e.diagnostics[j].power = fitQuality(e.SIGTST, e.TAUTST, n, j,
+                                                {EnvelopeKind::Power, f.ACONST, f.BEXPNT}, r.PI);
         }
     }
 }

@@ -5,9 +5,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/run_observer.h"
+#include "envelope/fit_diagnostics.h"
 #include "record/record.h"
 
 namespace kamkes {
@@ -39,15 +41,41 @@ struct EnvelopeFits {
     float ACONST = 0.0f, BEXPNT = 0.0f, COFPOW = 0.0f; // power law (correlation of its line)
 };
 
+// How far the fits of one stress definition can be trusted (src/envelope/fit_diagnostics.h):
+// the quality of each fitted line (n, r², RMSE of τ in kPa) and the warnings of its points.
+struct EnvelopeDiagnostics {
+    FitQuality origin, linear, power; // of the envelopes the report prints
+    std::vector<FitWarning> warnings;
+};
+
 struct EnvelopeSnapshot {
     int IPARRG = 0;
     bool origin = false, linear = false, power = false; // the envelopes the report prints
     std::vector<int> testOfRow;                         // [row - 1] -> test number
     EnvTable SIGTST{}, TAUTST{};                        // rows 1..testOfRow.size()
     std::array<EnvelopeFits, ENVCOL + 1> fits{};        // 1..6
+    std::array<EnvelopeDiagnostics, ENVCOL + 1> diagnostics{}; // 1..6
+    float PI = 3.141593f;
+};
+
+// Where the outputs of a run come from. Texts are UTF-8.
+struct RunProvenance {
+    std::string dataFile;   // as named when the program was started
+    std::string reportFile;
+    std::string version;    // of the program
+    std::string runTime;    // ISO 8601 in UTC ("2026-12-14T21:50:45Z"); SOURCE_DATE_EPOCH when set
+};
+
+// What ended or cut short the run, for every output to say.
+struct RunNotes {
+    bool iterationLimit = false;     // the iteration limit ended the run
+    std::vector<int> screenedTests;  // tests only screened (PDATCH > 0), not evaluated
+    std::string inputError;          // the message of the input error that ended the run, if any
 };
 
 struct RunExport {
+    RunProvenance provenance;
+    RunNotes notes;
     std::vector<TestSnapshot> tests;
     std::optional<EnvelopeSnapshot> envelope; // set when the envelope analysis ran
 };
@@ -57,6 +85,12 @@ class ExportCollector : public RunObserver {
 public:
     void testEvaluated(const TestRecord& r) override;
     void envelopePass(const TestRecord& r, int regpas) override;
+    void testScreened(const TestRecord& r) override;
+    void iterationLimit(const TestRecord& r) override;
+
+    // Filled by the driver, which knows the files, the time and how the run ended.
+    void setProvenance(RunProvenance p) { run_.provenance = std::move(p); }
+    void inputError(std::string message) { run_.notes.inputError = std::move(message); }
 
     const RunExport& result() const { return run_; }
 
