@@ -16,13 +16,14 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Runs the console dialogue on examples/example.dat; the report lands in run/example.out.
+# Runs the console dialogue on examples/example.dat; the report lands in run/example.out, and its
+# first lines (the general values and the check of the first test) are shown in the terminal.
 run: build
 	mkdir -p run
 	cp examples/example.dat run/example.dat
 	rm -f run/example.out
 	cd run && printf 'example.dat\nexample.out\n' | ../$(BUILD)/kamkes
-	@echo "report written to run/example.out (code page 857; view with: iconv -f CP857 -t UTF-8 run/example.out)"
+	@./tools/show_report.sh run/example.out 27
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

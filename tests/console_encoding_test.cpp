@@ -4,7 +4,9 @@
 // is; the report file never follows the terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,47 @@ TEST(TerminalConsole, CutsAnswersToTwelveCharactersOfTheTerminal) {
         runInLocale(dir, "C.UTF-8", "", "ölçümler-2026.dat\nsonuç-çıktı.out\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir.path() / "sonuç-çıktı."));
+}
+
+// What `make run` shows at its end (tools/show_report.sh): the report's first lines in the
+// terminal's encoding (ASCII stands in where the locale has no Turkish letters), cut to the
+// terminal's 80 columns, and where the whole report is.
+TEST(ReportPreview, ShowsTheFirstLinesReadableAndWhereTheReportIs) {
+    ScratchDir dir;
+    const std::string report = readFile(testDataPath("golden/g0001.out"));
+    dir.write("g.out", report);
+    const std::string script = std::string(KAMKES_SOURCE_DIR) + "/tools/show_report.sh";
+    const std::string title = report.substr(0, 80);
+    for (const bool utf8 : {true, false}) {
+        SCOPED_TRACE(utf8 ? "C.UTF-8" : "C");
+        const TerminalRun run = runInTerminal(
+            {"/bin/sh", script, "g.out", "3"},
+            {std::string("LC_ALL=") + (utf8 ? "C.UTF-8" : "C"), "TERM=xterm", "PATH=/usr/bin:/bin"},
+            dir.path(), 60);
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::istringstream text(run.output);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(text, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lines.push_back(l);
+        }
+        auto has = [&](const std::string& line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        if (utf8) {
+            EXPECT_TRUE(has(convert(title, "CP857", "UTF-8"))) << run.output;
+        } else {
+            EXPECT_TRUE(std::all_of(run.output.begin(), run.output.end(),
+                                    [](char c) { return (c & 0x80) == 0; }))
+                << run.output;
+            const std::string ascii = title.substr(0, title.find('\x98')); // up to "VER"
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.size() == 80 && l.compare(0, ascii.size(), ascii) == 0;
+            })) << run.output;
+        }
+        EXPECT_TRUE(has("The whole report: " + fs::canonical(dir.path() / "g.out").string()))
+            << run.output;
+    }
 }
 
 } // namespace
