@@ -88,7 +88,7 @@ TEST(EnvelopeLayout, OriginAndPowerLawAsInTheReference) {
     }
 
     Capture c;
-    writeCollectedTable(*e, e->SIGTST, e->TAUTST, 3, c.out);
+    writeCollectedTable(*e, 3, c.out);
     writeOriginLines(*e, c.out);
     writePowerLawLines(*e, c.out);
     writeTriaxialTable(*e, 3, true, false, c.out);

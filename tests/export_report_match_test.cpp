@@ -56,13 +56,16 @@ std::vector<Field> table4Fields() {
 }
 
 // A row of the collected-values table of the envelope analysis against tests.csv.
-const std::vector<Field> kCollected = {
-    {"DVOVDU(IMAXP)", 1, 8, 3},   {"FI(IMAXP)", 9, 8, 3},       {"DVOVDU(IENDTS)", 17, 8, 3},
-    {"FI(IENDTS)", 25, 8, 3},     {"TNSAVE(IMAXP)", 33, 7, 1},  {"SS(IMAXP)", 40, 7, 1},
-    {"TNSAVP(IMAXP)", 49, 7, 1},  {"SSAVP(IMAXP)", 56, 7, 1},   {"TNNB(IMAXP)", 65, 7, 1},
-    {"SSNB(IMAXP)", 72, 7, 1},    {"TNSAVE(IENDTS)", 81, 7, 1}, {"SS(IENDTS)", 88, 7, 1},
-    {"TNSAVP(IENDTS)", 97, 7, 1}, {"SSAVP(IENDTS)", 104, 7, 1}, {"TNNB(IENDTS)", 113, 7, 1},
-    {"SSNB(IENDTS)", 120, 7, 1}};
+std::vector<Field> collectedFields() {
+    std::vector<Field> fields;
+    int column = 1;
+    for (const CollectedColumn& c : collectedColumns()) {
+        column += c.format.lead;
+        fields.push_back({c.quantity, column, c.format.width, c.format.decimals});
+        column += c.format.width;
+    }
+    return fields;
+}
 
 // A CSV file read into records addressed by header name (without the unit).
 struct Csv {
@@ -219,26 +222,26 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
         if (row == 0) continue;
         EXPECT_EQ(row, ++collected);
         EXPECT_EQ(tests.cell(k, "ZARF SATIRI"), std::to_string(row));
-        expectRow(ls.at(head + 1 + static_cast<std::size_t>(row)), tests, k, kCollected,
+        expectRow(ls.at(head + 1 + static_cast<std::size_t>(row)), tests, k, collectedFields(),
                   "collected row " + std::to_string(row));
     }
     EXPECT_EQ(static_cast<std::size_t>(collected), run.envelope->testOfRow.size());
 
+    // The result lines by their label in the report, the fit line and the envelope.csv column.
     struct ResultLine {
         const char* label;
+        const char* fit;
         const char* column;
-        int firstWidth;
-        int decimals;
     };
     const ResultLine results[] = {
-        {" C = 0 İÇİN KORELASYON KATSAYISI  :", "COFORG", 8, 6},
-        {" ORİJİNDEN GEÇEN KIR.ÇİZ.PHI (deg):", "PHI", 7, 3},
-        {" C, Fİ İÇİN KORELASYON K.S, COFCOR:", "COFCOR", 8, 6},
-        {" NORMAL DOĞRUSAL REGR,COHESN (kPa):", "COHESN", 7, 3},
-        {"                      PHILRG (der):", "PHILRG", 7, 3},
-        {" ÜSLÜ KIRIL.ÇİZ.: KOREL. KATSAYISI:", "COFCOR ÜSLÜ", 8, 6},
-        {"                            ACONST:", "ACONST", 7, 4},
-        {"                            BEXPNT:", "BEXPNT", 7, 4},
+        {" C = 0 İÇİN KORELASYON KATSAYISI  :", "origin.COFORG", "COFORG"},
+        {" ORİJİNDEN GEÇEN KIR.ÇİZ.PHI (deg):", "origin.PHI", "PHI"},
+        {" C, Fİ İÇİN KORELASYON K.S, COFCOR:", "linear.COFCOR", "COFCOR"},
+        {" NORMAL DOĞRUSAL REGR,COHESN (kPa):", "linear.COHESN", "COHESN"},
+        {"                      PHILRG (der):", "linear.PHILRG", "PHILRG"},
+        {" ÜSLÜ KIRIL.ÇİZ.: KOREL. KATSAYISI:", "power.COFCOR", "COFCOR ÜSLÜ"},
+        {"                            ACONST:", "power.ACONST", "ACONST"},
+        {"                            BEXPNT:", "power.BEXPNT", "BEXPNT"},
     };
     for (const auto& res : results) {
         const std::string label = toCp857(res.label);
@@ -249,9 +252,15 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
             const std::string& cell = envelope.cell(j, res.column);
             EXPECT_EQ(cell.empty(), !printed) << res.column << " column " << j + 1;
             if (!printed || cell.empty()) continue;
-            const int width = j == 0 ? res.firstWidth : res.firstWidth + 8;
-            const int end = 45 + 16 * static_cast<int>(j);
-            expectRow(ls[at], envelope, j, {Field{res.column, end - width + 1, width, res.decimals}},
+            const FitLine& fit = fitLine(res.fit);
+            ASSERT_STREQ(fit.key, res.fit);
+            int start = static_cast<int>(toCp857(res.label).size()) + 1 + fit.first.lead;
+            int width = fit.first.width;
+            for (std::size_t k = 1; k <= j; ++k) {
+                start += width + fit.next.lead;
+                width = fit.next.width;
+            }
+            expectRow(ls[at], envelope, j, {Field{res.column, start, width, fit.next.decimals}},
                       std::string(res.column) + " column " + std::to_string(j + 1));
         }
     }

@@ -36,5 +36,25 @@ TEST(TableCatalogue, AQuantityHasOneMemberAndOneUnitInEveryTable) {
     EXPECT_GT(columns, first.size());
 }
 
+// The envelope block: the collected table pairs each shear stress with its normal stress, and
+// every fit line the report writes is found under its own key.
+TEST(TableCatalogue, EnvelopeColumnsAndFitLines) {
+    int pairs = 0;
+    for (const CollectedColumn& c : collectedColumns()) {
+        if (c.stress == &EnvelopeData::TAUTST) {
+            ++pairs;
+            EXPECT_EQ(collectedColumns()[static_cast<std::size_t>(&c - collectedColumns().data()) - 1].stressColumn,
+                      c.stressColumn);
+        }
+    }
+    EXPECT_EQ(pairs, ENVCOL);
+    for (const char* key : {"origin.COFORG", "origin.PHI", "linear.COFCOR", "linear.COHESN",
+                            "linear.PHILRG", "power.COFCOR", "power.ACONST", "power.BEXPNT"}) {
+        EXPECT_STREQ(fitLine(key).key, key);
+    }
+    EXPECT_EQ(quantityUnit("FI"), "der");
+    EXPECT_EQ(quantityUnit("COHESN"), "kPa");
+}
+
 } // namespace
 } // namespace kamkes

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "envelope/envreg.h"
+#include "envelope/friction_angle.h"
 
 namespace kamkes {
 
@@ -18,8 +19,8 @@ void collectTest(TestRecord& r) {
     r.DVDUPK[k] = r.DVOVDU[p];
     r.DVDUEN[k] = r.DVOVDU[e];
     // Angle of the stress ratio on the true shear plane.
-    r.FIPEAK[k] = std::atan(r.SS[p] / r.TNSAVE[p]) * 180.0f / r.PI;
-    r.FIEND[k] = std::atan(r.SS[e] / r.TNSAVE[e]) * 180.0f / r.PI;
+    r.FIPEAK[k] = frictionAngle(r.SS[p], r.TNSAVE[p], r.PI);
+    r.FIEND[k] = frictionAngle(r.SS[e], r.TNSAVE[e], r.PI);
 }
 
 void runEndOfData(TestRecord& r, Report& out, RunObserver* observer) {

@@ -20,7 +20,7 @@ void ENVREG(const EnvTable& x, const EnvTable& y, int n, int ncol, TestRecord& r
     fitEnvelopes(x, y, n, ncol, k, r.REGPAS, r.PI, r);
 
     if (r.REGPAS == 7) {
-        writeCollectedTable(r, x, y, n, out);
+        writeCollectedTable(r, n, out); // x, y are SIGTST, TAUTST in this pass
         if (fitsOrigin(k)) {
             writeOriginLines(r, out);
             triaxialOrigin(x, y, n, r.POISNR, r.PI, r);

@@ -1,9 +1,9 @@
 #include "export/csv_export.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
+#include "envelope/friction_angle.h"
 #include "export/csv.h"
 #include "export/labels.h"
 #include "report/table_catalogue.h"
@@ -15,15 +15,11 @@ namespace {
 constexpr std::string_view kAtReading[] = {"TNSAVE", "SS", "TNSAVP", "SSAVP",
                                            "TNNB",   "SSNB", "AVPRST", "DVOVDU"};
 
-// Angle of the stress ratio on the true shear plane, in degrees, as the envelope table has it.
-float frictionAngle(const TestSnapshot& t, int i) {
-    return std::atan(t.at("SS", i) / t.at("TNSAVE", i)) * 180.0f / t.PI;
-}
-
 void appendAtReading(CsvRecord& rec, const TestSnapshot& t, int i) {
     rec.integer(i).number(t.at("T", i));
     for (const auto q : kAtReading) rec.number(t.at(q, i));
-    rec.number(frictionAngle(t, i));
+    // The angle of the stress ratio on the true shear plane, as the envelope table has it.
+    rec.number(frictionAngle(t.at("SS", i), t.at("TNSAVE", i), t.PI));
 }
 
 void appendAtReadingHeader(CsvRecord& rec, std::string_view which, Lang lang) {
@@ -32,7 +28,7 @@ void appendAtReadingHeader(CsvRecord& rec, std::string_view which, Lang lang) {
     w += ')';
     rec.text(which).text(withUnit("T" + w, quantityUnit("T"), lang));
     for (const auto q : kAtReading) rec.text(withUnit(std::string(q) + w, quantityUnit(q), lang));
-    rec.text(withUnit("FI" + w, "der", lang));
+    rec.text(withUnit("FI" + w, quantityUnit("FI"), lang));
 }
 
 std::string joinedTitle(const TestSnapshot& t) {
@@ -102,8 +98,9 @@ std::string envelopeCsv(const RunExport& run, Lang lang) {
     CsvRecord header;
     header.text(label("col.column", lang)).text(label("col.plane", lang));
     header.text(label("col.readingKind", lang)).text(label("col.testCount", lang));
-    header.text(withUnit("PHI", "der", lang)).text("COFORG").text(withUnit("COHESN", "kPa", lang));
-    header.text(withUnit("PHILRG", "der", lang)).text("COFCOR").text("ACONST").text("BEXPNT");
+    for (const char* q : {"PHI", "COFORG", "COHESN", "PHILRG", "COFCOR", "ACONST", "BEXPNT"}) {
+        header.text(withUnit(q, quantityUnit(q), lang));
+    }
     header.text(label("col.powerCorrelation", lang));
     for (const char* key : {"col.r2Origin", "col.rmseOrigin", "col.r2Linear", "col.rmseLinear",
                             "col.r2Power", "col.rmsePower", "col.warnings"})

@@ -2,33 +2,27 @@
 
 #include <string_view>
 
+#include "report/table_catalogue.h"
+
 namespace kamkes {
 namespace {
 
-// A result line: the label, then six values; the first ends in column 45, each further one 16
-// columns to the right. Correlation coefficients take 6 decimals in fields of 8 and 16; the other
-// values a field of 7 and then a blank before each field of 15.
-Line coefficientLine(std::string_view label, const EnvCol& v) {
-    Line l;
-    l.text(label).blanks(2).f(v[1], 8, 6);
-    for (int j = 2; j <= ENVCOL; ++j) l.f(v[j], 16, 6);
+// A result line of the fits: the label, then the six values of the line's quantity.
+Line fitValues(Line l, std::string_view key, const EnvelopeData& e) {
+    const FitLine& f = fitLine(key);
+    const EnvCol& v = e.*f.member;
+    l.blanks(f.first.lead).f(v[1], f.first.width, f.first.decimals);
+    for (int j = 2; j <= ENVCOL; ++j) l.blanks(f.next.lead).f(v[j], f.next.width, f.next.decimals);
     return l;
 }
 
-Line valueLine(Line l, const EnvCol& v, int d) {
-    l.blanks(3).f(v[1], 7, d);
-    for (int j = 2; j <= ENVCOL; ++j) l.blanks(1).f(v[j], 15, d);
-    return l;
-}
-
-Line valueLine(std::string_view label, const EnvCol& v, int d) {
-    return valueLine(Line().text(label), v, d);
+Line fitValues(std::string_view label, std::string_view key, const EnvelopeData& e) {
+    return fitValues(Line().text(label), key, e);
 }
 
 } // namespace
 
-void writeCollectedTable(const EnvelopeData& e, const EnvTable& x, const EnvTable& y, int n,
-                         Report& out) {
+void writeCollectedTable(const EnvelopeData& e, int n, Report& out) {
     out.empty();
     out.line(Line()
                  .blanks(12)
@@ -47,10 +41,8 @@ void writeCollectedTable(const EnvelopeData& e, const EnvTable& x, const EnvTabl
 
     for (int i = 1; i <= n; ++i) {
         Line row;
-        row.f(e.DVDUPK[i], 8, 3).f(e.FIPEAK[i], 8, 3).f(e.DVDUEN[i], 8, 3).f(e.FIEND[i], 8, 3);
-        for (int j = 1; j <= ENVCOL; ++j) {
-            if (j > 1) row.blanks(2);
-            row.f(x[i][j], 7, 1).f(y[i][j], 7, 1);
+        for (const CollectedColumn& c : collectedColumns()) {
+            row.blanks(c.format.lead).f(collectedValue(c, e, i), c.format.width, c.format.decimals);
         }
         out.line(row);
     }
@@ -58,24 +50,24 @@ void writeCollectedTable(const EnvelopeData& e, const EnvTable& x, const EnvTabl
 
 void writeOriginLines(const EnvelopeData& e, Report& out) {
     out.empty();
-    out.line(coefficientLine(" C = 0 İÇİN KORELASYON KATSAYISI  :", e.COFORG));
+    out.line(fitValues(" C = 0 İÇİN KORELASYON KATSAYISI  :", "origin.COFORG", e));
     out.empty();
-    out.line(valueLine(" ORİJİNDEN GEÇEN KIR.ÇİZ.PHI (deg):", e.PHI, 3));
+    out.line(fitValues(" ORİJİNDEN GEÇEN KIR.ÇİZ.PHI (deg):", "origin.PHI", e));
 }
 
 void writeLinearLines(const EnvelopeData& e, Report& out) {
     out.empty();
-    out.line(coefficientLine(" C, Fİ İÇİN KORELASYON K.S, COFCOR:", e.COFCOR));
+    out.line(fitValues(" C, Fİ İÇİN KORELASYON K.S, COFCOR:", "linear.COFCOR", e));
     out.empty();
-    out.line(valueLine(" NORMAL DOĞRUSAL REGR,COHESN (kPa):", e.COHESN, 3));
-    out.line(valueLine(Line().blanks(22).text("PHILRG (der):"), e.PHILRG, 3));
+    out.line(fitValues(" NORMAL DOĞRUSAL REGR,COHESN (kPa):", "linear.COHESN", e));
+    out.line(fitValues(Line().blanks(22).text("PHILRG (der):"), "linear.PHILRG", e));
 }
 
 void writePowerLawLines(const EnvelopeData& e, Report& out) {
     out.empty();
-    out.line(coefficientLine(" ÜSLÜ KIRIL.ÇİZ.: KOREL. KATSAYISI:", e.COFCOR));
-    out.line(valueLine(Line().blanks(28).text("ACONST:"), e.ACONST, 4));
-    out.line(valueLine(Line().blanks(28).text("BEXPNT:"), e.BEXPNT, 4));
+    out.line(fitValues(" ÜSLÜ KIRIL.ÇİZ.: KOREL. KATSAYISI:", "power.COFCOR", e));
+    out.line(fitValues(Line().blanks(28).text("ACONST:"), "power.ACONST", e));
+    out.line(fitValues(Line().blanks(28).text("BEXPNT:"), "power.BEXPNT", e));
 
     out.empty();
     Line sig;

@@ -8,9 +8,8 @@
 namespace kamkes {
 
 // Header and one row per collected test 1..n: DV/DU and friction angle at peak and at end of
-// test, then the six (normal, shear) stress pairs of x and y.
-void writeCollectedTable(const EnvelopeData& e, const EnvTable& x, const EnvTable& y, int n,
-                         Report& out);
+// test, then the six (normal, shear) stress pairs of SIGTST and TAUTST.
+void writeCollectedTable(const EnvelopeData& e, int n, Report& out);
 
 // COFORG and PHI lines of the envelope through the origin.
 void writeOriginLines(const EnvelopeData& e, Report& out);

@@ -131,6 +131,44 @@ constexpr TestColumn kTable4[] = {
     {"T", "dak", &R::T, A::Peak, {0, 10, 1}},
 };
 
+using E = EnvelopeData;
+
+// The collected values: DV/DU and friction angle at the peak and at the end of the test, then the
+// (normal, shear) stress pairs of the six stress definitions, two blanks between pairs.
+constexpr CollectedColumn kCollected[] = {
+    {"DVOVDU(IMAXP)", "oran", &E::DVDUPK, nullptr, 0, {0, 8, 3}},
+    {"FI(IMAXP)", "der", &E::FIPEAK, nullptr, 0, {0, 8, 3}},
+    {"DVOVDU(IENDTS)", "oran", &E::DVDUEN, nullptr, 0, {0, 8, 3}},
+    {"FI(IENDTS)", "der", &E::FIEND, nullptr, 0, {0, 8, 3}},
+    {"TNSAVE(IMAXP)", "kPa", nullptr, &E::SIGTST, 1, {0, 7, 1}},
+    {"SS(IMAXP)", "kPa", nullptr, &E::TAUTST, 1, {0, 7, 1}},
+    {"TNSAVP(IMAXP)", "kPa", nullptr, &E::SIGTST, 2, {2, 7, 1}},
+    {"SSAVP(IMAXP)", "kPa", nullptr, &E::TAUTST, 2, {0, 7, 1}},
+    {"TNNB(IMAXP)", "kPa", nullptr, &E::SIGTST, 3, {2, 7, 1}},
+    {"SSNB(IMAXP)", "kPa", nullptr, &E::TAUTST, 3, {0, 7, 1}},
+    {"TNSAVE(IENDTS)", "kPa", nullptr, &E::SIGTST, 4, {2, 7, 1}},
+    {"SS(IENDTS)", "kPa", nullptr, &E::TAUTST, 4, {0, 7, 1}},
+    {"TNSAVP(IENDTS)", "kPa", nullptr, &E::SIGTST, 5, {2, 7, 1}},
+    {"SSAVP(IENDTS)", "kPa", nullptr, &E::TAUTST, 5, {0, 7, 1}},
+    {"TNNB(IENDTS)", "kPa", nullptr, &E::SIGTST, 6, {2, 7, 1}},
+    {"SSNB(IENDTS)", "kPa", nullptr, &E::TAUTST, 6, {0, 7, 1}},
+};
+
+// The result lines of the fits: correlation coefficients with 6 decimals in fields of 8 and 16
+// after two blanks; the other values in a field of 7 after three blanks, then a blank before each
+// field of 15.
+constexpr CellFormat kCoefficient{2, 8, 6}, kNextCoefficient{0, 16, 6};
+constexpr FitLine kFitLines[] = {
+    {"origin.COFORG", "COFORG", "", &E::COFORG, kCoefficient, kNextCoefficient},
+    {"origin.PHI", "PHI", "der", &E::PHI, {3, 7, 3}, {1, 15, 3}},
+    {"linear.COFCOR", "COFCOR", "", &E::COFCOR, kCoefficient, kNextCoefficient},
+    {"linear.COHESN", "COHESN", "kPa", &E::COHESN, {3, 7, 3}, {1, 15, 3}},
+    {"linear.PHILRG", "PHILRG", "der", &E::PHILRG, {3, 7, 3}, {1, 15, 3}},
+    {"power.COFCOR", "COFCOR", "", &E::COFCOR, kCoefficient, kNextCoefficient},
+    {"power.ACONST", "ACONST", "", &E::ACONST, {3, 7, 4}, {1, 15, 4}},
+    {"power.BEXPNT", "BEXPNT", "", &E::BEXPNT, {3, 7, 4}, {1, 15, 4}},
+};
+
 std::vector<ReadingColumn> makeReadingColumns() {
     std::vector<ReadingColumn> columns;
     for (const ReadingTable& t : kReadingTables) {
@@ -202,9 +240,39 @@ bool readingShown(const ReadingColumn& c, const RecordCore& r, int i) {
     return false;
 }
 
+std::string columnKey(const ReadingTable& t, const TableColumn& c) {
+    return std::string(t.key) + "." + c.quantity;
+}
+
+std::string columnKey(const TestColumn& c) {
+    return std::string("table4.") + c.quantity + (c.at == A::Peak ? ".peak" : ".end");
+}
+
+std::span<const CollectedColumn> collectedColumns() { return kCollected; }
+
+float collectedValue(const CollectedColumn& c, const EnvelopeData& e, int row) {
+    if (c.value) return (e.*c.value)[row];
+    return (e.*c.stress)[row][c.stressColumn];
+}
+
+const FitLine& fitLine(std::string_view key) {
+    for (const FitLine& f : kFitLines) {
+        if (key == f.key) return f;
+    }
+    return kFitLines[0]; // every key used is in the table (tests/table_catalogue_test.cpp)
+}
+
 std::string_view quantityUnit(std::string_view quantity) {
     const int k = readingColumnIndex(quantity);
-    return k < 0 ? std::string_view() : readingColumns()[static_cast<std::size_t>(k)].unit;
+    if (k >= 0) return readingColumns()[static_cast<std::size_t>(k)].unit;
+    for (const FitLine& f : kFitLines) {
+        if (quantity == f.quantity) return f.unit;
+    }
+    for (const CollectedColumn& c : kCollected) {
+        const std::string_view name = c.quantity;
+        if (name.substr(0, name.find('(')) == quantity) return c.unit;
+    }
+    return {};
 }
 
 } // namespace kamkes

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "record/envelope_data.h"
 #include "record/record.h"
 
 namespace kamkes {
@@ -98,7 +99,38 @@ int readingColumnIndex(std::string_view name);
 float readingValue(const ReadingColumn& c, const RecordCore& r, int i);
 bool readingShown(const ReadingColumn& c, const RecordCore& r, int i);
 
-// The unit of a quantity of the result tables ("" when it has none or is unknown).
+// The stable key of a column: "table1.T", "table4.SS.peak".
+std::string columnKey(const ReadingTable& t, const TableColumn& c);
+std::string columnKey(const TestColumn& c);
+
+// --- The envelope analysis ----------------------------------------------------------------------
+
+// A column of the table of the collected values, one row per collected test: a value of the
+// test, or its stress of one of the six stress definitions (element [row][stress]).
+struct CollectedColumn {
+    const char* quantity; // with the reading it was taken at: "FI(IMAXP)", "SS(IENDTS)"
+    const char* unit;
+    EnvTest EnvelopeData::*value; // or
+    EnvTable EnvelopeData::*stress;
+    int stressColumn; // 1..6 with `stress`
+    CellFormat format;
+};
+std::span<const CollectedColumn> collectedColumns();
+float collectedValue(const CollectedColumn& c, const EnvelopeData& e, int row);
+
+// A result line of the envelope fits: one value per stress definition 1..6, the first in its
+// own field, each further one in `next`.
+struct FitLine {
+    const char* key; // "origin.PHI", "linear.COHESN", "power.ACONST"
+    const char* quantity;
+    const char* unit;
+    EnvCol EnvelopeData::*member;
+    CellFormat first;
+    CellFormat next;
+};
+const FitLine& fitLine(std::string_view key);
+
+// The unit of a quantity of the result tables and the envelope analysis ("" when it has none).
 std::string_view quantityUnit(std::string_view quantity);
 
 } // namespace kamkes
