@@ -155,30 +155,58 @@ TEST(Robustness, AConsoleThatCannotBeWrittenIsAFailure) {
 }
 
 // --- Data files nobody meant to write -----------------------------------------------------------
-// The three runs on gigabyte-sized and million-line inputs take seconds each: their suite name ends
-// in "Slow", which gives them the CTest label `slow` (`ctest -LE slow` leaves them out).
 
-TEST(RobustnessSlow, AGigabyteLineIsReadInBoundedMemory) {
-    // Record 1 of the example followed, beyond column 72, by a gigabyte of NUL bytes (a sparse
-    // file, so the disk holds next to nothing): the columns beyond 72 are never read, and the
-    // report is the example's own.
+// The CPU seconds of the child processes waited for so far.
+double childCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST(Robustness, ALineLongerThan64KiBIsAnInputErrorFoundWithoutReadingTheRest) {
+    // No line of a data file comes near 64 KiB: a longer one means a file that is not data. It
+    // is found as soon as the bound is passed, so a gigabyte line, a sparse file of 2 GiB without
+    // a line end and /dev/zero end at once; a line of exactly 64 KiB is read like any other (the
+    // columns beyond 72 are not data).
     const std::string data = example();
     const std::size_t firstEnd = data.find('\n');
-    std::string first = data.substr(0, firstEnd);
-    first.resize(72, ' ');
-    ScratchDir dir;
-    const fs::path path = dir.path() / "d.dat";
-    dir.write("d.dat", first);
-    fs::resize_file(path, first.size() + (std::size_t{1} << 30));
-    {
-        std::ofstream f(path, std::ios::binary | std::ios::app);
-        f << data.substr(firstEnd);
+    const std::string first = data.substr(0, firstEnd);
+    struct Case {
+        const char* what;
+        std::string setUp; // shell commands making d.dat (or a link to it) in the folder
+        int status;
+        const char* errors;
+    };
+    const std::string tooLong = "kamkes: d.dat: line 1: longer than 65536 bytes; no line of a data "
+                                "file is that long\n";
+    const std::vector<Case> cases = {
+        {"a gigabyte line", "truncate -s 1G d.dat && cat rest >>d.dat", 1, tooLong.c_str()},
+        {"2 GiB of NUL bytes", "truncate -s 2G d.dat", 1, tooLong.c_str()},
+        {"/dev/zero", "ln -s /dev/zero d.dat", 1, tooLong.c_str()},
+        {"65537 bytes", "cat first >d.dat && truncate -s 65537 d.dat && cat rest >>d.dat", 1,
+         tooLong.c_str()},
+        {"65536 bytes", "cat first >d.dat && truncate -s 65536 d.dat && cat rest >>d.dat", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        dir.write("first", first);
+        dir.write("rest", data.substr(firstEnd));
+        const double cpuBefore = childCpuSeconds();
+        const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", c.setUp + " &&");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.errors, c.errors);
+        if (c.status == 0) EXPECT_EQ(run.report, exampleReport());
+        else EXPECT_TRUE(isPrefixOf(run.report, exampleReport().substr(0, 400))) << "title line only";
+        EXPECT_LT(childCpuSeconds() - cpuBefore, 1.0);
     }
-    const RunResult run = runProgram(dir, "d.dat\no.out\n");
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.report, exampleReport());
     EXPECT_LT(childPeakMegabytes(), 256);
 }
+
+// The two runs on a gigabyte-sized answer and a million-line input take seconds each: their
+// suite name ends in "Slow", which gives them the CTest label `slow` (`ctest -LE slow` leaves
+// them out).
 
 TEST(RobustnessSlow, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
     // The answer "d.dat" followed by a gigabyte of NUL bytes: the name is its first 12

@@ -14,7 +14,7 @@
 #include "export/envelope_plot.h"
 #include "export/export_names.h"
 #include "export/test_plot.h"
-#include "report/run_messages.h"
+#include "report/messages.h"
 
 namespace kamkes {
 namespace {

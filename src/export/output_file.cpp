@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "report/run_messages.h"
+#include "report/messages.h"
 
 namespace kamkes {
 namespace {

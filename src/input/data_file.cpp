@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "input/input_error.h"
+#include "report/messages.h"
 
 namespace kamkes {
 
@@ -28,28 +29,45 @@ DataFile::~DataFile() {
     if (fp_ != nullptr) std::fclose(fp_);
 }
 
+bool DataFile::fill(bool inLine) {
+    buf_.resize(kBlock);
+    const std::size_t n = std::fread(buf_.data(), 1, kBlock, fp_);
+    const int err = errno;
+    buf_.resize(n);
+    pos_ = 0;
+    if (n == 0 && std::ferror(fp_)) {
+        throw InputError("data file '" + name_ + "': read error " +
+                         (inLine ? "in line " + std::to_string(line_ + 1)
+                                 : "after line " + std::to_string(line_)) +
+                         ": " + std::strerror(err));
+    }
+    return n > 0;
+}
+
 bool DataFile::next(std::string& line) {
     line.clear();
-    int c = getc_unlocked(fp_);
-    if (c == EOF) {
-        if (std::ferror(fp_)) {
-            throw InputError("data file '" + name_ + "': read error after line " +
-                             std::to_string(line_) + ": " + std::strerror(errno));
-        }
-        return false;
-    }
-    std::size_t length = 0;
+    std::size_t length = 0; // bytes of the line so far, without its line end
+    bool any = false;
     bool crLast = false;
-    while (c != EOF && c != '\n') {
-        if (length < kKept + 1) line += static_cast<char>(c);
-        crLast = (c == '\r');
-        ++length;
-        c = getc_unlocked(fp_);
+    for (;;) {
+        if (pos_ == buf_.size() && !fill(any)) break;
+        any = true;
+        const std::string_view rest(buf_.data() + pos_, buf_.size() - pos_);
+        const std::size_t end = rest.find('\n');
+        const std::string_view part = rest.substr(0, end);
+        if (line.size() <= kKept) line.append(part.substr(0, kKept + 1 - line.size()));
+        if (!part.empty()) crLast = part.back() == '\r';
+        length += part.size();
+        if (length > kLongest) {
+            throw InputError(name_, line_ + 1, 0, msg::lineTooLong(kLongest));
+        }
+        pos_ += part.size();
+        if (end != std::string_view::npos) {
+            ++pos_;
+            break;
+        }
     }
-    if (c == EOF && std::ferror(fp_)) {
-        throw InputError("data file '" + name_ + "': read error in line " +
-                         std::to_string(line_ + 1) + ": " + std::strerror(errno));
-    }
+    if (!any) return false;
     if (crLast && length == line.size()) line.pop_back();
     if (line.size() > kKept) line.resize(kKept);
     ++line_;

@@ -1,10 +1,13 @@
-// The data file, read line by line. Only the first columns of a line carry data (72 for the
-// records, 80 characters for a title line, up to 4 bytes each in UTF-8), so a line is kept up to
-// a fixed length and the rest is skipped: memory stays small whatever the file holds.
+// The data file, read line by line in large blocks. Only the first columns of a line carry data
+// (72 for the records, 80 characters for a title line, up to 4 bytes each in UTF-8), so a line is
+// kept up to a fixed length; a line far longer than any line of a data file (a file that is not
+// data, /dev/zero) is an input error found as soon as the bound is passed. Memory stays small
+// and time short whatever the file holds.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace kamkes {
 
@@ -20,7 +23,8 @@ public:
     DataFile& operator=(const DataFile&) = delete;
 
     // Reads the next line (without its line end; a carriage return right before the end is
-    // dropped). Returns false at the end of the file.
+    // dropped). Returns false at the end of the file. Throws InputError on a read error or a line
+    // longer than kLongest bytes.
     bool next(std::string& line);
 
     // Number of the line last read (1-based).
@@ -32,9 +36,18 @@ public:
 
     // Bytes of a line that are kept; columns beyond this are never read.
     static constexpr std::size_t kKept = 4 * 80;
+    // The longest line read; no data file of the program comes near it.
+    static constexpr std::size_t kLongest = 64 * 1024;
+    // Bytes read at a time.
+    static constexpr std::size_t kBlock = 256 * 1024;
 
 private:
+    // Reads the next block into the buffer; false at the end of the file.
+    bool fill(bool inLine);
+
     std::FILE* fp_ = nullptr;
+    std::string buf_;
+    std::size_t pos_ = 0; // next unread byte of buf_
     std::string name_;
     long line_ = 0;
 };

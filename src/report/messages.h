@@ -25,4 +25,22 @@ std::string pfixdrOutOfRange(int test);
 std::string tooManyTests(int test, int most);
 std::string readingsOutOfRange(int test, int nrdg, bool screened, int most);
 
+// A data-file line longer than the bound (`limit` bytes); the caller puts the file and line first.
+std::string lineTooLong(std::size_t limit);
+
+// --- Files of the run and memory -----------------------------------------------------------------
+
+// The one line written as it is when memory runs out anywhere in the run.
+inline constexpr char kOutOfMemory[] = "kamkes: out of memory\n";
+
+std::string cannotWrite(const std::string& path, const std::string& why);
+std::string cannotCreate(const std::string& path, const std::string& why);
+std::string cannotRemove(const std::string& path, const std::string& why);
+std::string cannotCreateFolder(const std::string& path, const std::string& why);
+std::string folderIsAFile(const std::string& path);
+std::string notAFileName(const std::string& path);
+// An export whose target is the run's data file or report (`role` "data file" or "output file").
+std::string exportIsKeptFile(const std::string& path, const std::string& role,
+                             const std::string& keptName);
+
 } // namespace kamkes::msg

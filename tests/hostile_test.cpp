@@ -1,0 +1,270 @@
+// The program in a hostile environment, end to end: exports aimed at the report or the data
+// file, symbolic links at export targets, folders holding an earlier run's files, runs that fail
+// before their report exists, closed standard descriptors, files that are not data, too little
+// memory. Every case looks at the whole folder before and after the run: nothing changes but the
+// files the run may write, the status and message are right, and the report is whole.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace kamkes::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every entry below `root` (the run's console and error files left out): a folder, a symbolic
+// link with its target, or a file with its bytes.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string rel = it->path().lexically_relative(root).string();
+        if (rel == "out.txt" || rel == "err.txt") continue;
+        if (it->is_symlink()) out[rel] = "link to " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory()) out[rel] = "folder";
+        else out[rel] = "file " + readFile(it->path());
+    }
+    return out;
+}
+
+struct ShellRun {
+    int status = -1; // -1 when ended by a signal
+    std::string errors;
+};
+
+// Runs `command` with sh in the folder; "$K" in it is the program.
+ShellRun runShell(const ScratchDir& dir, const std::string& command) {
+    ::setenv("K", KAMKES_BINARY, 1);
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const std::string script = "cd '" + dir.path().string() + "' && { " + command + "\n}";
+    const int raw = std::system(script.c_str());
+    ShellRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.errors = readFile(dir.path() / "err.txt");
+    return r;
+}
+
+std::string exampleData() { return readFile(fs::path(KAMKES_TEST_DATA) / "../../examples/example.dat"); }
+
+// The example's report after its title line (which names the output file).
+std::string afterTitle(const std::string& report) {
+    const std::size_t nl = report.find('\n');
+    return nl == std::string::npos ? "" : report.substr(nl + 1);
+}
+
+const std::string& exampleReportBody() {
+    static const std::string body = [] {
+        ScratchDir dir;
+        dir.write("d.dat", exampleData());
+        runShell(dir, "\"$K\" d.dat o.out >out.txt 2>err.txt");
+        return afterTitle(readFile(dir.path() / "o.out"));
+    }();
+    return body;
+}
+
+bool allowed(const std::string& path, const std::vector<std::string>& mayChange) {
+    for (const std::string& m : mayChange) {
+        if (path == m) return true;
+        if (m.size() > 2 && m.ends_with("/*") && path.starts_with(m.substr(0, m.size() - 1)) &&
+            path.find('/', m.size() - 1) == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+struct Case {
+    const char* what;
+    std::string setUp;   // shell commands run before, in a folder holding the example as d.dat
+    std::string command; // the run; its standard output and error go to out.txt and err.txt
+    int status;
+    std::string errors;                 // standard error, whole
+    std::string report;                 // the report file; empty when the run makes none
+    std::vector<std::string> mayChange; // paths the run may create, change or remove ("c/*")
+    std::vector<std::string> after;     // shell tests that must hold afterwards
+};
+
+const std::string kRun = "\"$K\" ";
+const std::string kOut = " >out.txt 2>err.txt";
+
+TEST(Hostile, NothingButTheProgramsOwnFilesChangesAndTheReportIsWhole) {
+    const std::vector<Case> cases = {
+        {"CSV export onto the report just written", "mkdir c",
+         kRun + "--csv c d.dat c/readings.csv" + kOut, 1,
+         "kamkes: cannot write 'c/readings.csv': it is the output file 'c/readings.csv' of this "
+         "run, which is left as it was\n",
+         "c/readings.csv", {"c/readings.csv"}, {}},
+        {"CSV export onto the data file", "mv d.dat readings.csv",
+         kRun + "--csv . readings.csv r.out" + kOut, 1,
+         "kamkes: cannot write './readings.csv': it is the data file 'readings.csv' of this run, "
+         "which is left as it was\n",
+         "r.out", {"r.out"}, {}},
+        {"the data file reached through a linked folder", "mkdir c && mv d.dat c/tests.csv && ln -s c via",
+         kRun + "--csv c via/tests.csv o.out" + kOut, 1,
+         "kamkes: cannot write 'c/tests.csv': it is the data file 'via/tests.csv' of this run, "
+         "which is left as it was\n",
+         "o.out", {"o.out"}, {}},
+        {"a hard link to the data file in the export folder", "mkdir p && ln d.dat p/envelope.svg",
+         kRun + "--plots p d.dat o.out" + kOut, 1,
+         "kamkes: cannot write 'p/envelope.svg': it is the data file 'd.dat' of this run, which "
+         "is left as it was\n",
+         "o.out", {"o.out"}, {}},
+        {"a symbolic link at the target pointing to the data file", "mkdir c && ln -s ../d.dat c/tests.csv",
+         kRun + "--csv c d.dat o.out" + kOut, 1,
+         "kamkes: cannot write 'c/tests.csv': it is the data file 'd.dat' of this run, which is "
+         "left as it was\n",
+         "o.out", {"o.out"}, {}},
+        {"a symbolic link at the target pointing elsewhere",
+         "mkdir c && echo precious >precious.txt && ln -s ../precious.txt c/tests.csv",
+         kRun + "--csv c d.dat o.out" + kOut, 0, "", "o.out", {"o.out", "c/*"},
+         {"test ! -L c/tests.csv", "grep -q NRDG c/tests.csv"}},
+        {"a folder of an earlier run's plots",
+         "mkdir p && for f in test-01 test-07 test-123 envelope; do echo old >p/$f.svg; done && "
+         "echo mine >p/notes.txt && echo mine >p/test-07.svg.bak && ln -s ../d.dat p/test-08.svg",
+         kRun + "--plots p d.dat o.out" + kOut, 0, "", "o.out", {"o.out", "p/*"},
+         {"test \"$(LC_ALL=C ls p | tr '\\n' ' ')\" = "
+          "'envelope.svg notes.txt test-02.svg test-03.svg test-04.svg test-07.svg.bak '",
+          "grep -q '<svg' p/envelope.svg"}},
+        {"the data file has a plot's name in the plots folder", "mkdir p && mv d.dat p/test-09.svg",
+         kRun + "--plots p p/test-09.svg o.out" + kOut, 0, "", "o.out",
+         {"o.out", "p/test-02.svg", "p/test-03.svg", "p/test-04.svg", "p/envelope.svg"}, {}},
+        {"a folder where an export file goes", "mkdir -p c/envelope.csv/x",
+         kRun + "--csv c d.dat o.out" + kOut, 1,
+         "kamkes: cannot write 'c/envelope.csv': Is a directory\n", "o.out",
+         {"o.out", "c/readings.csv", "c/tests.csv"}, {}},
+        {"an existing report: no folder is made", "echo mine >o.out",
+         kRun + "--plots p --csv c d.dat o.out" + kOut, 1,
+         "kamkes: cannot create output file 'o.out': File exists\n", "", {}, {}},
+        {"a missing data file: no folder is made", "mkdir p",
+         kRun + "--plots p --csv c missing.dat o.out" + kOut, 1,
+         "kamkes: cannot open data file 'missing.dat': No such file or directory\n", "", {}, {}},
+        {"a second folder that cannot be made: the first is removed", "echo mine >c",
+         kRun + "--plots p --csv c d.dat o.out" + kOut, 1,
+         "kamkes: cannot use 'c' as a folder: it is a file\n", "", {}, {}},
+        {"/dev/zero as data file, with exports", "",
+         kRun + "--plots p --csv c /dev/zero o.out" + kOut, 1,
+         "kamkes: /dev/zero: line 1: longer than 65536 bytes; no line of a data file is that "
+         "long\n",
+         "", {"o.out", "p", "c", "c/*"}, {"test -z \"$(ls p)\"", "test $(wc -l <c/tests.csv) = 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        dir.write("d.dat", exampleData());
+        if (!c.setUp.empty()) {
+            ASSERT_EQ(runShell(dir, c.setUp).status, 0);
+        }
+        const auto before = snapshot(dir.path());
+        const ShellRun run = runShell(dir, c.command);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.errors, c.errors);
+        const auto now = snapshot(dir.path());
+        std::set<std::string> paths;
+        for (const auto& [p, v] : before) paths.insert(p);
+        for (const auto& [p, v] : now) paths.insert(p);
+        for (const std::string& p : paths) {
+            const auto b = before.find(p), a = now.find(p);
+            const bool same = b != before.end() && a != now.end() && b->second == a->second;
+            if (!same) {
+                EXPECT_TRUE(allowed(p, c.mayChange))
+                    << p << " changed: " << (b == before.end() ? "(none)" : b->second) << " -> "
+                    << (a == now.end() ? "(none)" : a->second);
+            }
+        }
+        if (!c.report.empty()) {
+            EXPECT_EQ(afterTitle(readFile(dir.path() / c.report)), exampleReportBody());
+        }
+        for (const std::string& test : c.after) {
+            EXPECT_EQ(runShell(dir, test).status, 0) << test;
+        }
+    }
+}
+
+TEST(Hostile, ClosedStandardDescriptorsNeverBecomeTheReport) {
+    // Closed descriptors are opened on /dev/null at start: the report, the data file and the
+    // exports get descriptors of their own, and console text or an error cannot land in them.
+    const std::string golden = std::string(KAMKES_TEST_DATA) + "/golden/";
+    struct Fds {
+        const char* data;         // a reference case
+        const char* redirections; // appended to the command
+        int status;
+    };
+    const Fds cases[] = {
+        {"w0001", ">&-", 0},                 // the negative-shear warning goes to the console
+        {"w0001", "<&- >&- 2>&-", 0},
+        {"w0001", "<&- >out.txt 2>err.txt", 0},
+        {"letter_in_field", ">out.txt 2>&-", 1}, // the input error goes to standard error
+        {"letter_in_field", ">&- 2>&-", 1},
+    };
+    for (const Fds& c : cases) {
+        SCOPED_TRACE(std::string(c.data) + " " + c.redirections);
+        ScratchDir dir;
+        dir.write("d.dat", readFile(golden + c.data + ".dat"));
+        const ShellRun run = runShell(dir, kRun + "--csv c d.dat o.out " + c.redirections);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(afterTitle(readFile(dir.path() / "o.out")),
+                  afterTitle(readFile(golden + c.data + ".out")));
+        EXPECT_EQ(readFile(dir.path() / "c/readings.csv").find("kamkes"), std::string::npos);
+    }
+}
+
+TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1WithTheReportSoFar) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit here";
+#else
+    // Address-space limits from the least the program starts with up to one that is enough:
+    // every run ends with the whole report and files, or with the one line, status 1 and the
+    // report as far as it was written. Never a crash, a raw message or half an export file.
+    ScratchDir dir;
+    dir.write("d.dat", readFile(std::string(KAMKES_TEST_DATA) + "/bench/b40x40.dat"));
+    // The same output name as below: the exports name the report.
+    const ShellRun full = runShell(dir, kRun + "--plots p --csv c d.dat o.out" + kOut + " && mv o.out full.out");
+    ASSERT_EQ(full.status, 0) << full.errors;
+    const std::string fullReport = afterTitle(readFile(dir.path() / "full.out"));
+    const auto fullPlots = snapshot(dir.path() / "p");
+    const auto fullCsv = snapshot(dir.path() / "c");
+
+    int outOfMemory = 0, cutShort = 0, whole = 0;
+    for (int kb = 1024; kb < 256 * 1024 && whole == 0; kb += kb < 4096 ? 256 : kb / 16) {
+        SCOPED_TRACE(std::to_string(kb) + " KiB");
+        ShellRun run = runShell(dir, "exec 2>/dev/null; rm -rf o.out p c && (ulimit -v " + std::to_string(kb) +
+                                         " && " + kRun + "--plots p --csv c d.dat o.out" + kOut + ")");
+        if (!fs::exists(dir.path() / "o.out") && run.status != 1) continue; // did not even start
+        const std::string report = afterTitle(readFile(dir.path() / "o.out"));
+        if (run.status == 0) {
+            ++whole;
+            EXPECT_EQ(run.errors, "");
+            EXPECT_EQ(report, fullReport);
+            EXPECT_EQ(snapshot(dir.path() / "p"), fullPlots);
+            EXPECT_EQ(snapshot(dir.path() / "c"), fullCsv);
+            continue;
+        }
+        ASSERT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "kamkes: out of memory\n");
+        EXPECT_EQ(report, fullReport.substr(0, report.size()));
+        ++outOfMemory;
+        if (fs::exists(dir.path() / "o.out") && report.size() < fullReport.size()) ++cutShort;
+        // No export file is ever half written, and no temporary file stays.
+        for (const char* folder : {"p", "c"}) {
+            if (!fs::exists(dir.path() / folder)) continue;
+            const auto& complete = std::string(folder) == "p" ? fullPlots : fullCsv;
+            for (const auto& [name, bytes] : snapshot(dir.path() / folder)) {
+                ASSERT_TRUE(complete.count(name)) << name;
+                EXPECT_EQ(bytes, complete.at(name)) << name;
+            }
+        }
+    }
+    EXPECT_EQ(whole, 1);
+    EXPECT_GT(outOfMemory, 0);
+    EXPECT_GT(cutShort, 0) << "no limit stopped the run inside the report";
+#endif
+}
+
+} // namespace
+} // namespace kamkes::test
