@@ -135,6 +135,11 @@ TEST(Dialogue, CutsEachAnswerToTwelveCharacters) {
          " *** report-of-to :  abcdefghijkl"},
         {{"--utf8"}, "ölçüm-verileri.dat\nçıktı.out\n", "ölçüm-verile", "çıktı.out",
          " *** çıktı.out    :  ölçüm-verile"},
+        // Neither the carriage return of a CR LF line end nor trailing blanks are part of a name.
+        {{}, "d.dat\r\no.out\r\n", "d.dat", "o.out", " *** o.out        :  d.dat       "},
+        {{}, "d.dat   \no.out \n", "d.dat", "o.out", " *** o.out        :  d.dat       "},
+        {{}, "d.dat  \r\nlong-name.out\r\n", "d.dat", "long-name.ou",
+         " *** long-name.ou :  d.dat       "},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
@@ -146,6 +151,24 @@ TEST(Dialogue, CutsEachAnswerToTwelveCharacters) {
             c.args.empty() ? convert(run.report, "CP857", "UTF-8") : run.report;
         EXPECT_EQ(firstLine(report), c.titleStart + kTitleEnd);
     }
+}
+
+// A lone "-" is a file name like any other, not standard input or output.
+TEST(ArgumentMode, ADashIsAFileName) {
+    ScratchDir dir;
+    dir.write("-", exampleData());
+    const RunResult in = runWithArgs(dir, {"-", "o.out"}, "o.out");
+    EXPECT_EQ(in.status, 0) << in.errors;
+    ASSERT_TRUE(in.reportWritten);
+    EXPECT_EQ(firstLine(convert(in.report, "CP857", "UTF-8")),
+              " *** o.out        :  -           " + kTitleEnd);
+
+    fs::rename(dir.path() / "-", dir.path() / "d.dat");
+    const RunResult out = runWithArgs(dir, {"d.dat", "-"}, "-");
+    EXPECT_EQ(out.status, 0) << out.errors;
+    ASSERT_TRUE(out.reportWritten);
+    EXPECT_EQ(afterFirstLine(out.report), afterFirstLine(in.report));
+    EXPECT_EQ(out.console.find("KAMA"), std::string::npos) << "the report went to the console";
 }
 
 // The two files are handled as in the dialogue: the data file must exist, the output file must

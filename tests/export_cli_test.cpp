@@ -89,6 +89,7 @@ TEST(ExportCommandLine, WrongUseAndFoldersThatCannotBeMadeAreErrors) {
         {{"d.dat", "o.out", "--plots"}, 2, "requires an argument", false},
         {{"--csv=", "d.dat", "o.out"}, 2, "needs a folder name", false},
         {{"--plots", "p"}, 2, "need DATAFILE and OUTFILE", false},
+        {{"--csv", "c"}, 2, "need DATAFILE and OUTFILE", false},
         {{"--csv", "plain", "d.dat", "o.out"}, 1, "plain", false},
         {{"--plots", "no/such", "d.dat", "o.out"}, 1, "cannot create folder 'no/such'", false},
     };
@@ -102,6 +103,69 @@ TEST(ExportCommandLine, WrongUseAndFoldersThatCannotBeMadeAreErrors) {
         EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
         EXPECT_EQ(r.reportWritten, c.report);
     }
+}
+
+// A CSV file of a run, its cells addressed by the header's name (without the unit).
+struct CsvFile {
+    std::vector<std::vector<std::string>> records;
+
+    std::size_t column(const std::string& name) const {
+        const auto& header = records.at(0);
+        for (std::size_t k = 0; k < header.size(); ++k) {
+            if (header[k].substr(0, header[k].find(" (")) == name) return k;
+        }
+        ADD_FAILURE() << "no column " << name;
+        return 0;
+    }
+    // The cell of `name` in data record `row` (1-based, after the header).
+    const std::string& cell(std::size_t row, const std::string& name) const {
+        return records.at(row).at(column(name));
+    }
+};
+
+// Runs a data file of tests/data with --csv and reads one of the files written.
+CsvFile csvOfRun(const std::string& data, const std::string& file) {
+    ScratchDir dir;
+    dir.write("d.dat", readFile(testDataPath(data)));
+    const RunResult r = runWithArgs(dir, {"--csv", "c", "d.dat", "o.out"}, "o.out");
+    EXPECT_EQ(r.status, 0) << r.errors;
+    return {parseCsv(readFile(dir.path() / "c" / file))};
+}
+
+TEST(ExportCommandLine, EveryRowOfTheEnvelopeFileNamesItsStressesAndReading) {
+    const CsvFile e = csvOfRun("../../examples/example.dat", "envelope.csv");
+    ASSERT_EQ(e.records.size(), 7u);
+    const char* planes[] = {"GERÇEK KESME DÜZLEMİ (TNSAVE, SS)",
+                            "ORTALAMA KESME DÜZLEMİ (TNSAVP, SSAVP)", "BASİT ANALİZ (TNNB, SSNB)"};
+    for (std::size_t row = 1; row <= 6; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(e.cell(row, "SÜTUN"), std::to_string(row));
+        EXPECT_EQ(e.cell(row, "KESME DÜZLEMİ"), planes[(row - 1) % 3]);
+        EXPECT_EQ(e.cell(row, "OKUMA"),
+                  row <= 3 ? "EN YÜKSEK DAYANIM (IMAXP)" : "DENEY SONU (IENDTS)");
+        EXPECT_EQ(e.cell(row, "DENEY SAYISI"), "3");
+    }
+}
+
+TEST(ExportCommandLine, ATestThatWasNotCollectedHasNoEnvelopeRow) {
+    // g0007: tests 1 and 2 are collected, test 3 (PARREG 0, the last) is not, so no envelope
+    // is fitted either.
+    const CsvFile t = csvOfRun("golden/g0007.dat", "tests.csv");
+    ASSERT_EQ(t.records.size(), 4u);
+    EXPECT_EQ(t.cell(1, "ZARF SATIRI"), "1");
+    EXPECT_EQ(t.cell(2, "ZARF SATIRI"), "2");
+    EXPECT_EQ(t.cell(3, "ZARF SATIRI"), "");
+    EXPECT_EQ(csvOfRun("golden/g0007.dat", "envelope.csv").records.size(), 1u);
+}
+
+TEST(ExportCommandLine, TheOriginEnvelopesCorrelationInAllItsDigits) {
+    // Both sums of squares are divided by N - 1 before their ratio is taken: over the eight
+    // tests of g0015 that division shows in the last digit of COFORG for the end-of-test stresses
+    // on the average plane (0.52842224 when the division is left out or made by N).
+    const CsvFile e = csvOfRun("golden/g0015.dat", "envelope.csv");
+    ASSERT_EQ(e.records.size(), 7u);
+    EXPECT_EQ(e.cell(5, "DENEY SAYISI"), "8");
+    EXPECT_EQ(e.cell(5, "COFORG"), "0.5284223");
 }
 
 } // namespace

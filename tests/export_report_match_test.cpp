@@ -1,6 +1,7 @@
 // The spreadsheet files against the report of the same run: every number of the CSV files, written
 // with the report's field writer, is the text of the report's field; every blank field of the
-// report is an empty cell. Run over the example data file and every reference case.
+// report is an empty cell. Run over the example data file, every reference case and the small
+// cases of tests/data/cases.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -203,25 +204,37 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
         first += static_cast<std::size_t>(t.readings);
     }
 
-    // The envelope analysis: the collected values of every collected test, then the fits.
-    const Csv envelope(envelopeCsv(run));
-    ASSERT_EQ(envelope.header.size(), 19u);
-    if (!run.envelope) {
-        EXPECT_TRUE(envelope.rows.empty());
-        EXPECT_EQ(r.report.find(toCp857("KORELASYON")), std::string::npos);
-        return;
-    }
-    ASSERT_EQ(envelope.rows.size(), 6u);
-    const std::string dvdu = toCp857("DV/DU  FI(der)");
-    std::size_t head = 0;
-    while (head < ls.size() && ls[head].find(dvdu) == std::string::npos) ++head;
-    ASSERT_LT(head, ls.size());
+    // The tests collected for the envelopes are numbered in test order, whether or not the
+    // analysis runs at the end; a test that was not collected has no row.
     int collected = 0;
     for (std::size_t k = 0; k < run.tests.size(); ++k) {
         const int row = run.tests[k].envelopeRow;
-        if (row == 0) continue;
+        const std::string& cell = tests.cell(k, "ZARF SATIRI");
+        if (row == 0) {
+            EXPECT_EQ(cell, "") << "test " << run.tests[k].number << " was not collected";
+            continue;
+        }
         EXPECT_EQ(row, ++collected);
-        EXPECT_EQ(tests.cell(k, "ZARF SATIRI"), std::to_string(row));
+        EXPECT_EQ(cell, std::to_string(row));
+    }
+
+    // The envelope analysis: the collected values of every collected test, then the fits.
+    const Csv envelope(envelopeCsv(run));
+    ASSERT_EQ(envelope.header.size(), 19u);
+    const std::string dvdu = toCp857("DV/DU  FI(der)");
+    if (!run.envelope) {
+        EXPECT_TRUE(envelope.rows.empty());
+        EXPECT_EQ(r.report.find(toCp857("KORELASYON")), std::string::npos);
+        EXPECT_EQ(r.report.find(dvdu), std::string::npos);
+        return;
+    }
+    ASSERT_EQ(envelope.rows.size(), 6u);
+    std::size_t head = 0;
+    while (head < ls.size() && ls[head].find(dvdu) == std::string::npos) ++head;
+    ASSERT_LT(head, ls.size());
+    for (std::size_t k = 0; k < run.tests.size(); ++k) {
+        const int row = run.tests[k].envelopeRow;
+        if (row == 0) continue;
         expectRow(ls.at(head + 1 + static_cast<std::size_t>(row)), tests, k, collectedFields(),
                   "collected row " + std::to_string(row));
     }
@@ -268,8 +281,10 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
 
 std::vector<std::string> dataFiles() {
     std::vector<std::string> files{std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat"};
-    for (const auto& e : std::filesystem::directory_iterator(testDataPath("golden"))) {
-        if (e.path().extension() == ".dat") files.push_back(e.path().string());
+    for (const char* folder : {"golden", "cases"}) {
+        for (const auto& e : std::filesystem::directory_iterator(testDataPath(folder))) {
+            if (e.path().extension() == ".dat") files.push_back(e.path().string());
+        }
     }
     std::sort(files.begin(), files.end());
     return files;

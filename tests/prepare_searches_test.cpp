@@ -119,6 +119,10 @@ TEST(VolumeChangeRatio, FirstAndLastStepsNeedTwoTenthsOfAMillimetre) {
     prepareResults(*s);
     EXPECT_EQ(s->DVOVDU[1], 0.0f);           // second reading only 0.15 mm along
     EXPECT_NEAR(s->DVOVDU[4], 0.5f, 1e-3f);  // last step of 0.25 mm
+
+    auto edge = slopeRecord({0.0f, 0.02f, 0.5f}); // a first step of exactly 0.2 mm counts
+    prepareResults(*edge);
+    EXPECT_EQ(edge->DVOVDU[1], 0.5f);
 }
 
 TEST(Preparation, PutsTheReadingsIntoReportUnits) {

@@ -114,5 +114,31 @@ TEST(ReportCases, LateralRingReadingsWithoutADeviceWeight) {
               "   78.4    26.7  36.0    0.0    1    0   5435.");
 }
 
+// A single evaluation of a deflected lateral-load support (only the second reading has a
+// deflection) is enough for the line of the most passes under "ÇİZELGE 4".
+TEST(ReportCases, OneDeflectedSupportEvaluationGivesTheIterationLine) {
+    const CaseRun c = runCase("one_deflected_support.dat");
+    ASSERT_EQ(c.run.status, 0) << c.run.errors;
+    const std::size_t table4 = findLine(c.report, "ÇİZELGE 4");
+    ASSERT_NE(table4, std::string::npos);
+    EXPECT_EQ(c.report.at(table4 + 14),
+              " *** GRDQ İÇİN MAKSİMUM İTERASYON SAYISI = 2 (T=   1.0 dakika olduğunda.)");
+}
+
+// The gauge reading and its deviation DP in "ÇİZELGE 2": a negative reading is printed like a
+// positive one; only a blank (zero) reading leaves both fields blank.
+TEST(ReportCases, ANegativeGaugeReadingIsPrinted) {
+    const CaseRun c = runCase("gauge_readings.dat");
+    ASSERT_EQ(c.run.status, 0) << c.run.errors;
+    const struct {
+        int reading;
+        const char* pgrdgAndDp;
+    } rows[] = {{2, "             "}, {3, " -12.5 -100.0"}, {4, "             "}, {5, "  20.0 -100.0"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(field(tableRow(c.report, "ÇİZELGE 2", 0, row.reading), 34, 13), row.pgrdgAndDp)
+            << "reading " << row.reading;
+    }
+}
+
 } // namespace
 } // namespace kamkes::test
