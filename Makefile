@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test golden bench clean sanitize fuzz
+.PHONY: all deps configure program build run test golden bench clean sanitize fuzz
 
 all: build
 
@@ -12,13 +12,19 @@ all: build
 deps:
 	./tools/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+
+# The program alone: all that make run needs, a fraction of the build with the tests.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kamkes
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Runs the console dialogue on examples/example.dat; the report lands in run/example.out, and its
 # first lines (the general values and the check of the first test) are shown in the terminal.
-run: build
+run: program
 	mkdir -p run
 	cp examples/example.dat run/example.dat
 	rm -f run/example.out
