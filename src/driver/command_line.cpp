@@ -3,7 +3,7 @@
 #include "driver/dialogue.h"
 #include "driver/options.h"
 #include "driver/run.h"
-#include "report/usage.h"
+#include "report/messages.h"
 
 namespace kamkes {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 int finishInfo(std::ostream& out, std::ostream& err) {
     out.flush();
     if (out) return kExitOk;
-    err << "kamkes: cannot write to standard output\n";
+    err << msg::line(msg::cannotWriteConsole());
     return kExitFailure;
 }
 
@@ -26,13 +26,13 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     enc.console = !c.cp857 && (c.utf8 || utf8Terminal) ? Encoding::Utf8 : Encoding::Cp857;
     switch (c.mode) {
     case CommandLine::Mode::Help:
-        writeHelp(console);
+        console << msg::help();
         return finishInfo(console, err);
     case CommandLine::Mode::Version:
-        writeVersion(console);
+        console << msg::version();
         return finishInfo(console, err);
     case CommandLine::Mode::UsageError:
-        writeUsageError(err, c.problem);
+        err << msg::usageError(c.problem);
         return kExitUsage;
     case CommandLine::Mode::Files:
         return runNamedFiles(c.dataFile, c.outputFile, console, err, enc,

@@ -5,6 +5,7 @@
 
 #include "driver/run.h"
 #include "report/console.h"
+#include "report/messages.h"
 
 namespace kamkes {
 namespace {
@@ -45,12 +46,12 @@ int runDialogue(std::istream& in, std::ostream& console, std::ostream& err, Outp
     std::string outAnswer;
     writeDataFilePrompt(console, enc.console);
     if (!readAnswer(in, dataAnswer)) {
-        err << "kamkes: end of input where the data file name was expected\n";
+        err << msg::line(msg::endOfInputAtPrompt("data file"));
         return kExitFailure;
     }
     writeOutputFilePrompt(console, enc.console);
     if (!readAnswer(in, outAnswer)) {
-        err << "kamkes: end of input where the output file name was expected\n";
+        err << msg::line(msg::endOfInputAtPrompt("output file"));
         return kExitFailure;
     }
 

@@ -1,4 +1,5 @@
 #include "driver/options.h"
+#include "report/messages.h"
 
 #include <array>
 #include <string_view>
@@ -49,7 +50,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         if (arg[1] != '-') {
-            return usageError("invalid option -- '" + arg.substr(1, 1) + "'");
+            return usageError(msg::invalidShortOption(arg.substr(1, 1)));
         }
         const std::string_view body = std::string_view(arg).substr(2);
         const std::string_view name = body.substr(0, body.find('='));
@@ -66,8 +67,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 ++matches;
             }
         }
-        if (matches == 0) return usageError("unrecognized option '" + arg + "'");
-        if (matches > 1) return usageError("option '" + arg + "' is ambiguous");
+        if (matches == 0) return usageError(msg::unrecognizedOption(arg));
+        if (matches > 1) return usageError(msg::ambiguousOption(arg));
         std::string argument;
         if (found->takesArgument) {
             if (name.size() != body.size()) {
@@ -75,16 +76,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             } else if (k + 1 < args.size()) {
                 argument = args[++k];
             } else {
-                return usageError("option '--" + std::string(found->name) +
-                                  "' requires an argument");
+                return usageError(msg::optionNeedsArgument(found->name));
             }
             if (argument.empty() && found->option != Option::Lang) {
-                return usageError("option '--" + std::string(found->name) +
-                                  "' needs a folder name");
+                return usageError(msg::optionNeedsFolder(found->name));
             }
         } else if (name.size() != body.size()) {
-            return usageError("option '--" + std::string(found->name) +
-                              "' doesn't allow an argument");
+            return usageError(msg::optionTakesNoArgument(found->name));
         }
         switch (found->option) {
         case Option::Utf8:
@@ -104,8 +102,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 c.lang = *lang;
                 break;
             }
-            return usageError("invalid argument '" + argument +
-                              "' for '--lang'; valid arguments are 'tr' and 'en'");
+            return usageError(msg::invalidLang(argument));
         case Option::Help:
             c.mode = CommandLine::Mode::Help;
             return c;
@@ -115,15 +112,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (operands.size() == 1) {
-        return usageError("missing output file operand after '" + operands[0] + "'");
+        return usageError(msg::missingOutputOperand(operands[0]));
     }
-    if (operands.size() > 2) return usageError("extra operand '" + operands[2] + "'");
+    if (operands.size() > 2) return usageError(msg::extraOperand(operands[2]));
     if (operands.size() == 2) {
         c.mode = CommandLine::Mode::Files;
         c.dataFile = operands[0];
         c.outputFile = operands[1];
     } else if (!c.plotsDir.empty() || !c.csvDir.empty()) {
-        return usageError("--plots and --csv need DATAFILE and OUTFILE on the command line");
+        return usageError(msg::exportsNeedFileNames());
     }
     return c;
 }

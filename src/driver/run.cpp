@@ -15,6 +15,7 @@
 #include "driver/run_time.h"
 #include "export/export_files.h"
 #include "input/input_error.h"
+#include "report/messages.h"
 
 namespace kamkes {
 
@@ -24,7 +25,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     try {
         data = std::make_unique<DataFile>(files.dataPath);
     } catch (const InputError& e) {
-        err << "kamkes: " << e.what() << '\n';
+        err << msg::line(e.what());
         return kExitFailure;
     }
 
@@ -40,7 +41,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         }
     } catch (const ExportError& e) {
         removeMadeDirs();
-        err << "kamkes: " << e.what() << '\n';
+        err << msg::line(e.what());
         return kExitFailure;
     }
 
@@ -53,8 +54,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     if (fd < 0) {
         const int openErr = errno;
         removeMadeDirs();
-        err << "kamkes: cannot create output file '" << files.outputPath
-            << "': " << std::strerror(openErr) << '\n';
+        err << msg::line(msg::cannotCreateOutput(files.outputPath, std::strerror(openErr)));
         return kExitFailure;
     }
     KeptFiles kept;
@@ -74,26 +74,25 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         std::string problem;
         const std::string when =
             runTimeUtc(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), problem);
-        if (!problem.empty()) err << "kamkes: " << problem << '\n';
+        if (!problem.empty()) err << msg::line(problem);
         collector.setProvenance({titleUtf8(files.dataPath), titleUtf8(files.outputPath),
                                  KAMKES_VERSION, when});
     }
     try {
         runReport(*r, *data, out, exporting ? &collector : nullptr);
     } catch (const InputError& e) {
-        err << "kamkes: " << e.what() << '\n';
+        err << msg::line(e.what());
         collector.inputError(e.what());
         status = kExitFailure;
     }
     file.flush();
     console.flush();
     if (!fileBuf.close()) {
-        err << "kamkes: cannot write output file '" << files.outputPath
-            << "': " << fileBuf.errorText() << '\n';
+        err << msg::line(msg::cannotWriteOutput(files.outputPath, fileBuf.errorText()));
         return kExitFailure;
     }
     if (!console) {
-        err << "kamkes: cannot write to standard output\n";
+        err << msg::line(msg::cannotWriteConsole());
         return kExitFailure;
     }
     try {
@@ -101,7 +100,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
             writePlotFiles(exports.plots, collector.result(), kept, exports.lang);
         if (!exports.csv.empty()) writeCsvFiles(exports.csv, collector.result(), kept, exports.lang);
     } catch (const ExportError& e) {
-        err << "kamkes: " << e.what() << '\n';
+        err << msg::line(e.what());
         return kExitFailure;
     }
     return status;

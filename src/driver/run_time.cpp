@@ -1,4 +1,5 @@
 #include "driver/run_time.h"
+#include "report/messages.h"
 
 #include <charconv>
 #include <cstring>
@@ -17,8 +18,7 @@ std::string runTimeUtc(const char* sourceDateEpoch, std::time_t now, std::string
         if (res.ec != std::errc() || res.ptr != end || seconds < 0 ||
             static_cast<long long>(asTime) != seconds || !gmtime_r(&asTime, &check) ||
             check.tm_year > 9999 - 1900) {
-            problem = "SOURCE_DATE_EPOCH '" + std::string(sourceDateEpoch) +
-                      "' is not a number of seconds since 1970; the current time is used";
+            problem = msg::badSourceDateEpoch(sourceDateEpoch);
         } else {
             t = asTime;
         }

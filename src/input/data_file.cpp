@@ -13,13 +13,13 @@ namespace kamkes {
 DataFile::DataFile(const std::string& path) : name_(path) {
     fp_ = std::fopen(path.c_str(), "rb");
     if (fp_ == nullptr) {
-        throw InputError("cannot open data file '" + path + "': " + std::strerror(errno));
+        throw InputError(msg::cannotOpenDataFile(path, std::strerror(errno)));
     }
     struct stat st {};
     if (fstat(fileno(fp_), &st) == 0 && S_ISDIR(st.st_mode)) {
         std::fclose(fp_);
         fp_ = nullptr;
-        throw InputError("cannot read data file '" + path + "': it is a directory");
+        throw InputError(msg::dataFileIsADirectory(path));
     }
 }
 
@@ -36,10 +36,8 @@ bool DataFile::fill(bool inLine) {
     buf_.resize(n);
     pos_ = 0;
     if (n == 0 && std::ferror(fp_)) {
-        throw InputError("data file '" + name_ + "': read error " +
-                         (inLine ? "in line " + std::to_string(line_ + 1)
-                                 : "after line " + std::to_string(line_)) +
-                         ": " + std::strerror(err));
+        throw InputError(inLine ? msg::readErrorInLine(name_, line_ + 1, std::strerror(err))
+                                : msg::readErrorAfterLine(name_, line_, std::strerror(err)));
     }
     return n > 0;
 }

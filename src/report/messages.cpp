@@ -1,7 +1,55 @@
 #include "report/messages.h"
 
+#ifndef KAMKES_VERSION
+#error "KAMKES_VERSION must be defined by the build"
+#endif
+
 namespace kamkes::msg {
 namespace {
+
+constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [--cp857] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
+
+constexpr const char* kHelp =
+    "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
+    "report to OUTFILE, a new file.\n"
+    "\n"
+    "Without file names, kamkes shows its banner and asks for the two names on the\n"
+    "console; each answer is cut to 12 characters. With both names on the command\n"
+    "line it runs without the dialogue and takes the names whole (paths allowed).\n"
+    "OUTFILE must not exist: an existing file is never overwritten.\n"
+    "\n"
+    "The report is in code page 857. The console (banner, prompts, messages of the\n"
+    "run) is in UTF-8 when standard output is a terminal whose locale uses UTF-8,\n"
+    "else in code page 857.\n"
+    "\n"
+    "Options:\n"
+    "      --utf8       write the console and the report in UTF-8 instead of code\n"
+    "                   page 857; a title line of the data file may be UTF-8 or\n"
+    "                   code page 857\n"
+    "      --cp857      write the console in code page 857 even in a UTF-8\n"
+    "                   terminal (also with --utf8, which then sets the report)\n"
+    "      --plots DIR  also write SVG plots into DIR: test-NN.svg for every\n"
+    "                   evaluated test, envelope.svg when the envelopes were fitted\n"
+    "      --csv DIR    also write readings.csv, tests.csv and envelope.csv into DIR\n"
+    "                   (DIR is made when missing; it then holds exactly this\n"
+    "                   run's files of these names: others of an earlier run are\n"
+    "                   removed; --plots and --csv need DATAFILE and OUTFILE)\n"
+    "      --lang LANG  texts of the plots and headers of the CSV files in Turkish\n"
+    "                   (tr, the default) or English (en); the report is always\n"
+    "                   Turkish\n"
+    "      --help       display this help and exit\n"
+    "      --version    output version information and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the run ended normally (also when an iteration limit stopped it)\n"
+    "  1  a file could not be opened, read or written, or the data file is wrong\n"
+    "  2  wrong command line\n"
+    "\n"
+    "Example:\n"
+    "  kamkes --utf8 site3.dat site3.out\n"
+    "\n"
+    "Full documentation: man kamkes\n";
+
 
 std::string testPrefix(int test) { return "test " + std::to_string(test); }
 
@@ -25,7 +73,80 @@ std::string shownField(std::string_view text) {
     return shown;
 }
 
+std::string quoted(std::string_view s) {
+    std::string q;
+    q.reserve(s.size() + 2);
+    q += '\'';
+    q += s;
+    q += '\'';
+    return q;
+}
+
 } // namespace
+
+std::string line(std::string_view text) { return "kamkes: " + std::string(text) + "\n"; }
+
+std::string help() { return std::string(kUsageLine) + kHelp; }
+
+std::string version() { return std::string("kamkes ") + KAMKES_VERSION + "\n"; }
+
+std::string usageError(std::string_view problem) {
+    return line(problem) + kUsageLine + "Try 'kamkes --help' for more information.\n";
+}
+
+std::string invalidShortOption(std::string_view letter) {
+    return "invalid option -- " + quoted(letter);
+}
+std::string unrecognizedOption(std::string_view arg) { return "unrecognized option " + quoted(arg); }
+std::string ambiguousOption(std::string_view arg) { return "option " + quoted(arg) + " is ambiguous"; }
+std::string optionNeedsArgument(std::string_view name) {
+    return "option '--" + std::string(name) + "' requires an argument";
+}
+std::string optionNeedsFolder(std::string_view name) {
+    return "option '--" + std::string(name) + "' needs a folder name";
+}
+std::string optionTakesNoArgument(std::string_view name) {
+    return "option '--" + std::string(name) + "' doesn't allow an argument";
+}
+std::string invalidLang(std::string_view argument) {
+    return "invalid argument " + quoted(argument) +
+           " for '--lang'; valid arguments are 'tr' and 'en'";
+}
+std::string missingOutputOperand(std::string_view dataFile) {
+    return "missing output file operand after " + quoted(dataFile);
+}
+std::string extraOperand(std::string_view operand) { return "extra operand " + quoted(operand); }
+std::string exportsNeedFileNames() {
+    return "--plots and --csv need DATAFILE and OUTFILE on the command line";
+}
+std::string endOfInputAtPrompt(std::string_view what) {
+    return "end of input where the " + std::string(what) + " name was expected";
+}
+
+std::string cannotOpenDataFile(const std::string& path, const std::string& why) {
+    return "cannot open data file '" + path + "': " + why;
+}
+std::string dataFileIsADirectory(const std::string& path) {
+    return "cannot read data file '" + path + "': it is a directory";
+}
+std::string readErrorAfterLine(const std::string& file, long line, const std::string& why) {
+    return "data file '" + file + "': read error after line " + std::to_string(line) + ": " + why;
+}
+std::string readErrorInLine(const std::string& file, long line, const std::string& why) {
+    return "data file '" + file + "': read error in line " + std::to_string(line) + ": " + why;
+}
+std::string cannotCreateOutput(const std::string& path, const std::string& why) {
+    return "cannot create output file '" + path + "': " + why;
+}
+std::string cannotWriteOutput(const std::string& path, const std::string& why) {
+    return "cannot write output file '" + path + "': " + why;
+}
+std::string cannotWriteConsole() { return "cannot write to standard output"; }
+std::string badSourceDateEpoch(std::string_view value) {
+    return "SOURCE_DATE_EPOCH " + quoted(value) +
+           " is not a number of seconds since 1970; the current time is used";
+}
+
 
 std::string notANumber(int test, const std::string& record, std::string_view field, int first,
                        int last, std::string_view text) {

@@ -1,11 +1,47 @@
-// Every text the program says to its user outside the report: errors, warnings and usage. The
-// report's own texts are in the writers of report/.
+// Every text the program says to its user outside the report: errors, warnings, the usage and
+// the help. Each function gives the text without the leading "kamkes: " and the line end, which
+// line() adds; the report's own texts are in the writers of report/.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kamkes::msg {
+
+// A message as standard error shows it: "kamkes: TEXT\n".
+std::string line(std::string_view text);
+
+// --- The command line and the dialogue ------------------------------------------------------------
+
+std::string help();    // --help: the usage line and the whole help
+std::string version(); // --version
+// A wrong command line: the problem, the usage line and where to find more (whole lines).
+std::string usageError(std::string_view problem);
+std::string invalidShortOption(std::string_view letter);
+std::string unrecognizedOption(std::string_view arg);
+std::string ambiguousOption(std::string_view arg);
+std::string optionNeedsArgument(std::string_view name);
+std::string optionNeedsFolder(std::string_view name);
+std::string optionTakesNoArgument(std::string_view name);
+std::string invalidLang(std::string_view argument);
+std::string missingOutputOperand(std::string_view dataFile);
+std::string extraOperand(std::string_view operand);
+std::string exportsNeedFileNames();
+// The console's input ended at a prompt; `what` is "data file" or "output file".
+std::string endOfInputAtPrompt(std::string_view what);
+
+// --- The files of the run --------------------------------------------------------------------------
+
+std::string cannotOpenDataFile(const std::string& path, const std::string& why);
+std::string dataFileIsADirectory(const std::string& path);
+std::string readErrorAfterLine(const std::string& file, long line, const std::string& why);
+std::string readErrorInLine(const std::string& file, long line, const std::string& why);
+std::string cannotCreateOutput(const std::string& path, const std::string& why);
+std::string cannotWriteOutput(const std::string& path, const std::string& why);
+std::string cannotWriteConsole();
+std::string badSourceDateEpoch(std::string_view value);
+
 
 // --- Faults in the data file (the caller puts the file and line before them) ----------------------
 
