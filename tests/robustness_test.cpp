@@ -204,6 +204,30 @@ TEST(Robustness, ALineLongerThan64KiBIsAnInputErrorFoundWithoutReadingTheRest) {
     EXPECT_LT(childPeakMegabytes(), 256);
 }
 
+TEST(Robustness, TheLargestDataFileWithLongLinesIsReadInLinearTime) {
+    // 40 tests of 40 readings, the most a data file holds, with every line padded by blanks to
+    // 32 KiB (beyond the columns that carry data, below the longest line taken): 60 MB, read in
+    // about a tenth of a second. A reader taking time quadratic in the length of a line, or in
+    // the number of lines read so far (60 GB to go through again), needs ten seconds to hours;
+    // the CPU limit stops it soon after the bound is passed.
+    const std::string bench = readFile(testDataPath("bench/b40x40.dat"));
+    std::string data;
+    data.reserve(2000 * 32768);
+    for (const std::string& line : lines(bench)) {
+        data += line;
+        data.append(32767 - line.size(), ' ');
+        data += '\n';
+    }
+    ScratchDir dir;
+    dir.write("d.dat", data);
+    const double cpuBefore = childCpuSeconds();
+    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "ulimit -t 30;");
+    const double cpu = childCpuSeconds() - cpuBefore;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.report == readFile(testDataPath("bench/b40x40.out"))) << "report differs";
+    EXPECT_LT(cpu, 5.0) << "seconds of CPU time";
+}
+
 // The two runs on a gigabyte-sized answer and a million-line input take seconds each: their
 // suite name ends in "Slow", which gives them the CTest label `slow` (`ctest -LE slow` leaves
 // them out).
@@ -222,7 +246,7 @@ TEST(RobustnessSlow, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
     EXPECT_LT(childPeakMegabytes(), 256);
 }
 
-TEST(RobustnessSlow, MillionsOfLinesEndAtTheFirstFaultInBoundedTimeAndMemory) {
+TEST(RobustnessSlow, MillionsOfLinesEndAtTheFirstFaultInBoundedMemory) {
     // A log of readings pasted after the last test: three of its lines become the next test's
     // title lines, the next three its records 4 to 6, whose PFIXDR field reads 721.
     std::string data = example();
