@@ -1,7 +1,9 @@
 // Fuzz target: the whole program after the dialogue (reading, set-up, evaluation, tables,
 // envelope) on arbitrary bytes as the data file, with the report and the console in memory,
-// once in each output encoding. A run must end with the report or with an InputError; anything
-// else (a crash, a sanitizer report, a hang, a runaway allocation) is a finding.
+// once in each output encoding, and every export file of the run (plots and spreadsheet files,
+// in Turkish with the first run and in English with the second) built in memory. A run must end
+// with the report or with an InputError; anything else (a crash, a sanitizer report, a hang, a
+// runaway allocation) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +12,8 @@
 #include <sstream>
 
 #include "driver/report_run.h"
+#include "export/export_files.h"
+#include "export/run_export.h"
 #include "input/data_file.h"
 #include "input/input_error.h"
 #include "record/record.h"
@@ -18,7 +22,7 @@
 
 namespace {
 
-void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc) {
+void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, kamkes::Lang lang) {
     // fmemopen refuses an empty buffer; an empty data file reads the same as /dev/null.
     std::FILE* fp = size > 0 ? fmemopen(const_cast<std::uint8_t*>(bytes), size, "rb")
                              : std::fopen("/dev/null", "rb");
@@ -31,17 +35,27 @@ void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc) 
     std::ostringstream file;
     std::ostringstream console;
     kamkes::Report out(file, console, enc);
+    kamkes::ExportCollector collector;
+    collector.setProvenance({"FUZZ.DAT", "FUZZ.OUT", "fuzz", "2026-01-01T00:00:00Z"});
     try {
-        kamkes::runReport(*r, data, out);
-    } catch (const kamkes::InputError&) {
-        // A clear input error is one of the two proper ends of a run.
+        kamkes::runReport(*r, data, out, &collector);
+    } catch (const kamkes::InputError& e) {
+        // A clear input error is one of the two proper ends of a run; the exports then hold the
+        // tests evaluated before it.
+        collector.inputError(e.what());
     }
+    std::size_t bytesOut = 0;
+    for (const auto& files : {kamkes::plotFiles(collector.result(), lang),
+                              kamkes::csvFiles(collector.result(), lang)}) {
+        for (const auto& [name, text] : files) bytesOut += name.size() + text.size();
+    }
+    if (bytesOut == 0) std::abort(); // run.csv and the CSV headers are always there
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    runOnce(bytes, size, kamkes::Encoding::Cp857);
-    runOnce(bytes, size, kamkes::Encoding::Utf8);
+    runOnce(bytes, size, kamkes::Encoding::Cp857, kamkes::Lang::Tr);
+    runOnce(bytes, size, kamkes::Encoding::Utf8, kamkes::Lang::En);
     return 0;
 }

@@ -19,8 +19,6 @@
 namespace kamkes {
 namespace {
 
-using NamedFiles = std::vector<std::pair<std::string, std::string>>; // name, bytes
-
 // Files of the export's names that this run did not write: regular files and symbolic links
 // (the link, not what it points to) are removed; the run's own data file and report stay.
 void removeStaleFiles(const std::filesystem::path& dir, ExportKind kind,
@@ -71,22 +69,28 @@ bool prepareExportDir(const std::filesystem::path& dir) {
     return true;
 }
 
+NamedFiles csvFiles(const RunExport& run, Lang lang) {
+    return {{kReadingsCsvName, readingsCsv(run, lang)},
+            {kTestsCsvName, testsCsv(run, lang)},
+            {kEnvelopeCsvName, envelopeCsv(run, lang)},
+            {kRunCsvName, runCsv(run, lang)}};
+}
+
+NamedFiles plotFiles(const RunExport& run, Lang lang) {
+    NamedFiles files;
+    for (const auto& t : run.tests) files.emplace_back(testPlotName(t.number), testPlotSvg(t, lang));
+    if (run.envelope) files.emplace_back(kEnvelopePlotName, envelopePlotSvg(*run.envelope, lang));
+    return files;
+}
+
 void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
                    Lang lang) {
-    writeExportFolder(dir, ExportKind::Csv,
-                      {{kReadingsCsvName, readingsCsv(run, lang)},
-                       {kTestsCsvName, testsCsv(run, lang)},
-                       {kEnvelopeCsvName, envelopeCsv(run, lang)},
-                       {kRunCsvName, runCsv(run, lang)}},
-                      kept);
+    writeExportFolder(dir, ExportKind::Csv, csvFiles(run, lang), kept);
 }
 
 void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
                     Lang lang) {
-    NamedFiles files;
-    for (const auto& t : run.tests) files.emplace_back(testPlotName(t.number), testPlotSvg(t, lang));
-    if (run.envelope) files.emplace_back(kEnvelopePlotName, envelopePlotSvg(*run.envelope, lang));
-    writeExportFolder(dir, ExportKind::Plots, files, kept);
+    writeExportFolder(dir, ExportKind::Plots, plotFiles(run, lang), kept);
 }
 
 } // namespace kamkes

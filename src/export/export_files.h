@@ -4,6 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "export/labels.h"
 #include "export/output_file.h"
@@ -14,6 +17,11 @@ namespace kamkes {
 // Makes the folder when it is missing (its parent must exist); true when this call made it.
 // Throws ExportError.
 bool prepareExportDir(const std::filesystem::path& dir);
+
+// The files of an export as they are written: name and bytes.
+using NamedFiles = std::vector<std::pair<std::string, std::string>>;
+NamedFiles csvFiles(const RunExport& run, Lang lang);
+NamedFiles plotFiles(const RunExport& run, Lang lang);
 
 // readings.csv, tests.csv, envelope.csv and run.csv, headers in the language. Throws ExportError.
 void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,

@@ -30,10 +30,10 @@ DataFile::~DataFile() {
 }
 
 bool DataFile::fill(bool inLine) {
-    buf_.resize(kBlock);
-    const std::size_t n = std::fread(buf_.data(), 1, kBlock, fp_);
+    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBlock);
+    const std::size_t n = std::fread(buf_.get(), 1, kBlock, fp_);
     const int err = errno;
-    buf_.resize(n);
+    size_ = n;
     pos_ = 0;
     if (n == 0 && std::ferror(fp_)) {
         throw InputError(inLine ? msg::readErrorInLine(name_, line_ + 1, std::strerror(err))
@@ -48,9 +48,9 @@ bool DataFile::next(std::string& line) {
     bool any = false;
     bool crLast = false;
     for (;;) {
-        if (pos_ == buf_.size() && !fill(any)) break;
+        if (pos_ == size_ && !fill(any)) break;
         any = true;
-        const std::string_view rest(buf_.data() + pos_, buf_.size() - pos_);
+        const std::string_view rest(buf_.get() + pos_, size_ - pos_);
         const std::size_t end = rest.find('\n');
         const std::string_view part = rest.substr(0, end);
         if (line.size() <= kKept) line.append(part.substr(0, kKept + 1 - line.size()));

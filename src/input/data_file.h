@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,9 @@ private:
     bool fill(bool inLine);
 
     std::FILE* fp_ = nullptr;
-    std::string buf_;
-    std::size_t pos_ = 0; // next unread byte of buf_
+    std::unique_ptr<char[]> buf_; // kBlock bytes, allocated at the first read
+    std::size_t size_ = 0;        // bytes in buf_
+    std::size_t pos_ = 0;         // next unread byte of buf_
     std::string name_;
     long line_ = 0;
 };
