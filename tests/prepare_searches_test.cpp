@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "record/record.h"
-#include "report/prepare.h"
+#include "evaluation/prepare.h"
 
 namespace kamkes {
 namespace {

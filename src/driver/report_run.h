@@ -2,7 +2,7 @@
 // the tests, on a data file that is open and a report that is ready to be written.
 #pragma once
 
-#include "driver/run_observer.h"
+#include "record/run_observer.h"
 #include "input/data_file.h"
 #include "record/record.h"
 #include "report/report.h"

@@ -2,15 +2,14 @@
 
 #include "envelope/collect.h"
 #include "evaluation/evaluate.h"
+#include "evaluation/prepare.h"
 #include "input/readings.h"
 #include "input/records.h"
 #include "input/setup.h"
-#include "report/prepare.h"
 #include "report/result_tables.h"
 #include "report/screening_report.h"
 #include "report/watch_report.h"
 #include "setup/screening.h"
-#include "setup/watch.h"
 
 namespace kamkes {
 

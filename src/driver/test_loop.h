@@ -1,7 +1,7 @@
 // The loop over the tests of the data file, from the first general records to the end of the run.
 #pragma once
 
-#include "driver/run_observer.h"
+#include "record/run_observer.h"
 #include "input/data_file.h"
 #include "record/record.h"
 #include "report/report.h"

@@ -1,7 +1,7 @@
 // Collection of each evaluated test's failure stresses, and the envelope analysis at the end of data.
 #pragma once
 
-#include "driver/run_observer.h"
+#include "record/run_observer.h"
 #include "record/record.h"
 #include "report/report.h"
 

@@ -6,7 +6,7 @@
 #include "evaluation/moments.h"
 #include "evaluation/section.h"
 #include "evaluation/shear_plane.h"
-#include "setup/watch.h"
+#include "evaluation/negative_shear.h"
 
 namespace kamkes {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/run_observer.h"
+#include "record/run_observer.h"
 #include "envelope/fit_diagnostics.h"
 #include "record/record.h"
 

@@ -21,7 +21,8 @@ std::vector<Line> warningLines(const RecordCore& r) {
 
 } // namespace
 
-void writeWatchWarning(const RecordCore& r, Report& out) {
+void writeNegativeShearWarning(const RecordCore& r, Report& out) {
+    if (r.NNEGT == 0) return;
     const auto lines = warningLines(r);
     for (const auto& l : lines) out.line(l);
 

@@ -6,8 +6,9 @@
 
 namespace kamkes {
 
-// The eight warning lines to the report, then framed by star lines to the console.
-void writeWatchWarning(const RecordCore& r, Report& out);
+// When any test had readings of negative shear displacement: the eight warning lines to the
+// report, then framed by star lines to the console.
+void writeNegativeShearWarning(const RecordCore& r, Report& out);
 
 // The iteration-limit message: two empty lines and the message, to the report and to the console.
 void writeIterationFailure(Report& out);

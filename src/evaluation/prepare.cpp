@@ -1,8 +1,8 @@
-#include "report/prepare.h"
+#include "evaluation/prepare.h"
 
 #include <cmath>
 
-#include "report/searches.h"
+#include "evaluation/searches.h"
 
 namespace kamkes {
 namespace {

@@ -6,12 +6,7 @@
 
 namespace kamkes {
 
-class Report;
-
 // Records the converged UBAR (cm) of a reading of the current test (ITEST).
 void recordNegativeShear(RecordCore& r, float ubar);
-
-// Writes the warning (report, then framed on the console) when any test is in the list.
-void writeNegativeShearWarning(const RecordCore& r, Report& out);
 
 } // namespace kamkes

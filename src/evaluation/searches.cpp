@@ -1,4 +1,4 @@
-#include "report/searches.h"
+#include "evaluation/searches.h"
 
 namespace kamkes {
 

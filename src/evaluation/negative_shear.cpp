@@ -1,6 +1,4 @@
-#include "setup/watch.h"
-
-#include "report/watch_report.h"
+#include "evaluation/negative_shear.h"
 
 namespace kamkes {
 
@@ -14,10 +12,6 @@ void recordNegativeShear(RecordCore& r, float ubar) {
         r.NEGSEN = 1;
     }
     r.NEGCNT[r.NNEGT] += 1;
-}
-
-void writeNegativeShearWarning(const RecordCore& r, Report& out) {
-    if (r.NNEGT > 0) writeWatchWarning(r, out);
 }
 
 } // namespace kamkes
