@@ -75,6 +75,7 @@ struct NamesCase {
     bool utf8;                     // --utf8 is among the arguments
     std::string titleStart;        // the title line up to the data file's field, UTF-8
 };
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.label; }
 
 class ArgumentNames : public ::testing::TestWithParam<NamesCase> {};
 

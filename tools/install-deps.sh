@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs with apt-get what this machine lacks to build and test kamkes (nothing when all is
-# there). With the argument "checked", also clang and its runtime for the sanitizer and fuzz builds.
+# there): compiler, CMake, GoogleTest, and groff and man for the manual-page tests. With the
+# argument "checked", also clang and its runtime for the sanitizer and fuzz builds.
 set -euo pipefail
 
 need=()
@@ -8,6 +9,9 @@ command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v make >/dev/null 2>&1 || need+=(make)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+# The manual-page tests render man/kamkes.1 with groff and man.
+command -v groff >/dev/null 2>&1 || need+=(groff-base)
+command -v man >/dev/null 2>&1 || need+=(man-db)
 if [ "${1:-}" = checked ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)
   dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)
