@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kUsageLine =
-    "Usage: kamkes [--utf8] [--cp857] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
+    "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n";
 const std::string kGolden = testDataPath("golden/");
 const std::string kTitleEnd =
     " VERİLERİNİN 8 Subat 2007 TARİHLİ KAMKES PROGRAMIYLA DEĞERLENDİRİLEN ÇIKTISI ***";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "e2e_support.h"
 #include "export/csv_export.h"
 #include "export/envelope_plot.h"
+#include "export/html_page.h"
 #include "export/export_names.h"
 #include "export/labels.h"
 #include "report/table_catalogue.h"
@@ -102,8 +104,11 @@ std::vector<std::string> foreignPieces(Lang other) {
         std::string piece;
         for (std::size_t i = 0; i <= text.size(); ++i) {
             if (i == text.size() || text[i] == '{') {
-                // Short joints such as ": " or " / " say nothing of a language.
-                if (piece.size() >= 4) pieces.push_back(piece);
+                // Joints such as ": " or "·σ^" say nothing of a language.
+                const bool words = std::count_if(piece.begin(), piece.end(), [](char c) {
+                                       return std::isalpha(static_cast<unsigned char>(c));
+                                   }) >= 3;
+                if (words) pieces.push_back(piece);
                 piece.clear();
                 i += 2;
                 continue;
@@ -170,6 +175,7 @@ TEST(Labels, EachLanguageLeavesNoLabelOfTheOtherInPlotsAndCsvHeaders) {
     ASSERT_TRUE(r.run.envelope);
     std::vector<std::string> titles;
     for (const auto& t : r.run.tests) titles.insert(titles.end(), t.title.begin(), t.title.end());
+    for (const auto& t : r.run.screened) titles.insert(titles.end(), t.title.begin(), t.title.end());
     for (const Lang lang : {Lang::Tr, Lang::En}) {
         SCOPED_TRACE(langCode(lang));
         for (const auto& t : r.run.tests) {
@@ -184,6 +190,29 @@ TEST(Labels, EachLanguageLeavesNoLabelOfTheOtherInPlotsAndCsvHeaders) {
         for (const bool fitted : {true, false}) {
             expectOnlyLanguage(envelopePlotSvg(unplottableEnvelope(fitted), lang), lang, {},
                                "notes of the envelopes");
+        }
+    }
+}
+
+// The page, also with the messages of the iteration limit (g0016), negative shear (w0002) and the
+// screening (g0026).
+TEST(Labels, EachLanguageLeavesNoLabelOfTheOtherInThePage) {
+    for (const std::string& data : {kExample, testDataPath("golden/g0016.dat"),
+                                    testDataPath("golden/w0002.dat"),
+                                    testDataPath("golden/g0026.dat")}) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        std::vector<std::string> titles;
+        for (const auto& t : r.run.tests) titles.insert(titles.end(), t.title.begin(), t.title.end());
+        for (const auto& t : r.run.screened) {
+            titles.insert(titles.end(), t.title.begin(), t.title.end());
+        }
+        if (r.run.stopped) {
+            titles.insert(titles.end(), r.run.stopped->title.begin(), r.run.stopped->title.end());
+        }
+        for (const Lang lang : {Lang::Tr, Lang::En}) {
+            expectOnlyLanguage(htmlPage(r.run, lang), lang, titles,
+                               std::string("the page in ") + langCode(lang));
         }
     }
 }

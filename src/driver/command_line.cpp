@@ -36,7 +36,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         return kExitUsage;
     case CommandLine::Mode::Files:
         return runNamedFiles(c.dataFile, c.outputFile, console, err, enc,
-                             {c.plotsDir, c.csvDir, c.lang});
+                             {c.plotsDir, c.csvDir, c.htmlFile, c.lang});
     case CommandLine::Mode::Dialogue:
         break;
     }

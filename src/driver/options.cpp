@@ -8,7 +8,7 @@
 namespace kamkes {
 namespace {
 
-enum class Option { Utf8, Cp857, Plots, Csv, Lang, Help, Version };
+enum class Option { Utf8, Cp857, Plots, Csv, Html, Lang, Help, Version };
 
 struct LongOption {
     std::string_view name;
@@ -16,11 +16,12 @@ struct LongOption {
     bool takesArgument = false;
 };
 
-constexpr std::array<LongOption, 7> kLongOptions{{
+constexpr std::array<LongOption, 8> kLongOptions{{
     {"utf8", Option::Utf8},
     {"cp857", Option::Cp857},
     {"plots", Option::Plots, true},
     {"csv", Option::Csv, true},
+    {"html", Option::Html, true},
     {"lang", Option::Lang, true},
     {"help", Option::Help},
     {"version", Option::Version},
@@ -79,7 +80,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return usageError(msg::optionNeedsArgument(found->name));
             }
             if (argument.empty() && found->option != Option::Lang) {
-                return usageError(msg::optionNeedsFolder(found->name));
+                return usageError(found->option == Option::Html ? msg::optionNeedsFile(found->name)
+                                                                : msg::optionNeedsFolder(found->name));
             }
         } else if (name.size() != body.size()) {
             return usageError(msg::optionTakesNoArgument(found->name));
@@ -96,6 +98,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             break;
         case Option::Csv:
             c.csvDir = argument;
+            break;
+        case Option::Html:
+            c.htmlFile = argument;
             break;
         case Option::Lang:
             if (const auto lang = parseLang(argument)) {
@@ -119,7 +124,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         c.mode = CommandLine::Mode::Files;
         c.dataFile = operands[0];
         c.outputFile = operands[1];
-    } else if (!c.plotsDir.empty() || !c.csvDir.empty()) {
+    } else if (!c.plotsDir.empty() || !c.csvDir.empty() || !c.htmlFile.empty()) {
         return usageError(msg::exportsNeedFileNames());
     }
     return c;

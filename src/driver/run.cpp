@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -45,6 +46,13 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         return kExitFailure;
     }
 
+    // The page is created like the report: a name already taken stops the run before the report.
+    if (struct stat st {}; !exports.html.empty() && ::lstat(exports.html.c_str(), &st) == 0) {
+        removeMadeDirs();
+        err << "kamkes: " << msg::cannotCreate(exports.html, std::strerror(EEXIST)) << '\n';
+        return kExitFailure;
+    }
+
     // A file size limit is a write failure like a full disk: the write fails with EFBIG and the
     // run ends with its message, instead of the signal ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -69,7 +77,8 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     r->OUTFIL = files.outputShown;
     int status = kExitOk;
     ExportCollector collector;
-    const bool exporting = !exports.plots.empty() || !exports.csv.empty();
+    const bool exporting =
+        !exports.plots.empty() || !exports.csv.empty() || !exports.html.empty();
     if (exporting) {
         std::string problem;
         const std::string when =
@@ -99,6 +108,9 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         if (!exports.plots.empty())
             writePlotFiles(exports.plots, collector.result(), kept, exports.lang);
         if (!exports.csv.empty()) writeCsvFiles(exports.csv, collector.result(), kept, exports.lang);
+        if (!exports.html.empty()) {
+            writeHtmlFile(exports.html, collector.result(), kept, exports.lang);
+        }
     } catch (const ExportError& e) {
         err << msg::line(e.what());
         return kExitFailure;

@@ -7,13 +7,15 @@
 #include "report/triaxial_report.h"
 
 namespace kamkes {
-namespace {
 
 bool fitsOrigin(int k) { return k == 1 || k == 3 || k == 4 || k == 5; }
 bool fitsLinear(int k) { return k == 2 || k == 3 || k == 5; }
 bool fitsPowerLaw(int k) { return k == 4 || k == 5; }
 
-} // namespace
+// With an option that fits nothing there is nothing to translate.
+bool showsTriaxialTable(int k, float POISNR) {
+    return !(POISNR > 0.5f) && (fitsOrigin(k) || fitsLinear(k));
+}
 
 void ENVREG(const EnvTable& x, const EnvTable& y, int n, int ncol, TestRecord& r, Report& out) {
     const int k = r.IPARRG;
@@ -34,10 +36,8 @@ void ENVREG(const EnvTable& x, const EnvTable& y, int n, int ncol, TestRecord& r
         writePowerLawLines(r, out);
     }
 
-    // The triaxial table closes the analysis: after the power law when there is one. With an
-    // option that fits nothing there is nothing to translate.
-    if (r.POISNR > 0.5f) return;
-    if (!fitsOrigin(k) && !fitsLinear(k)) return;
+    // The triaxial table closes the analysis: after the power law when there is one.
+    if (!showsTriaxialTable(k, r.POISNR)) return;
     if (r.REGPAS == 7 && fitsPowerLaw(k)) return;
     writeTriaxialTable(r, n, fitsOrigin(k), fitsLinear(k), out);
 }

@@ -88,6 +88,11 @@ void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const
     writeExportFolder(dir, ExportKind::Csv, csvFiles(run, lang), kept);
 }
 
+void writeHtmlFile(const std::filesystem::path& file, const RunExport& run, const KeptFiles& kept,
+                   Lang lang) {
+    writeOutputFile(file, htmlPage(run, lang), OutputMode::Create, kept);
+}
+
 void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
                     Lang lang) {
     writeExportFolder(dir, ExportKind::Plots, plotFiles(run, lang), kept);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "export/html_page.h"
 #include "export/labels.h"
 #include "export/output_file.h"
 #include "export/run_export.h"
@@ -31,5 +32,9 @@ void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const
 // texts in the language. Throws ExportError.
 void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
                     Lang lang = Lang::Tr);
+
+// The HTML page of the run, created: a file of that name is never replaced. Throws ExportError.
+void writeHtmlFile(const std::filesystem::path& file, const RunExport& run, const KeptFiles& kept,
+                   Lang lang);
 
 } // namespace kamkes

@@ -6,7 +6,7 @@ namespace kamkes {
 namespace {
 
 // key, Turkish, English. Keys: "unit.*" units, "col.*" column headers of the spreadsheet files,
-// "env.*" envelope names, "plot.*" texts inside the plots.
+// "env.*" envelope names, "plot.*" texts inside the plots, "html.*" texts of the HTML page.
 constexpr LabelEntry kLabels[] = {
     // Units of the quantities (the report's abbreviations in Turkish).
     {"unit.dak", "dak", "min"},
@@ -14,6 +14,8 @@ constexpr LabelEntry kLabels[] = {
     {"unit.oran", "oran", "ratio"},
     {"unit.sayı", "sayı", "count"},
     {"unit.bölüm", "bölüm", "div."},
+    {"unit.cm/bölüm", "cm/bölüm", "cm/div."},
+    {"unit.kg/bölüm", "kg/bölüm", "kg/div."},
 
     // Column headers of the spreadsheet files.
     {"col.test", "DENEY NO", "TEST NO"},
@@ -97,6 +99,98 @@ constexpr LabelEntry kLabels[] = {
      "{1}, {2}: envelope not drawn (parameter not a number)"},
     {"plot.env.noFit", "Bu seçenekle (PARREG) zarf uydurulmadı.",
      "No envelope is fitted with this option (PARREG)."},
+
+    // The HTML page.
+    {"html.title", "KAMKES: {1}", "KAMKES: {1}"},
+    {"html.heading", "KAMKES — kama kesme deneylerinin değerlendirmesi",
+     "KAMKES — evaluation of wedge shear tests"},
+    {"html.meta.program", "Program", "Program"},
+    {"html.meta.dataFile", "Veri kütüğü", "Data file"},
+    {"html.meta.reportFile", "Çıktı kütüğü", "Report file"},
+    {"html.meta.runTime", "Değerlendirme zamanı", "Run time"},
+    {"html.summary", "Özet", "Summary"},
+    {"html.summary.caption",
+     "Dosyanın deneyleri: en yüksek dayanım ve deney sonu, gerçek kesme düzleminde",
+     "Tests of the data file: peak shear strength and end of test, on the true shear plane"},
+    {"html.col.test", "Deney", "Test"},
+    {"html.col.title", "Başlık", "Title"},
+    {"html.col.kind", "Tür, işlem", "Type, processing"},
+    {"html.col.readings", "Okuma sayısı", "Readings"},
+    {"html.col.which", "Okuma", "Reading"},
+    {"html.col.no", "No", "No."},
+    {"html.col.warnings", "Uyarılar", "Warnings"},
+    {"html.col.quantity", "Büyüklük", "Quantity"},
+    {"html.col.value", "Değer", "Value"},
+    {"html.col.unit", "Birim", "Unit"},
+    {"html.col.readingNo", "Okuma no", "Reading no."},
+    {"html.kind.insitu", "yerinde kama", "in situ wedge"},
+    {"html.kind.prism", "prizmatik numune", "prismatic specimen"},
+    {"html.mode.evaluated", "değerlendirildi", "evaluated"},
+    {"html.mode.checked", "yalnız denetlendi", "checked only"},
+    {"html.mode.stopped", "iterasyon sınırında durdu", "stopped at the iteration limit"},
+    {"html.peak", "en yüksek dayanım", "peak shear strength"},
+    {"html.end", "deney sonu", "end of test"},
+    {"html.warn.negative", "{1} okumada eksi kesme ötelenmesi",
+     "negative shear displacement at {1} readings"},
+    {"html.warn.flagged", "denetimde {1} okuma işaretlendi",
+     "{1} readings flagged by the screening"},
+    {"html.warn.iteration", "iterasyon sınırı", "iteration limit"},
+    {"html.msg.heading", "Uyarılar", "Warnings"},
+    {"html.msg.iteration",
+     "Deney {1}: iterasyon sayısı 16'yı geçti ve değerlendirme bu deneyde durdu; sonraki "
+     "deneyler okunmadı. Verileri eksik nokta (.) vb. yönünden denetleyiniz.",
+     "Test {1}: the iteration exceeded 16 passes and the evaluation stopped at this test; the "
+     "tests after it were not read. Check the data for a missing decimal point and the like."},
+    {"html.msg.negative",
+     "Deney {1}: {2} okumada 1.6 mm'den büyük eksi kesme ötelenmesi var. Çıktıları inceleyip "
+     "verileri denetleyiniz.",
+     "Test {1}: {2} readings show a negative shear displacement larger than 1.6 mm. Check the "
+     "results and the data."},
+    {"html.msg.inputError",
+     "Değerlendirme veri kütüğündeki bir yanlışta durdu; sayfa ondan önce değerlendirilen "
+     "deneyleri gösteriyor: {1}",
+     "The run stopped at a fault in the data file; the page shows the tests evaluated before "
+     "it: {1}"},
+    {"html.test.heading", "Deney {1}", "Test {1}"},
+    {"html.params.read", "Veri kütüğündeki değerler (varsayılanlarla)",
+     "Values of the data file (defaults applied)"},
+    {"html.params.setup", "Ön hesaplardan sonra", "After set-up"},
+    {"html.test.results", "En yüksek dayanım ve deney sonu, üç kesme düzlemi modelinde",
+     "Peak shear strength and end of test on the three models of the shear plane"},
+    {"html.test.plot", "Deney {1}: kayma gerilmesi ve dilatansi",
+     "Test {1}: shear stress and dilatancy"},
+    {"html.readings.caption", "Deney {1}, okumalar ({2}/{3})", "Test {1}, readings ({2}/{3})"},
+    {"html.screened.intro",
+     "Bu deney yalnız denetlendi (PDATCH > 0): {1} okuma tarandı, değerlendirilmedi.",
+     "This test was only checked (PDATCH > 0): {1} readings screened, not evaluated."},
+    {"html.screened.none", "Bu deney verilerinde herhangi bir yanlış bulunamadı.",
+     "The screening found no fault in the readings of this test."},
+    {"html.screened.caption", "Denetimde işaretlenen okumalar (cm)",
+     "Readings flagged by the screening (cm)"},
+    {"html.env.heading", "Kırılma zarfları", "Failure envelopes"},
+    {"html.env.points", "Toplanan gerilmeler", "Collected stresses"},
+    {"html.env.dilatancy", "Dilatansi oranı ve sürtünme açısı, gerçek kesme düzleminde",
+     "Dilatancy ratio and friction angle on the true shear plane"},
+    {"html.env.fits", "Uydurulan zarflar", "Fitted envelopes"},
+    {"html.env.origin", "Orijinden geçen (c = 0)", "Through the origin (c = 0)"},
+    {"html.env.linear", "Doğrusal, içyapışkanlıklı", "Linear with cohesion intercept"},
+    {"html.env.power", "Üslü (τ = A·σ^B)", "Power law (τ = A·σ^B)"},
+    {"html.env.strength",
+     "Üslü zarfa göre kayma dayanımı (gerçek kesme düzlemi, en yüksek dayanım): τ = {1}·σ^{2}",
+     "Shear strength from the power law (true shear plane, peak shear strength): "
+     "τ = {1}·σ^{2}"},
+    {"html.env.triaxial",
+     "Üç eksenli deneyde, PKKD'dekine yakın ortalama asal gerilme veren çevre basıncı",
+     "Confining pressure of a triaxial test reaching the mean principal stress of the wedge "
+     "shear test"},
+    {"html.env.triaxial.origin", "Orijinden geçen kırılma çizgisine göre",
+     "From the envelope through the origin"},
+    {"html.env.triaxial.cohesion", "İçyapışkanlık da varsayarak",
+     "With the cohesion intercept"},
+    {"html.env.meanStress", "ortalama asal gerilme", "mean principal stress"},
+    {"html.env.confining", "çevre basıncı", "confining pressure"},
+    {"html.env.plot", "Kırılma zarfları, gerçek kesme düzlemi",
+     "Failure envelopes, true shear plane"},
 };
 
 const LabelEntry* find(std::string_view key) {

@@ -1,5 +1,6 @@
 #include "export/run_export.h"
 
+#include "envelope/envreg.h"
 #include "report/table_catalogue.h"
 #include "report/cp857.h"
 
@@ -44,10 +45,50 @@ std::string titleUtf8(const std::string& raw) {
     return text;
 }
 
+void ExportCollector::takeNegativeShear(const RecordCore& r) {
+    run_.negativeShear.clear();
+    for (int k = 1; k <= r.NNEGT; ++k) run_.negativeShear.push_back({r.NEGTST[k], r.NEGCNT[k]});
+}
+
+namespace {
+
+TestHeading heading(const RecordCore& r) {
+    TestHeading h;
+    h.number = r.ITEST;
+    for (int k = 0; k < 3; ++k) h.title[k] = titleUtf8(r.TITLE[k]);
+    h.prismatic = r.PPRISM == 1.0f;
+    h.readings = r.NRDG;
+    return h;
+}
+
+} // namespace
+
+void ExportCollector::testScreened(const TestRecord& r) {
+    run_.notes.screenedTests.push_back(r.ITEST);
+    ScreenedSnapshot s;
+    static_cast<TestHeading&>(s) = heading(r);
+    s.flagged = screenReadings(r);
+    run_.screened.push_back(std::move(s));
+}
+
+void ExportCollector::iterationLimit(const TestRecord& r) {
+    run_.notes.iterationLimit = true;
+    run_.stopped = heading(r);
+    takeNegativeShear(r);
+}
+
 void ExportCollector::testEvaluated(const TestRecord& r) {
+    takeNegativeShear(r);
     TestSnapshot t;
     t.number = r.ITEST;
     for (int k = 0; k < 3; ++k) t.title[k] = titleUtf8(r.TITLE[k]);
+    t.prismatic = r.PPRISM == 1.0f;
+    for (const auto& n : run_.negativeShear) {
+        if (n.test == r.ITEST) t.negativeShear = n.readings;
+    }
+    for (const auto& p : testParameters()) {
+        if (parameterShown(p, r)) t.parameters.push_back({&p, parameterValue(p, r)});
+    }
     t.readings = r.NRDG;
     t.peak = r.IMAXP;
     t.end = r.IENDTS;
@@ -68,24 +109,27 @@ void ExportCollector::testEvaluated(const TestRecord& r) {
     run_.tests.push_back(std::move(t));
 }
 
-void ExportCollector::testScreened(const TestRecord& r) {
-    run_.notes.screenedTests.push_back(r.ITEST);
-}
-
-void ExportCollector::iterationLimit(const TestRecord&) { run_.notes.iterationLimit = true; }
-
 void ExportCollector::envelopePass(const TestRecord& r, int regpas) {
     if (regpas == 7) {
         EnvelopeSnapshot e;
         e.IPARRG = r.IPARRG;
         const int k = r.IPARRG;
-        e.origin = k == 1 || k == 3 || k == 4 || k == 5;
-        e.linear = k == 2 || k == 3 || k == 5;
+        e.origin = fitsOrigin(k);
+        e.linear = fitsLinear(k);
         e.testOfRow = testOfRow_;
         e.SIGTST = r.SIGTST;
         e.TAUTST = r.TAUTST;
         e.PI = r.PI;
         const int n = r.NCOLL;
+        e.DVDUPK = r.DVDUPK;
+        e.FIPEAK = r.FIPEAK;
+        e.DVDUEN = r.DVDUEN;
+        e.FIEND = r.FIEND;
+        e.triaxial = showsTriaxialTable(k, r.POISNR);
+        e.SMEANO = r.SMEANO;
+        e.CNFPRO = r.CNFPRO;
+        e.SMEANC = r.SMEANC;
+        e.CNFPRC = r.CNFPRC;
         for (int j = 1; j <= ENVCOL; ++j) {
             EnvelopeFits& f = e.fits[j];
             EnvelopeDiagnostics& d = e.diagnostics[j];
@@ -109,6 +153,8 @@ void ExportCollector::envelopePass(const TestRecord& r, int regpas) {
         EnvelopeSnapshot& e = *run_.envelope;
         e.power = true;
         const int n = r.NCOLL;
+        e.SIGVAL = r.SIGVAL;
+        e.TAUFVL = r.TAUFVL;
         for (int j = 1; j <= ENVCOL; ++j) {
             EnvelopeFits& f = e.fits[j];
             f.ACONST = r.ACONST[j];

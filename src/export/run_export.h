@@ -1,5 +1,6 @@
-// What the plots and the spreadsheet files need of a run, taken while the run goes on: each
-// evaluated test as the tables print it, and the envelope fits as the report prints them.
+// What the exports need of a run, taken while the run goes on: each evaluated test as the tables
+// print it, each screened test's result, the envelope fits as the report prints them, and the
+// warnings of the run.
 #pragma once
 
 #include <array>
@@ -10,7 +11,9 @@
 
 #include "record/run_observer.h"
 #include "envelope/fit_diagnostics.h"
+#include "export/test_parameters.h"
 #include "record/record.h"
+#include "setup/screening.h"
 
 namespace kamkes {
 
@@ -19,9 +22,18 @@ struct ReadingCell {
     bool shown = true; // false where every table of the report leaves the field blank
 };
 
+// A parameter of the test with the value the evaluation used.
+struct ParameterCell {
+    const TestParameter* parameter = nullptr;
+    float value = 0.0f;
+};
+
 struct TestSnapshot {
     int number = 0;                   // ITEST
     std::array<std::string, 3> title; // UTF-8, trailing blanks dropped
+    bool prismatic = false;           // PPRISM = 1
+    int negativeShear = 0;            // readings the negative-shear watch counted
+    std::vector<ParameterCell> parameters; // those the report's echo shows for the test
     int readings = 0;                 // NRDG
     int peak = 0;                     // IMAXP
     int end = 0;                      // IENDTS
@@ -32,6 +44,19 @@ struct TestSnapshot {
 
     // The value of a named quantity at reading i (1-based).
     float at(std::string_view name, int i) const;
+};
+
+// A test that was not evaluated to its end: its number, title and readings.
+struct TestHeading {
+    int number = 0;
+    std::array<std::string, 3> title;
+    bool prismatic = false;
+    int readings = 0;
+};
+
+// A test that was only screened (data-check mode): the readings the screening flagged.
+struct ScreenedSnapshot : TestHeading {
+    std::vector<ScreenRow> flagged; // in the order of the report's table
 };
 
 // The envelope fits of one stress definition (column 1..6 of the collected stresses).
@@ -56,6 +81,10 @@ struct EnvelopeSnapshot {
     std::array<EnvelopeFits, ENVCOL + 1> fits{};        // 1..6
     std::array<EnvelopeDiagnostics, ENVCOL + 1> diagnostics{}; // 1..6
     float PI = 3.141593f;
+    EnvTest DVDUPK{}, FIPEAK{}, DVDUEN{}, FIEND{};      // rows of the collected tests
+    std::array<float, 11> SIGVAL{}, TAUFVL{};           // strength line of the power law, 1..10
+    bool triaxial = false;                              // the triaxial table is printed
+    EnvTest SMEANO{}, CNFPRO{}, SMEANC{}, CNFPRC{};     // its columns (origin, cohesion)
 };
 
 // Where the outputs of a run come from. Texts are UTF-8.
@@ -73,11 +102,20 @@ struct RunNotes {
     std::string inputError;          // the message of the input error that ended the run, if any
 };
 
+// Tests whose readings the negative-shear watch counted, in the order met.
+struct NegativeShear {
+    int test = 0;
+    int readings = 0;
+};
+
 struct RunExport {
     RunProvenance provenance;
     RunNotes notes;
-    std::vector<TestSnapshot> tests;
+    std::vector<TestSnapshot> tests;          // evaluated, in file order
+    std::vector<ScreenedSnapshot> screened;   // only screened, in file order
     std::optional<EnvelopeSnapshot> envelope; // set when the envelope analysis ran
+    std::optional<TestHeading> stopped;       // the test the iteration limit stopped
+    std::vector<NegativeShear> negativeShear;
 };
 
 // The observer that fills a RunExport.
@@ -98,6 +136,8 @@ private:
     RunExport run_;
     int collected_ = 0; // NCOLL after the last test
     std::vector<int> testOfRow_;
+
+    void takeNegativeShear(const RecordCore& r);
 };
 
 // A title line of the record as UTF-8: taken as it is when it is valid UTF-8, else read as code

@@ -7,7 +7,7 @@
 namespace kamkes::msg {
 namespace {
 
-constexpr const char* kUsageLine = "Usage: kamkes [--utf8] [--cp857] [--plots DIR] [--csv DIR] [--lang tr|en] [DATAFILE OUTFILE]\n";
+constexpr const char* kUsageLine = "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n";
 
 constexpr const char* kHelp =
     "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
@@ -33,12 +33,17 @@ constexpr const char* kHelp =
     "      --csv DIR    also write readings.csv, tests.csv and envelope.csv into DIR\n"
     "                   (DIR is made when missing; it then holds exactly this\n"
     "                   run's files of these names: others of an earlier run are\n"
-    "                   removed; --plots and --csv need DATAFILE and OUTFILE)\n"
-    "      --lang LANG  texts of the plots and headers of the CSV files in Turkish\n"
-    "                   (tr, the default) or English (en); the report is always\n"
-    "                   Turkish\n"
+    "                   removed)\n"
+    "      --html FILE  also write the run as one HTML page to FILE, a new file:\n"
+    "                   summary, every test with its parameters, curves and\n"
+    "                   readings, the envelopes; self-contained and printable\n"
+    "      --lang LANG  language of the page, the texts of the plots and the\n"
+    "                   headers of the CSV files: tr (Turkish, the default) or en\n"
+    "                   (English); the report is always Turkish\n"
     "      --help       display this help and exit\n"
     "      --version    output version information and exit\n"
+    "\n"
+    "--plots, --csv and --html need DATAFILE and OUTFILE.\n"
     "\n"
     "Exit status:\n"
     "  0  the run ended normally (also when an iteration limit stopped it)\n"
@@ -47,6 +52,7 @@ constexpr const char* kHelp =
     "\n"
     "Example:\n"
     "  kamkes --utf8 site3.dat site3.out\n"
+    "  kamkes --lang en --html site3.html site3.dat site3.out\n"
     "\n"
     "Full documentation: man kamkes\n";
 
@@ -105,6 +111,9 @@ std::string optionNeedsArgument(std::string_view name) {
 std::string optionNeedsFolder(std::string_view name) {
     return "option '--" + std::string(name) + "' needs a folder name";
 }
+std::string optionNeedsFile(std::string_view name) {
+    return "option '--" + std::string(name) + "' needs a file name";
+}
 std::string optionTakesNoArgument(std::string_view name) {
     return "option '--" + std::string(name) + "' doesn't allow an argument";
 }
@@ -117,7 +126,7 @@ std::string missingOutputOperand(std::string_view dataFile) {
 }
 std::string extraOperand(std::string_view operand) { return "extra operand " + quoted(operand); }
 std::string exportsNeedFileNames() {
-    return "--plots and --csv need DATAFILE and OUTFILE on the command line";
+    return "--plots, --csv and --html need DATAFILE and OUTFILE on the command line";
 }
 std::string endOfInputAtPrompt(std::string_view what) {
     return "end of input where the " + std::string(what) + " name was expected";

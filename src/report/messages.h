@@ -23,6 +23,7 @@ std::string unrecognizedOption(std::string_view arg);
 std::string ambiguousOption(std::string_view arg);
 std::string optionNeedsArgument(std::string_view name);
 std::string optionNeedsFolder(std::string_view name);
+std::string optionNeedsFile(std::string_view name);
 std::string optionTakesNoArgument(std::string_view name);
 std::string invalidLang(std::string_view argument);
 std::string missingOutputOperand(std::string_view dataFile);

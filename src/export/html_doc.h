@@ -1,0 +1,50 @@
+// Writing the markup of the HTML page: elements with escaped text, numbers as the report prints
+// them, and the parts of a table. The page is written so that an XML parser accepts it too:
+// every element closed, every attribute quoted, only the five XML entities.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kamkes {
+
+// A value as the report prints it with d decimals, without the blanks of its field and without
+// the decimal point the report's fields keep after a whole number.
+std::string pageNumber(float v, int d);
+
+class HtmlDoc {
+public:
+    // Markup built by the caller (already escaped).
+    HtmlDoc& raw(std::string_view markup);
+    // Text, escaped.
+    HtmlDoc& text(std::string_view utf8);
+    // <tag attrs>
+    HtmlDoc& open(std::string_view tag, std::string_view attrs = "");
+    // </tag>
+    HtmlDoc& close(std::string_view tag);
+    // <tag attrs>text</tag>
+    HtmlDoc& element(std::string_view tag, std::string_view utf8, std::string_view attrs = "");
+
+    // Table cells: a header of a column or of a row, a number (right-aligned, tabular figures),
+    // text, and an empty cell.
+    HtmlDoc& colHeader(std::string_view utf8, std::string_view attrs = "");
+    HtmlDoc& rowHeader(std::string_view utf8, std::string_view attrs = "");
+    HtmlDoc& number(float v, int d, std::string_view attrs = "");
+    HtmlDoc& integer(long long v, std::string_view attrs = "");
+    HtmlDoc& cell(std::string_view utf8, std::string_view attrs = "");
+    HtmlDoc& emptyCell();
+
+    // A column header of a quantity with its unit on a second line: "UBAR<br/>(mm)".
+    HtmlDoc& quantityHeader(std::string_view name, std::string_view unit);
+
+    // An SVG document placed in the page: without its XML declaration, its ids (and the
+    // references to them) prefixed so that several drawings on one page keep theirs apart.
+    HtmlDoc& svg(std::string_view document, std::string_view idPrefix);
+
+    const std::string& str() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+} // namespace kamkes

@@ -1,0 +1,487 @@
+// The HTML page of a run: well formed and self-contained, every test and every fitted envelope
+// there, its numbers the report's fields, the same bytes for the same SOURCE_DATE_EPOCH, and the
+// command line that asks for it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "e2e_support.h"
+#include "export/html_page.h"
+#include "export/svg.h"
+#include "export_support.h"
+#include "report/cp857.h"
+
+namespace kamkes::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExample = std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat";
+
+// Data files with the parts of a page: example.dat (a screened test without findings, the
+// envelopes and the triaxial table), g0009 (the power law and its strength line), g0016 (the
+// iteration limit), g0026 (readings flagged by the screening), w0002 (negative shear).
+std::vector<std::string> pageCases() {
+    std::vector<std::string> c{kExample};
+    for (const char* n : {"g0009", "g0016", "g0026", "w0002"}) {
+        c.push_back(testDataPath(std::string("golden/") + n + ".dat"));
+    }
+    return c;
+}
+
+// A table of the page: its class, the section it is in, the texts of its column headers and its
+// rows (a row header, if any, first).
+struct PageTable {
+    std::string cls;
+    std::string section;
+    std::vector<std::string> headers;
+    std::vector<std::vector<std::string>> rows;
+};
+
+struct ParsedPage {
+    std::vector<XmlElement> elements;
+    std::vector<PageTable> tables;
+    std::vector<std::string> sections; // ids in order
+};
+
+ParsedPage parsePage(const std::string& html) {
+    ParsedPage p;
+    const std::string doctype = "<!DOCTYPE html>\n";
+    EXPECT_EQ(html.compare(0, doctype.size(), doctype), 0);
+    std::string problem;
+    p.elements = parseXml(html.substr(doctype.size()), problem);
+    EXPECT_EQ(problem, "");
+    std::string section;
+    bool inBody = false, inRow = false;
+    for (const auto& e : p.elements) {
+        const auto attr = [&](const char* a) {
+            const auto it = e.attrs.find(a);
+            return it == e.attrs.end() ? std::string() : it->second;
+        };
+        if (e.name == "section") {
+            section = attr("id");
+            p.sections.push_back(section);
+        } else if (e.name == "table") {
+            p.tables.push_back({attr("class"), section, {}, {}});
+            inBody = inRow = false;
+        } else if (e.name == "tbody") {
+            inBody = true;
+        } else if (e.name == "tr" && !p.tables.empty()) {
+            inRow = false;
+        } else if ((e.name == "th" || e.name == "td") && !p.tables.empty()) {
+            PageTable& t = p.tables.back();
+            if (e.name == "th" && attr("scope").empty()) {
+                ADD_FAILURE() << "th without scope";
+            }
+            if (!inBody) {
+                if (attr("scope") == "col") t.headers.push_back(e.text);
+                continue;
+            }
+            if (!inRow) t.rows.emplace_back();
+            inRow = true;
+            t.rows.back().push_back(e.text);
+        } else if (e.name == "a" && inRow) {
+            p.tables.back().rows.back().back() += e.text;
+        }
+    }
+    return p;
+}
+
+std::vector<const PageTable*> tablesOf(const ParsedPage& p, const std::string& section,
+                                       const std::string& cls) {
+    std::vector<const PageTable*> out;
+    for (const auto& t : p.tables) {
+        if (t.section == section && t.cls == cls) out.push_back(&t);
+    }
+    return out;
+}
+
+TEST(HtmlPage, IsWellFormedSelfContainedAndMarkedUpForReaders) {
+    for (const auto& data : pageCases()) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        for (const Lang lang : {Lang::Tr, Lang::En}) {
+            const std::string html = htmlPage(r.run, lang);
+            const ParsedPage p = parsePage(html);
+            ASSERT_FALSE(p.elements.empty());
+            EXPECT_EQ(p.elements.front().name, "html");
+            EXPECT_EQ(p.elements.front().attrs.at("lang"), langCode(lang));
+            std::map<std::string, int> ids;
+            for (const auto& e : p.elements) {
+                for (const char* banned : {"script", "link", "img", "iframe", "object", "embed",
+                                           "image", "foreignObject"}) {
+                    EXPECT_NE(e.name, banned);
+                }
+                for (const auto& [name, value] : e.attrs) {
+                    EXPECT_NE(name.substr(0, 2), "on") << e.name;
+                    EXPECT_NE(name, "src") << e.name;
+                    if (name == "href") {
+                        EXPECT_EQ(value.substr(0, 1), "#") << value;
+                    }
+                    if (name == "id") ++ids[value];
+                    const auto url = value.find("url(");
+                    if (url != std::string::npos) {
+                        EXPECT_EQ(value.substr(url, 5), "url(#");
+                    }
+                }
+                if (e.name == "style") {
+                    EXPECT_EQ(e.text.find("@import"), std::string::npos);
+                    EXPECT_EQ(e.text.find("url("), std::string::npos);
+                }
+                if (e.name == "table") {
+                    EXPECT_TRUE(e.attrs.count("class"));
+                }
+            }
+            for (const auto& [id, n] : ids) EXPECT_EQ(n, 1) << "id " << id << " used " << n << " times";
+            // Every reference inside an inline drawing points at its own drawing.
+            for (const auto& e : p.elements) {
+                for (const auto& [name, value] : e.attrs) {
+                    const auto url = value.find("url(#");
+                    if (url == std::string::npos) continue;
+                    const std::string id = value.substr(url + 5, value.find(')', url) - url - 5);
+                    EXPECT_EQ(ids.count(id), 1u) << id;
+                }
+            }
+            for (const auto& t : p.tables) {
+                EXPECT_FALSE(t.rows.empty()) << t.cls;
+            }
+        }
+    }
+}
+
+// An XML parser that owes nothing to the program accepts the page.
+TEST(HtmlPageSlow, PythonsXmlParserAcceptsIt) {
+    if (std::system("python3 -c 'import xml.etree.ElementTree' >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "python3 is not installed";
+    }
+    ScratchDir dir;
+    std::string names;
+    int k = 0;
+    for (const auto& data : pageCases()) {
+        const ExportRun r = runWithExport(data);
+        for (const Lang lang : {Lang::Tr, Lang::En}) {
+            const std::string name = "p" + std::to_string(k++) + ".html";
+            dir.write(name, htmlPage(r.run, lang));
+            names += " " + name;
+        }
+    }
+    // One interpreter for all pages; a page it rejects is named on standard error.
+    const std::string cmd = "cd '" + dir.path().string() +
+                            "' && python3 -c 'import sys, xml.etree.ElementTree as E\n"
+                            "for f in sys.argv[1:]: E.parse(f)'" + names;
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST(HtmlPage, HoldsEveryTestAndEveryFittedEnvelopeOfTheRun) {
+    for (const auto& data : pageCases()) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        const ParsedPage p = parsePage(htmlPage(r.run, Lang::En));
+        const auto summary = tablesOf(p, "summary", "summary");
+        ASSERT_EQ(summary.size(), 1u);
+        std::vector<std::string> summaryTests;
+        for (const auto& row : summary[0]->rows) {
+            // A test's first row begins with its number; an evaluated test's second with a word.
+            if (row[0].find_first_not_of("0123456789") == std::string::npos) {
+                summaryTests.push_back(row[0]);
+            }
+        }
+        std::vector<std::string> expected;
+        std::size_t s = 0;
+        const auto screenedUpTo = [&](int number) {
+            for (; s < r.run.screened.size() && r.run.screened[s].number < number; ++s) {
+                expected.push_back(std::to_string(r.run.screened[s].number));
+            }
+        };
+        for (const auto& t : r.run.tests) {
+            screenedUpTo(t.number);
+            expected.push_back(std::to_string(t.number));
+            const std::string id = "test-" + std::to_string(t.number);
+            const auto readings = tablesOf(p, id, "readings");
+            ASSERT_FALSE(readings.empty()) << id;
+            std::size_t quantities = 0;
+            for (const auto* table : readings) {
+                EXPECT_EQ(table->rows.size(), static_cast<std::size_t>(t.readings)) << id;
+                quantities += table->headers.size() - 2; // the reading number and T
+            }
+            EXPECT_EQ(quantities + 1, t.rows.at(0).size()) << id; // every quantity, T once
+            EXPECT_EQ(tablesOf(p, id, "results").size(), 1u) << id;
+        }
+        screenedUpTo(1 << 30);
+        if (r.run.stopped) expected.push_back(std::to_string(r.run.stopped->number));
+        EXPECT_EQ(summaryTests, expected);
+        std::vector<std::string> sections;
+        for (const auto& id : p.sections) {
+            if (id.rfind("test-", 0) == 0) sections.push_back(id.substr(5));
+        }
+        std::vector<std::string> shown = expected;
+        if (r.run.stopped) shown.pop_back(); // in the summary and the warnings only
+        EXPECT_EQ(sections, shown);
+        for (const auto& x : r.run.screened) {
+            const auto flagged = tablesOf(p, "test-" + std::to_string(x.number), "screening");
+            EXPECT_EQ(flagged.size(), x.flagged.empty() ? 0u : 1u);
+            if (!flagged.empty()) {
+                EXPECT_EQ(flagged[0]->rows.size(), x.flagged.size());
+            }
+        }
+
+        // The envelopes: a row per stress definition, a column per fitted parameter.
+        const auto fits = tablesOf(p, "envelope", "fits");
+        if (!r.run.envelope) {
+            EXPECT_TRUE(fits.empty());
+            continue;
+        }
+        const EnvelopeSnapshot& e = *r.run.envelope;
+        const std::size_t parameters = (e.origin ? 2 : 0) + (e.linear ? 3 : 0) + (e.power ? 3 : 0);
+        if (parameters == 0) {
+            EXPECT_TRUE(fits.empty());
+        } else {
+            ASSERT_EQ(fits.size(), 1u);
+            ASSERT_EQ(fits[0]->rows.size(), static_cast<std::size_t>(ENVCOL));
+            for (const auto& row : fits[0]->rows) EXPECT_EQ(row.size(), 1 + parameters);
+        }
+        EXPECT_EQ(tablesOf(p, "envelope", "strength").size(), e.power ? 1u : 0u);
+        EXPECT_EQ(tablesOf(p, "envelope", "triaxial").size(), e.triaxial ? 1u : 0u);
+        const auto points = tablesOf(p, "envelope", "points");
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(points[0]->rows.size(), e.testOfRow.size());
+    }
+}
+
+// A field of a report line, columns `start` (1-based) to start + width - 1, without its blanks.
+std::string reportField(const std::string& line, int start, int width) {
+    std::string padded = line;
+    padded.resize(std::max<std::size_t>(padded.size(), 160), ' ');
+    std::string f = padded.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(width));
+    f.erase(0, f.find_first_not_of(' '));
+    f.erase(f.find_last_not_of(' ') + 1);
+    return f;
+}
+
+// The report's text of a number against the page's: equal, but for the point the report keeps
+// after a whole number; a field too narrow for its value (asterisks) is not compared.
+void expectSameNumber(const std::string& report, const std::string& page, const std::string& where) {
+    if (report.find('*') != std::string::npos) return;
+    std::string r = report;
+    if (!r.empty() && r.back() == '.') r.pop_back();
+    EXPECT_EQ(page, r) << where;
+}
+
+std::size_t lineStarting(const std::vector<std::string>& ls, std::size_t from, const char* text) {
+    const std::string t = toCp857(text);
+    for (std::size_t k = from; k < ls.size(); ++k) {
+        if (ls[k].compare(0, t.size(), t) == 0) return k;
+    }
+    return std::string::npos;
+}
+
+struct Field {
+    const char* what;
+    int start, width;
+};
+
+TEST(HtmlPage, ItsNumbersAreTheReportsFields) {
+    for (const auto& data : pageCases()) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        const auto ls = lines(r.report);
+        const ParsedPage p = parsePage(htmlPage(r.run, Lang::Tr));
+
+        // "ÇİZELGE 4" against the peak and end-of-test table of every test that has it.
+        std::size_t cursor = 0;
+        for (const auto& t : r.run.tests) {
+            if (t.PAROUT == 7.0f || t.PAROUT == 8.0f) continue;
+            const std::string where = "test " + std::to_string(t.number);
+            std::size_t at = cursor;
+            for (; at < ls.size(); ++at) {
+                if (ls[at].find(toCp857("ÇİZELGE 4")) != std::string::npos) break;
+            }
+            ASSERT_LT(at + 12, ls.size()) << where;
+            cursor = at + 13;
+            const std::string& row = ls[at + 12];
+            const auto results = tablesOf(p, "test-" + std::to_string(t.number), "results");
+            ASSERT_EQ(results.size(), 1u);
+            const auto& peak = results[0]->rows.at(0);
+            const auto& end = results[0]->rows.at(1);
+            // Page columns: reading, no, T, TNSAVE, SS, TNSAVP, SSAVP, TNNB, SSNB, AVPRST, DVOVDU.
+            const std::vector<std::pair<const std::string*, Field>> fields = {
+                {&peak[5], {"TNSAVP(IMAXP)", 1, 6}},  {&peak[6], {"SSAVP(IMAXP)", 7, 8}},
+                {&end[5], {"TNSAVP(IENDTS)", 15, 6}}, {&end[6], {"SSAVP(IENDTS)", 21, 8}},
+                {&peak[3], {"TNSAVE(IMAXP)", 29, 7}}, {&peak[4], {"SS(IMAXP)", 36, 8}},
+                {&end[3], {"TNSAVE(IENDTS)", 44, 8}}, {&end[4], {"SS(IENDTS)", 52, 8}},
+                {&peak[7], {"TNNB(IMAXP)", 60, 8}},   {&peak[8], {"SSNB(IMAXP)", 68, 8}},
+                {&end[7], {"TNNB(IENDTS)", 76, 7}},   {&end[8], {"SSNB(IENDTS)", 83, 6}},
+                {&peak[9], {"AVPRST(IMAXP)", 89, 9}}, {&peak[10], {"DVOVDU(IMAXP)", 98, 7}},
+                {&end[9], {"AVPRST(IENDTS)", 105, 7}}, {&end[10], {"DVOVDU(IENDTS)", 112, 7}},
+                {&peak[2], {"T(IMAXP)", 119, 10}},
+            };
+            for (const auto& [cell, f] : fields) {
+                expectSameNumber(reportField(row, f.start, f.width), *cell, where + " " + f.what);
+            }
+        }
+
+        // "ÇİZELGE 1" against the readings tables, reading by reading.
+        const Field table1[] = {
+            {"T", 1, 8},        {"BETABC", 9, 7},   {"UBAR", 16, 7},    {"U", 23, 6},
+            {"VBAR", 29, 6},    {"V", 35, 6},       {"SS", 41, 6},      {"SSNB", 47, 7},
+            {"TNSAVE", 54, 7},  {"TNNB", 61, 7},    {"SOVERN", 68, 8},  {"SOVRNB", 76, 8},
+            {"TNSMAX", 84, 7},  {"TNSMIN", 91, 8},  {"VPIT", 99, 6},    {"VPITT", 105, 7},
+            {"INDEX", 112, 5},  {"IPARFL", 117, 5}, {"P", 122, 8}};
+        cursor = 0;
+        for (const auto& t : r.run.tests) {
+            if (t.PAROUT == 6.0f || t.PAROUT == 7.0f || t.PAROUT == 8.0f) continue;
+            const std::string id = "test-" + std::to_string(t.number);
+            std::size_t at = cursor;
+            for (; at < ls.size(); ++at) {
+                if (ls[at].find(toCp857("ÇİZELGE 1")) != std::string::npos) break;
+            }
+            ASSERT_LT(at + 6 + static_cast<std::size_t>(t.readings), ls.size()) << id;
+            cursor = at + 7 + static_cast<std::size_t>(t.readings);
+            // Where each quantity is on the page: table and column.
+            std::map<std::string, std::pair<const PageTable*, std::size_t>> where;
+            for (const auto* table : tablesOf(p, id, "readings")) {
+                for (std::size_t c = 1; c < table->headers.size(); ++c) {
+                    const std::string& h = table->headers[c];
+                    where[h.substr(0, h.find('('))] = {table, c};
+                }
+            }
+            for (int i = 1; i <= t.readings; ++i) {
+                const std::string& row = ls[at + 6 + static_cast<std::size_t>(i)];
+                for (const Field& f : table1) {
+                    ASSERT_TRUE(where.count(f.what)) << f.what;
+                    const auto& [table, c] = where.at(f.what);
+                    expectSameNumber(reportField(row, f.start, f.width),
+                                     table->rows.at(static_cast<std::size_t>(i - 1)).at(c),
+                                     id + " reading " + std::to_string(i) + " " + f.what);
+                }
+            }
+        }
+
+        if (!r.run.envelope) continue;
+        const EnvelopeSnapshot& e = *r.run.envelope;
+        // The collected values, row by row.
+        const std::size_t head = lineStarting(ls, 0, "   DV/DU  FI(der)");
+        ASSERT_NE(head, std::string::npos);
+        const auto points = tablesOf(p, "envelope", "points");
+        ASSERT_EQ(points.size(), 2u);
+        for (std::size_t i = 0; i < e.testOfRow.size(); ++i) {
+            const std::string& row = ls.at(head + 2 + i);
+            const auto& stresses = points[0]->rows.at(i);
+            const auto& angles = points[1]->rows.at(i);
+            const int dilatancy[] = {1, 9, 17, 25};
+            for (int k = 0; k < 4; ++k) {
+                expectSameNumber(reportField(row, dilatancy[k], 8), angles.at(1 + k), "collected");
+            }
+            const int sigma[] = {33, 49, 65, 81, 97, 113};
+            for (int j = 0; j < ENVCOL; ++j) {
+                expectSameNumber(reportField(row, sigma[j], 7), stresses.at(1 + 2 * j), "σ");
+                expectSameNumber(reportField(row, sigma[j] + 7, 7), stresses.at(2 + 2 * j), "τ");
+            }
+        }
+        // The fits, stress definition by stress definition.
+        const auto fits = tablesOf(p, "envelope", "fits");
+        if (fits.empty()) continue;
+        struct Line {
+            bool fitted;
+            const char* label;
+            int width;
+        };
+        const Line fitLines[] = {
+            {e.origin, " ORİJİNDEN GEÇEN KIR.ÇİZ.PHI (deg):", 15},
+            {e.origin, " C = 0 İÇİN KORELASYON KATSAYISI  :", 16},
+            {e.linear, " NORMAL DOĞRUSAL REGR,COHESN (kPa):", 15},
+            {e.linear, "                      PHILRG (der):", 15},
+            {e.linear, " C, Fİ İÇİN KORELASYON K.S, COFCOR:", 16},
+            {e.power, "                            ACONST:", 15},
+            {e.power, "                            BEXPNT:", 15},
+            {e.power, " ÜSLÜ KIRIL.ÇİZ.: KOREL. KATSAYISI:", 16},
+        };
+        std::size_t cell = 1;
+        for (const auto& l : fitLines) {
+            if (!l.fitted) continue;
+            const std::size_t at = lineStarting(ls, head, l.label);
+            ASSERT_NE(at, std::string::npos) << l.label;
+            // The first value ends in column 45, each further one 16 columns on.
+            for (int j = 1; j <= ENVCOL; ++j) {
+                const int end = 45 + 16 * (j - 1);
+                const int width = j == 1 ? 8 : l.width;
+                expectSameNumber(reportField(ls[at], end - width + 1, width),
+                                 fits[0]->rows.at(static_cast<std::size_t>(j - 1)).at(cell),
+                                 std::string(l.label) + " column " + std::to_string(j));
+            }
+            ++cell;
+        }
+    }
+}
+
+TEST(HtmlPage, SaysTheWarningsOfTheRunInWords) {
+    const ExportRun stopped = runWithExport(testDataPath("golden/g0016.dat"));
+    ASSERT_TRUE(stopped.run.stopped);
+    const std::string en = htmlPage(stopped.run, Lang::En);
+    EXPECT_NE(en.find(label("html.msg.iteration", Lang::En,
+                            {std::to_string(stopped.run.stopped->number)})),
+              std::string::npos);
+    const ExportRun negative = runWithExport(testDataPath("golden/w0002.dat"));
+    ASSERT_FALSE(negative.run.negativeShear.empty());
+    const std::string tr = htmlPage(negative.run, Lang::Tr);
+    for (const auto& n : negative.run.negativeShear) {
+        EXPECT_NE(tr.find(xmlEscape(label("html.msg.negative", Lang::Tr,
+                                          {std::to_string(n.test), std::to_string(n.readings)}))),
+                  std::string::npos);
+    }
+}
+
+// With --html on the command line: the report is the same bytes, the page is created and never
+// replaces a file, and SOURCE_DATE_EPOCH makes it reproducible.
+TEST(HtmlPage, CommandLineCreatesThePageReproduciblyAndNeverOverwrites) {
+    ScratchDir dir;
+    dir.write("d.dat", readFile(kExample));
+    const RunResult plain = runWithArgs(dir, {"d.dat", "plain.out"}, "plain.out");
+    ::setenv("SOURCE_DATE_EPOCH", "1767225600", 1); // 2026-01-01T00:00:00Z
+    const RunResult one = runWithArgs(dir, {"--html", "one.html", "d.dat", "o.out"}, "o.out");
+    fs::create_directory(dir.path() / "b");
+    dir.write("b/d.dat", readFile(kExample));
+    const RunResult two = runWithArgs(dir, {"--html=b/one.html", "b/d.dat", "b/o.out"}, "b/o.out");
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(one.status, 0) << one.errors;
+    ASSERT_EQ(two.status, 0) << two.errors;
+    EXPECT_EQ(one.report.substr(one.report.find('\n')), plain.report.substr(plain.report.find('\n')));
+    EXPECT_EQ(one.console, plain.console);
+    const std::string page = readFile(dir.path() / "one.html");
+    EXPECT_NE(page.find("2026-01-01T00:00:00Z"), std::string::npos);
+    std::string other = readFile(dir.path() / "b/one.html");
+    // The same run on the same file names but for the folder: the same bytes but for the names.
+    for (const std::string from : {"b/d.dat", "b/o.out"}) {
+        for (auto at = other.find(from); at != std::string::npos; at = other.find(from, at)) {
+            other.replace(at, from.size(), from.substr(2));
+        }
+    }
+    EXPECT_EQ(other, page);
+
+    // A page that exists stops the run before the report is made and is left as it is.
+    dir.write("taken.html", "mine");
+    const RunResult taken = runWithArgs(dir, {"--html", "taken.html", "d.dat", "t.out"}, "t.out");
+    EXPECT_EQ(taken.status, 1);
+    EXPECT_NE(taken.errors.find("taken.html"), std::string::npos) << taken.errors;
+    EXPECT_FALSE(taken.reportWritten);
+    EXPECT_EQ(readFile(dir.path() / "taken.html"), "mine");
+    // Nor can the page be the report or the data file.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--html", "d.dat", "d.dat", "u.out"},
+          std::vector<std::string>{"--html", "v.out", "d.dat", "v.out"}}) {
+        const RunResult r = runWithArgs(dir, args, "none");
+        EXPECT_EQ(r.status, 1) << args[1];
+    }
+    EXPECT_EQ(readFile(dir.path() / "d.dat"), readFile(kExample));
+
+    const RunResult usage = runWithArgs(dir, {"--html", "x.html"}, "none");
+    EXPECT_EQ(usage.status, 2);
+    const RunResult empty = runWithArgs(dir, {"--html=", "d.dat", "w.out"}, "w.out");
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_NE(empty.errors.find("'--html' needs a file name"), std::string::npos) << empty.errors;
+}
+
+} // namespace
+} // namespace kamkes::test
