@@ -81,7 +81,7 @@ TEST(EnvelopeFit, OptionChoosesTheEnvelopes) {
         e.PHILRG.fill(unset);
         e.BEXPNT.fill(unset);
         fitEnvelopes(x, y, 3, ENVCOL, k, 7, kPi, e);
-        EXPECT_EQ(e.PHI[1] != unset, k != 2) << k;
+        EXPECT_EQ(e.PHI[1] != unset, k == 1 || k == 3 || k == 4 || k == 5) << k;
         EXPECT_EQ(e.PHILRG[1] != unset, k == 2 || k == 3 || k == 5) << k;
         EXPECT_EQ(e.BEXPNT[1], unset) << k; // no power law outside the pass on logarithms
         EXPECT_NE(e.COFCOR[1], 0.0f) << k;

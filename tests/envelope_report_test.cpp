@@ -179,7 +179,7 @@ std::unique_ptr<TestRecord> collected(int iparrg, float poisnr = 0.3f) {
         }
     }
     r->NCOLL = 3;
-    r->ITEST = r->NTESTS = 3;
+    r->ITEST = 3;
     return r;
 }
 
@@ -266,7 +266,6 @@ void evaluated(TestRecord& r, float parreg, float pdatch, float base) {
     r.PDATCH = pdatch;
     r.IPARRG = static_cast<int>(parreg);
     ++r.ITEST;
-    r.NTESTS = r.ITEST;
     r.IMAXP = 2;
     r.IENDTS = 3;
     for (int k = 1; k <= 3; ++k) {

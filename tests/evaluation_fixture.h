@@ -14,14 +14,11 @@ namespace kamkes::evaltest {
 inline std::unique_ptr<TestRecord> inSituWedge(float alfn, float len, float wid) {
     auto r = std::make_unique<TestRecord>();
     r->PI = 3.141593f;
-    r->CKGKPA = 98.07f;
-    r->CKGNWT = 9.807f;
     r->ALFN = alfn;
     r->ALFNIN = alfn;
     r->ALFRAD = r->PI * alfn / 180.0f;
     r->SINALF = std::sin(r->ALFRAD);
     r->COSALF = std::cos(r->ALFRAD);
-    r->TANALF = std::tan(r->ALFRAD);
     r->THETA = 0.0f;
     r->THERAD = 0.0f;
     r->SINTHE = 0.0f;

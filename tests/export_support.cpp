@@ -5,9 +5,8 @@
 #include <memory>
 #include <sstream>
 
-#include "driver/test_loop.h"
+#include "driver/report_run.h"
 #include "input/input_error.h"
-#include "report/echo.h"
 
 namespace kamkes::test {
 
@@ -21,11 +20,7 @@ ExportRun runWithExport(const std::string& dataPath) {
     Report out(file, console);
     ExportCollector collector;
     try {
-        writeTitleLine(*r, out);
-        r->PI = 3.141593f;
-        r->CKGKPA = 98.07f;
-        r->CKGNWT = 9.807f;
-        runTests(*r, data, out, &collector);
+        runReport(*r, data, out, &collector);
     } catch (const InputError&) {
         result.inputError = true;
     }

@@ -18,7 +18,6 @@ public:
 
     // Flushes and closes; false when any write (or the close) failed. errorText() says why.
     bool close();
-    bool failed() const { return errno_ != 0; }
     std::string errorText() const;
 
 protected:

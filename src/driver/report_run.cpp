@@ -8,8 +8,6 @@ namespace kamkes {
 void runReport(TestRecord& r, DataFile& data, Report& out, RunObserver* observer) {
     writeTitleLine(r, out);
     r.PI = 3.141593f;
-    r.CKGKPA = 98.07f;
-    r.CKGNWT = 9.807f;
     r.ITEST = 0;
     r.AMLP1L = 0.0f;
     runTests(r, data, out, observer);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "envelope/envelope_choice.h"
 #include "envelope/envreg.h"
 #include "envelope/friction_angle.h"
 
@@ -29,7 +30,7 @@ void runEndOfData(TestRecord& r, Report& out, RunObserver* observer) {
     ENVREG(r.SIGTST, r.TAUTST, r.NCOLL, ENVCOL, r, out);
     if (observer) observer->envelopePass(r, 7);
 
-    if (r.IPARRG != 4 && r.IPARRG != 5) return;
+    if (!fitsPowerLaw(r.IPARRG)) return;
     // Power law: the straight line through the logarithms of the stresses.
     r.REGPAS = 8;
     r.SIGREF = r.SIGTST[r.NCOLL][1];

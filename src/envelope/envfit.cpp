@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "envelope/envelope_choice.h"
+
 namespace kamkes {
 namespace {
-
-bool fitsLinear(int IPARRG) { return IPARRG == 2 || IPARRG == 3 || IPARRG == 5; }
 
 void fitColumn(const EnvTable& x, const EnvTable& y, int n, int j, int IPARRG, int REGPAS,
                float PI, EnvelopeData& e) {
@@ -30,7 +30,7 @@ void fitColumn(const EnvTable& x, const EnvTable& y, int n, int j, int IPARRG, i
     const float ybar = sumy / fn;
     const float xbar = sumx / fn;
 
-    if (IPARRG != 2) {
+    if (fitsOrigin(IPARRG)) {
         // Envelope through the origin: tau = sigma * tan(PHI).
         const float b0 = sumxy / sumxx;
         e.PHI[j] = std::atan(b0) * 180.0f / PI;

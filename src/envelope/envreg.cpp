@@ -1,5 +1,6 @@
 #include "envelope/envreg.h"
 
+#include "envelope/envelope_choice.h"
 #include "envelope/envfit.h"
 #include "envelope/strength_line.h"
 #include "envelope/triaxial.h"
@@ -7,15 +8,6 @@
 #include "report/triaxial_report.h"
 
 namespace kamkes {
-
-bool fitsOrigin(int k) { return k == 1 || k == 3 || k == 4 || k == 5; }
-bool fitsLinear(int k) { return k == 2 || k == 3 || k == 5; }
-bool fitsPowerLaw(int k) { return k == 4 || k == 5; }
-
-// With an option that fits nothing there is nothing to translate.
-bool showsTriaxialTable(int k, float POISNR) {
-    return !(POISNR > 0.5f) && (fitsOrigin(k) || fitsLinear(k));
-}
 
 void ENVREG(const EnvTable& x, const EnvTable& y, int n, int ncol, TestRecord& r, Report& out) {
     const int k = r.IPARRG;

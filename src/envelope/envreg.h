@@ -1,18 +1,11 @@
 // ENVREG: one pass of the envelope analysis over the collected tests, with its report output.
 #pragma once
 
+#include "envelope/envelope_choice.h"
 #include "record/record.h"
 #include "report/report.h"
 
 namespace kamkes {
-
-// The envelopes an option IPARRG fits.
-bool fitsOrigin(int IPARRG);
-bool fitsLinear(int IPARRG);
-bool fitsPowerLaw(int IPARRG);
-
-// True when the analysis ends with the triaxial-equivalence table.
-bool showsTriaxialTable(int IPARRG, float POISNR);
 
 // x, y: normal and shear stresses of tests 1..n in ncol columns (the stresses themselves when
 // REGPAS is 7, their natural logarithms when it is 8). Fits the envelopes IPARRG asks for,

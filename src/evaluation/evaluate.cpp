@@ -36,8 +36,8 @@ bool rotationNeglected(TestRecord& r, int i) {
     r.DP[i] = (r.PGAUGE[i] - r.P[i]) * 100.0f / r.P[i];
 
     FRCRES(r, i, r.SINTHE, r.COSTHE, r.SINALF, r.COSALF, r.UW, r.VW);
-    r.TNNB[i] = 98.07f * r.SIGMAN;
-    r.SSNB[i] = 98.07f * r.TAUSHR;
+    r.TNNB[i] = CKGKPA * r.SIGMAN;
+    r.SSNB[i] = CKGKPA * r.TAUSHR;
     r.SOVRNB[i] = r.TAUSHR / r.SIGMAN;
     r.ACNB[i] = r.AREACT;
 
@@ -58,10 +58,10 @@ bool averagePlane(TestRecord& r, int i) {
     FRCRES(r, i, r.SINBT, r.COSBT, r.SINALF, r.COSALF, r.UW, r.VW);
     MOMNOM(r, r.XW, r.YW, dt, r.SINBT, r.COSBT);
     if (r.SIGMIN < 0.0f) STRDIS(r, r.UW, r.VW);
-    r.TNSAVP[i] = 98.07f * r.SIGMAN;
-    r.SSAVP[i] = 98.07f * r.TAUSHR;
+    r.TNSAVP[i] = CKGKPA * r.SIGMAN;
+    r.SSAVP[i] = CKGKPA * r.TAUSHR;
     r.DEVIBA[i] = r.DEVPCT;
-    r.TMOMA[i] = 9.807f * r.MOMENT / 1000.0f;
+    r.TMOMA[i] = CKGNWT * r.MOMENT / 1000.0f;
     r.XRCENT = r.XPBAS3 + (r.XRMV - r.XW);
     return true;
 }
@@ -131,8 +131,8 @@ void nominalInclination(TestRecord& r) {
 }
 
 void storeResults(TestRecord& r, int i) {
-    r.TNSAVE[i] = 98.07f * r.SIGMAN;
-    r.SS[i] = 98.07f * r.TAUSHR;
+    r.TNSAVE[i] = CKGKPA * r.SIGMAN;
+    r.SS[i] = CKGKPA * r.TAUSHR;
     r.SOVERN[i] = r.TAUSHR / r.SIGMAN;
     r.USTRN[i] = r.USTRNW;
     r.VSTRN[i] = r.VSTRNW;
@@ -141,16 +141,16 @@ void storeResults(TestRecord& r, int i) {
     r.GRDQC[i] = r.GRDQRD * 180.0f / r.PI;
     r.ANGLQ[i] = r.ANGQRD * 180.0f / r.PI;
     r.BETABC[i] = r.BETA * 180.0f / r.PI;
-    r.TNSMAX[i] = 98.07f * r.SIGMAX;
-    r.TNSMIN[i] = 98.07f * r.SIGMIN;
-    r.TMOM[i] = 9.807f * r.MOMENT / 1000.0f;
+    r.TNSMAX[i] = CKGKPA * r.SIGMAX;
+    r.TNSMIN[i] = CKGKPA * r.SIGMIN;
+    r.TMOM[i] = CKGNWT * r.MOMENT / 1000.0f;
     r.DIFMOM[i] = r.TMOMA[i] - r.TMOM[i];
-    r.XFORCE[i] = 9.807f * r.XFORKG;
-    r.YFORCE[i] = 9.807f * r.YFORKG;
+    r.XFORCE[i] = CKGNWT * r.XFORKG;
+    r.YFORCE[i] = CKGNWT * r.YFORKG;
     r.ALPHAR[i] = r.ALPHRR * 180.0f / r.PI;
     r.ALPHA[i] = r.ALPHT * 180.0f / r.PI;
-    r.RMV[i] = 9.807f * r.RMVKG[i];
-    r.WQNC[i] = 9.807f * r.WQNCKG;
+    r.RMV[i] = CKGNWT * r.RMVKG[i];
+    r.WQNC[i] = CKGNWT * r.WQNCKG;
     r.PWQRTI[i] = r.PWQCUR;
 }
 
@@ -187,8 +187,8 @@ bool evaluateReading(TestRecord& r, int i) {
     storeResults(r, i);
     if (r.PAROUT == 0.0f) alternativeMomentChecks(r, i, fresh);
 
-    r.P[i] = 9.807f * r.P[i];
-    r.SLATLD[i] = 9.807f * r.SLATKG[i];
+    r.P[i] = CKGNWT * r.P[i];
+    r.SLATLD[i] = CKGNWT * r.SLATKG[i];
     r.VPIT[i] = r.DELYP + r.DRPB[i];
     if (r.IPARFL[i] != 0) r.NPARFL = r.NPARFL + 1;
     return true;

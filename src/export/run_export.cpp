@@ -1,8 +1,8 @@
 #include "export/run_export.h"
 
-#include "envelope/envreg.h"
+#include "envelope/envelope_choice.h"
 #include "report/table_catalogue.h"
-#include "report/cp857.h"
+#include "report/text_encoding.h"
 
 namespace kamkes {
 
@@ -10,37 +10,8 @@ float TestSnapshot::at(std::string_view name, int i) const {
     return rows.at(static_cast<std::size_t>(i - 1)).at(static_cast<std::size_t>(readingColumnIndex(name))).value;
 }
 
-namespace {
-
-// True when the bytes are well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
-bool validUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int n = 0;
-        unsigned min = 0;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { n = 1; min = 0x80; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 2; min = 0x800; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 3; min = 0x10000; }
-        else return false;
-        if (s.size() - i <= static_cast<std::size_t>(n)) return false; // cut short
-        unsigned cp = c & (0x3Fu >> n);
-        for (int k = 1; k <= n; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return true;
-}
-
-} // namespace
-
 std::string titleUtf8(const std::string& raw) {
-    std::string text = validUtf8(raw) ? raw : cp857ToUtf8(raw);
+    std::string text = outsideText(raw, Encoding::Utf8);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
     return text;
 }
@@ -113,9 +84,8 @@ void ExportCollector::envelopePass(const TestRecord& r, int regpas) {
     if (regpas == 7) {
         EnvelopeSnapshot e;
         e.IPARRG = r.IPARRG;
-        const int k = r.IPARRG;
-        e.origin = fitsOrigin(k);
-        e.linear = fitsLinear(k);
+        e.origin = fitsOrigin(r.IPARRG);
+        e.linear = fitsLinear(r.IPARRG);
         e.testOfRow = testOfRow_;
         e.SIGTST = r.SIGTST;
         e.TAUTST = r.TAUTST;
@@ -125,7 +95,7 @@ void ExportCollector::envelopePass(const TestRecord& r, int regpas) {
         e.FIPEAK = r.FIPEAK;
         e.DVDUEN = r.DVDUEN;
         e.FIEND = r.FIEND;
-        e.triaxial = showsTriaxialTable(k, r.POISNR);
+        e.triaxial = showsTriaxialTable(r.IPARRG, r.POISNR);
         e.SMEANO = r.SMEANO;
         e.CNFPRO = r.CNFPRO;
         e.SMEANC = r.SMEANC;

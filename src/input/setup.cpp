@@ -49,7 +49,6 @@ void baseCorrection(RecordCore& r) {
     r.W = r.W - wcut;
     r.SINALF = std::sin(r.ALFRAD);
     r.COSALF = std::cos(r.ALFRAD);
-    r.TANALF = std::tan(r.ALFRAD);
     r.ALFN = r.ALFRAD * 180.0f / r.PI;
     r.L = r.YPROJL / r.SINALF;
 }
@@ -88,7 +87,6 @@ void setUpTest(TestRecord& r, const DataFile& file, Report& out) {
     r.THERAD = r.PI * r.THETA / 180.0f;
     r.NEGSEN = 0;
     r.ITEST = r.ITEST + 1;
-    r.NTESTS = r.ITEST;
 
     // Every test starts its forces and its result columns afresh: nothing of the test before it
     // may leak into them.
@@ -99,7 +97,6 @@ void setUpTest(TestRecord& r, const DataFile& file, Report& out) {
 
     r.COSALF = std::cos(r.ALFRAD);
     r.SINALF = std::sin(r.ALFRAD);
-    r.TANALF = std::tan(r.ALFRAD);
     r.XPROJL = r.COSALF * r.L;
     r.YPROJL = r.SINALF * r.L;
     r.XHALFL = r.XPROJL / 2.0f;

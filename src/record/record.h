@@ -16,17 +16,18 @@ inline constexpr int MAXRDG = 40;
 // At most this many tests in one data file (collections and the warning list are this long).
 inline constexpr int MAXTST = 40;
 
+// Units: kg/cm² to kPa and kg to N.
+inline constexpr float CKGKPA = 98.07f;
+inline constexpr float CKGNWT = 9.807f;
+
 using RArr = std::array<float, MAXRDG + 1>;
 using IArr = std::array<int, MAXRDG + 1>;
 
 struct RecordCore {
     // Run-wide values.
     float PI = 0.0f;
-    float CKGKPA = 0.0f;
-    float CKGNWT = 0.0f;
     float DENSTL = 0.0f;
     int ITEST = 0;
-    int NTESTS = 0;
     std::string DATFIL;               // as shown in the title line (output encoding)
     std::string OUTFIL;               // as shown in the title line (output encoding)
     std::array<std::string, 3> TITLE; // title lines, 80 characters each (output encoding)
@@ -63,7 +64,7 @@ struct RecordCore {
 
     // Values derived before the readings are evaluated.
     float ALFRAD = 0.0f, THERAD = 0.0f;
-    float COSALF = 0.0f, SINALF = 0.0f, TANALF = 0.0f;
+    float COSALF = 0.0f, SINALF = 0.0f;
     float COSTHE = 0.0f, SINTHE = 0.0f, SGNTHE = 0.0f;
     float ANPQRD = 0.0f;
     float XPROJL = 0.0f, YPROJL = 0.0f, XHALFL = 0.0f, YHALFL = 0.0f;

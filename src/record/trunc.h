@@ -15,4 +15,11 @@ inline int truncToInt(float v) {
     return static_cast<int>(v);
 }
 
+// Truncates toward zero as the processor's conversion does: a value outside the range of int, or
+// not a number, gives the most negative int. The strength line's scale takes its top this way.
+inline long long truncOrIntMin(float v) {
+    if (!(v > -2147483649.0f && v < 2147483648.0f)) return std::numeric_limits<int>::min();
+    return static_cast<long long>(v);
+}
+
 } // namespace kamkes
