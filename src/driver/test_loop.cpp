@@ -5,24 +5,40 @@
 #include "evaluation/prepare.h"
 #include "input/readings.h"
 #include "input/records.h"
-#include "input/setup.h"
+#include "report/echo.h"
 #include "report/result_tables.h"
 #include "report/screening_report.h"
 #include "report/watch_report.h"
 #include "setup/screening.h"
+#include "setup/test_setup.h"
 
 namespace kamkes {
 
 void runTests(TestRecord& r, DataFile& data, Report& out, RunObserver* observer) {
     bool atGeneralRecords = true; // the first test always brings records 1 to 3
     for (;;) {
-        if (atGeneralRecords) readGeneralRecords(r, data, out);
-        if (!readTestRecords(r, data, out)) {
+        if (atGeneralRecords) {
+            readGeneralRecords(r, data);
+            applyGeneralDefaults(r);
+            writeGeneralEcho(r, out);
+            writeOptionEcho(r, out);
+        }
+        const int titles = readTitleLines(r, data, out.encoding());
+        writeTitleEcho(r, titles, out);
+        if (titles < 3) { // the data end where a test would begin
             runEndOfData(r, out, observer);
             break;
         }
-        setUpTest(r, data, out);
+        readTestRecords(r, data);
+        checkTestCount(r, data);
+        setUpTest(r);
+        writeTestEcho(r, out);
+        correctShortenedBase(r);
+        writeDerivedEcho(r, out);
+        setUpLoadLines(r);
+        checkReadingCount(r, data);
         readReadings(r, data);
+        preprocessReadings(r);
         if (r.PDATCH > 0.0f) {
             writeScreening(screenReadings(r), out);
             if (observer) observer->testScreened(r);

@@ -32,7 +32,6 @@ struct Gauge {
 void readReadings(RecordCore& r, DataFile& file) {
     const RecordSpec& readings = recordSpec(RecordId::Readings);
     for (int i = 1; i <= r.NRDG; ++i) readRecord(file, readings, r, RecordPlace{r.ITEST, i});
-    preprocessReadings(r);
 }
 
 void preprocessReadings(RecordCore& r) {

@@ -6,7 +6,7 @@
 
 namespace kamkes {
 
-// Reads the NRDG readings records of the current test and preprocesses them.
+// Reads the NRDG readings records of the current test into the reading arrays, as they stand.
 void readReadings(RecordCore& r, DataFile& file);
 
 // Converts the raw readings already in the arrays: hour carry, elapsed minutes, dial displacements

@@ -1,7 +1,6 @@
 #include "input/records.h"
 
 #include "input/fields.h"
-#include "report/echo.h"
 #include "report/messages.h"
 #include "report/text_encoding.h"
 
@@ -19,39 +18,28 @@ std::string titleText(const std::string& line, Encoding enc) {
 
 } // namespace
 
-void readGeneralRecords(TestRecord& r, DataFile& file, Report& out) {
+void readGeneralRecords(RecordCore& r, DataFile& file) {
     const RecordPlace at{r.ITEST + 1};
     readRecord(file, recordSpec(RecordId::General1), r, at);
     if (r.PPRISM != 0.0f && r.PPRISM != 1.0f) {
         dataError(file, msg::pprismOutOfRange(at.test), fieldColumn(RecordId::General1, "PPRISM"));
     }
-    if (r.POISNR == 0.0f) r.POISNR = 0.3f;
-    r.DENSTL = 7.85f;
     readRecord(file, recordSpec(RecordId::General2), r, at);
     readRecord(file, recordSpec(RecordId::General3), r, at);
-
-    writeGeneralEcho(r, out);
-
-    if (r.DSB <= 0.0f) r.DSB = 1.2f;
-    if (r.CONDX == 0.0f) r.CONDX = 0.001f;
-    if (r.CONDY == 0.0f) r.CONDY = 0.001f;
-    if (r.CONYMP == 0.0f) r.CONYMP = 0.001f;
-    if (r.CONRPB == 0.0f) r.CONRPB = 0.001f;
-    if (r.DIVPRQ == 0.0f) r.DIVPRQ = 0.000254f;
-    if (r.WHJ <= 0.0f) r.WHJ = 10.44f;
-    if (r.TKNESS <= 0.0f) r.TKNESS = 1.0f;
-
-    writeOptionEcho(r, out);
 }
 
-bool readTestRecords(TestRecord& r, DataFile& file, Report& out) {
-    writeTitleSeparator(out);
+int readTitleLines(RecordCore& r, DataFile& file, Encoding enc) {
+    int read = 0;
     for (auto& title : r.TITLE) {
         std::string line;
-        if (!file.next(line)) return false;
-        title = titleText(line, out.encoding());
-        writeTitleEcho(title, out);
+        if (!file.next(line)) break;
+        title = titleText(line, enc);
+        ++read;
     }
+    return read;
+}
+
+void readTestRecords(RecordCore& r, DataFile& file) {
     r.PGSASM = 0;
     const RecordPlace at{r.ITEST + 1};
     readRecord(file, recordSpec(RecordId::Test4), r, at);
@@ -62,7 +50,18 @@ bool readTestRecords(TestRecord& r, DataFile& file, Report& out) {
     }
     if (r.PFIXDR > 1.0f) readRecord(file, recordSpec(RecordId::Test7), r, at);
     if (r.PPRISM == 1.0f) readRecord(file, recordSpec(RecordId::Test8), r, at);
-    return true;
+}
+
+void checkTestCount(const RecordCore& r, const DataFile& file) {
+    if (r.ITEST >= MAXTST) dataError(file, msg::tooManyTests(r.ITEST + 1, MAXTST));
+}
+
+void checkReadingCount(const RecordCore& r, const DataFile& file) {
+    const bool screened = r.PDATCH > 0.0f;
+    const int least = screened ? 1 : 2;
+    if (r.NRDG < least || r.NRDG > MAXRDG) {
+        dataError(file, msg::readingsOutOfRange(r.ITEST, r.NRDG, screened, MAXRDG));
+    }
 }
 
 } // namespace kamkes

@@ -77,10 +77,12 @@ void writeOptionEcho(const RecordCore& r, Report& out) {
                  .text(" (cm)"));
 }
 
-void writeTitleSeparator(Report& out) { out.empty(4); }
-
-void writeTitleEcho(const std::string& title, Report& out) {
-    out.line(Line().blanks(23).bytes(title));
+void writeTitleEcho(const RecordCore& r, int count, Report& out) {
+    out.empty(4);
+    for (int k = 0; k < count; ++k) {
+        const std::string& title = r.TITLE[static_cast<std::size_t>(k)];
+        out.line(Line().blanks(23).bytes(title));
+    }
 }
 
 void writeTestEcho(const RecordCore& r, Report& out) {

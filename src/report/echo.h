@@ -14,10 +14,8 @@ void writeTitleLine(const RecordCore& r, Report& out);
 void writeGeneralEcho(const RecordCore& r, Report& out);
 // Option codes and the defaulted values, and the other dial constants.
 void writeOptionEcho(const RecordCore& r, Report& out);
-// The four empty lines before a test's title lines.
-void writeTitleSeparator(Report& out);
-// One title line as read, 80 characters.
-void writeTitleEcho(const std::string& title, Report& out);
+// The four empty lines before a test's title lines, then the first `count` title lines as read.
+void writeTitleEcho(const RecordCore& r, int count, Report& out);
 // The test parameters (two forms, by WQ).
 void writeTestEcho(const RecordCore& r, Report& out);
 // The lateral-load device, the base correction and the specimen values, as far as they apply.

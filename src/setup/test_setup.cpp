@@ -1,12 +1,9 @@
-#include "input/setup.h"
+#include "setup/test_setup.h"
 
 #include <cmath>
 
-#include "input/fields.h"
 #include "record/rod_table.h"
 #include "record/trunc.h"
-#include "report/echo.h"
-#include "report/messages.h"
 #include "setup/spcset.h"
 
 namespace kamkes {
@@ -67,11 +64,20 @@ void loadLines(RecordCore& r) {
 
 } // namespace
 
-void setUpTest(TestRecord& r, const DataFile& file, Report& out) {
-    if (r.ITEST >= MAXTST) {
-        dataError(file, msg::tooManyTests(r.ITEST + 1, MAXTST));
-    }
+void applyGeneralDefaults(RecordCore& r) {
+    if (r.POISNR == 0.0f) r.POISNR = 0.3f;
+    r.DENSTL = 7.85f;
+    if (r.DSB <= 0.0f) r.DSB = 1.2f;
+    if (r.CONDX == 0.0f) r.CONDX = 0.001f;
+    if (r.CONDY == 0.0f) r.CONDY = 0.001f;
+    if (r.CONYMP == 0.0f) r.CONYMP = 0.001f;
+    if (r.CONRPB == 0.0f) r.CONRPB = 0.001f;
+    if (r.DIVPRQ == 0.0f) r.DIVPRQ = 0.000254f;
+    if (r.WHJ <= 0.0f) r.WHJ = 10.44f;
+    if (r.TKNESS <= 0.0f) r.TKNESS = 1.0f;
+}
 
+void setUpTest(TestRecord& r) {
     r.IPARRG = truncToInt(r.PARREG);
     r.SLRHC = (r.A - r.ZEROF) / (r.TO + 40.0f);
     if (r.PPRISM != 1.0f) {
@@ -115,11 +121,13 @@ void setUpTest(TestRecord& r, const DataFile& file, Report& out) {
     }
     r.ALFNIN = r.ALFN;
     SPCSET(r, r.ALFN, r.L);
-    writeTestEcho(r, out);
+}
 
+void correctShortenedBase(RecordCore& r) {
     if (r.PPRISM == 0.0f && r.DH > 0.0f) baseCorrection(r);
-    writeDerivedEcho(r, out);
+}
 
+void setUpLoadLines(RecordCore& r) {
     r.COSTHE = std::cos(r.THERAD);
     r.SINTHE = std::sin(r.THERAD);
     r.ANPQRD = r.PI * r.ANPQIN / 180.0f;
@@ -130,10 +138,6 @@ void setUpTest(TestRecord& r, const DataFile& file, Report& out) {
 
     r.NRDG = truncToInt(r.RNRDG);
     r.NPARFL = 0;
-    const int least = (r.PDATCH > 0.0f) ? 1 : 2;
-    if (r.NRDG < least || r.NRDG > MAXRDG) {
-        dataError(file, msg::readingsOutOfRange(r.ITEST, r.NRDG, least == 1, MAXRDG));
-    }
 }
 
 } // namespace kamkes
