@@ -75,10 +75,8 @@ TEST(Labels, TheTableHoldsEveryKeyInUseOnceWithBothLanguages) {
 }
 
 TEST(Labels, PlaceholdersTakeTheirArgumentsWhereTheLanguagePutsThem) {
-    EXPECT_EQ(label("plot.readingsLost", Lang::Tr, {"SS", "2"}),
-              "SS: 2 okuma çizilemedi (sayı olmayan değer)");
-    EXPECT_EQ(label("plot.readingsLost", Lang::En, {"SS", "2"}),
-              "SS: 2 readings not drawn (value not a number)");
+    EXPECT_EQ(label("plot.readingsLost", Lang::Tr, {"SS", "2", "x"}), "SS: 2 okuma çizilemedi (x)");
+    EXPECT_EQ(label("plot.readingsLost", Lang::En, {"SS", "2", "x"}), "SS: 2 readings not drawn (x)");
     EXPECT_EQ(label("plot.readings", Lang::En, {}), " readings"); // a missing argument is empty
     EXPECT_EQ(label("no.such.key", Lang::En), "no.such.key");
     EXPECT_EQ(withUnit("T", "dak", Lang::En), "T (min)");

@@ -3,6 +3,7 @@
 // numbers, and what happens to values that cannot be drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "e2e_support.h"
 #include "export/envelope_plot.h"
+#include "export/fit_warning_text.h"
+#include "export/plot_frame.h"
 #include "report/table_catalogue.h"
 #include "export/test_plot.h"
 #include "export_support.h"
@@ -109,7 +112,20 @@ TEST(TestPlot, OneCurvePerModelThroughEveryReadingWithPeakAndEndMarked) {
             EXPECT_NEAR(num(*end[0], "x") + num(*end[0], "width") / 2, e.first, 0.011);
             EXPECT_NEAR(num(*end[0], "y") + num(*end[0], "height") / 2, e.second, 0.011);
         }
-        EXPECT_TRUE(withClass(els, "note").empty());
+        // Test 4 peaks at its last reading and ends two readings before it.
+        std::vector<std::string> notes;
+        for (const auto* n : withClass(els, "note")) notes.push_back(n->text);
+        if (t.number == 4) {
+            ASSERT_EQ(notes.size(), 2u);
+            EXPECT_EQ(notes[0], "Not: En yüksek dayanım son okumada (10): deney dayanım düşmeden "
+                                "bitmiş olabilir.");
+            EXPECT_EQ(notes[1], "Not: Deney sonu (okuma 8) en yüksek dayanımdan (okuma 10) önce.");
+        } else {
+            EXPECT_TRUE(notes.empty());
+        }
+        // Every reading marked on every curve; nothing off the scale.
+        EXPECT_EQ(withClass(els, "mark").size(), 5u * static_cast<std::size_t>(t.readings));
+        EXPECT_TRUE(withClass(els, "clipped").empty());
     }
 }
 
@@ -151,9 +167,14 @@ TEST(TestPlot, ValuesThatCannotBeDrawnAreLeftOutAndNoted) {
     EXPECT_EQ(strokes, 1);
     EXPECT_TRUE(withClass(els, "end", "data-model", "SSNB").empty());
     EXPECT_EQ(withClass(els, "end", "data-model", "SS").size(), 1u);
-    const auto notes = withClass(els, "note");
-    ASSERT_EQ(notes.size(), 3u);
-    EXPECT_EQ(notes[0]->text.rfind("Not: SS: 1 okuma", 0), 0u) << notes[0]->text;
+    // A value that is not a number and an infinite one are called what they are.
+    std::vector<std::string> notes;
+    for (const auto* n : withClass(els, "note")) notes.push_back(n->text);
+    std::sort(notes.begin(), notes.end());
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "Not: SS: 1 okuma çizilemedi (1 sayı değil, NaN)",
+                         "Not: SSNB: 1 okuma çizilemedi (1 sonsuz, Inf)",
+                         "Not: VBAR: 1 okuma çizilemedi (1 sonsuz, Inf)"}));
 
     // The title's markup characters arrive as text.
     EXPECT_EQ(els[1].name, "title");
@@ -174,7 +195,7 @@ TEST(TestPlot, DegenerateTestsStillGiveAPlot) {
                           Case{"extreme values", huge}}) {
         SCOPED_TRACE(c.what);
         const auto els = wellFormed(testPlotSvg(c.t));
-        EXPECT_EQ(withClass(els, "curve").size(), 4u);
+        EXPECT_EQ(withClass(els, "curve").size(), 5u);
     }
 }
 
@@ -208,13 +229,13 @@ TEST(EnvelopePlot, PointsOfEveryCollectedTestAndTheFittedLinesWithTheReportsNumb
         const std::string& l = origin[1]->text;
         EXPECT_NE(o.find("φ = " + reportField(r.report, " ORİJİNDEN GEÇEN KIR.ÇİZ.PHI (deg):", j) + "°"),
                   std::string::npos) << o;
-        EXPECT_NE(o.find("R = " + reportField(r.report, " C = 0 İÇİN KORELASYON KATSAYISI  :", j)),
+        EXPECT_NE(o.find("COFORG = " + reportField(r.report, " C = 0 İÇİN KORELASYON KATSAYISI  :", j)),
                   std::string::npos) << o;
         EXPECT_NE(l.find("c = " + reportField(r.report, " NORMAL DOĞRUSAL REGR,COHESN (kPa):", j)),
                   std::string::npos) << l;
         EXPECT_NE(l.find("φ = " + reportField(r.report, "                      PHILRG (der):", j)),
                   std::string::npos) << l;
-        EXPECT_NE(l.find("R = " + reportField(r.report, " C, Fİ İÇİN KORELASYON K.S, COFCOR:", j)),
+        EXPECT_NE(l.find("COFCOR (r) = " + reportField(r.report, " C, Fİ İÇİN KORELASYON K.S, COFCOR:", j)),
                   std::string::npos) << l;
     }
     // Equal scales: a kPa is as long across as up.
@@ -277,7 +298,212 @@ TEST(EnvelopePlot, EnvelopesAndPointsThatCannotBeDrawnAreNoted) {
     EXPECT_EQ(withClass(els, "label", "data-column", "1").size(), 3u); // still labelled
     const auto notes = withClass(els, "note");
     ASSERT_EQ(notes.size(), 3u);
-    EXPECT_NE(notes[0]->text.find("deney 2"), std::string::npos) << notes[0]->text;
+    EXPECT_NE(notes[2]->text.find("deney 2"), std::string::npos) << notes[2]->text;
+}
+
+// Under a lateral load the stress ratio chooses the peak: test 3 of g0020 has its largest SS one
+// reading after its peak; the τ/σ panel puts the peak marker on the curve's maximum and the legend
+// names the criterion.
+TEST(TestPlot, TheStressRatioPanelShowsThePeakAtItsMaximumWhenItChoseThePeak) {
+    const ExportRun r = runWithExport(testDataPath("golden/g0020.dat"));
+    const TestSnapshot* t = nullptr;
+    for (const auto& x : r.run.tests)
+        if (x.number == 3) t = &x;
+    ASSERT_NE(t, nullptr);
+    const auto els = wellFormed(testPlotSvg(*t));
+    const auto curve = withClass(els, "curve", "data-model", "SOVERN");
+    ASSERT_EQ(curve.size(), 1u);
+    int strokes = 0;
+    const auto pts = pathPoints(curve[0]->attrs.at("d"), strokes);
+    ASSERT_EQ(pts.size(), static_cast<std::size_t>(t->readings));
+    std::size_t top = 0;
+    for (std::size_t k = 1; k < pts.size(); ++k)
+        if (pts[k].second < pts[top].second) top = k;
+    EXPECT_EQ(static_cast<int>(top) + 1, t->peak);
+    const auto peak = withClass(els, "peak", "data-model", "SOVERN");
+    ASSERT_EQ(peak.size(), 1u);
+    EXPECT_NEAR(num(*peak[0], "cx"), pts[top].first, 0.011);
+    EXPECT_NEAR(num(*peak[0], "cy"), pts[top].second, 0.011);
+    // On the shear stress the peak is not the highest point.
+    const auto ss = pathPoints(withClass(els, "curve", "data-model", "SS")[0]->attrs.at("d"), strokes);
+    EXPECT_LT(ss[static_cast<std::size_t>(t->peak)].second, ss[static_cast<std::size_t>(t->peak - 1)].second);
+    const auto criterion = withClass(els, "criterion");
+    ASSERT_EQ(criterion.size(), 1u);
+    EXPECT_EQ(criterion[0]->text, "seçen ölçüt: SOVERN = τ/σ (yanal yük var)");
+
+    // The peak values as the report's fields show them.
+    std::vector<std::string> values;
+    for (const auto* v : withClass(els, "peak-value")) values.push_back(v->text);
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0], "σ = TNSAVE = " + reportNumber(t->at("TNSAVE", t->peak), 1) + " kPa");
+    EXPECT_EQ(values[1], "τ = SS = " + reportNumber(t->at("SS", t->peak), 1) + " kPa");
+
+    // Without lateral load the load chose it (the example's tests).
+    const ExportRun ex = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");
+    EXPECT_EQ(withClass(wellFormed(testPlotSvg(ex.run.tests[0])), "criterion")[0]->text,
+              "seçen ölçüt: P, yük (yanal yük yok)");
+}
+
+// Peak and end of test at one reading: both symbols there, and the legend has the pair.
+TEST(TestPlot, PeakAndEndAtOneReadingShowBothSymbols) {
+    TestSnapshot t = syntheticTest(5, 20.0f);
+    t.peak = t.end = 4;
+    const auto els = wellFormed(testPlotSvg(t));
+    const auto peak = withClass(els, "peak", "data-model", "SS");
+    const auto end = withClass(els, "end", "data-model", "SS");
+    ASSERT_EQ(peak.size(), 1u);
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_NEAR(num(*end[0], "x") + num(*end[0], "width") / 2, num(*peak[0], "cx"), 0.011);
+    EXPECT_GT(num(*end[0], "width") / 2, num(*peak[0], "r") + 2); // the square around the circle
+    EXPECT_EQ(withClass(els, "legend-peak")[0]->text, "EN YÜKSEK DAYANIM = DENEY SONU: okuma 4");
+}
+
+// One wild reading (-26.5 mm in a 3 mm test) is drawn as an arrow at the edge and named; the
+// scale is the other readings'.
+TEST(TestPlot, AReadingFarOffTheScaleIsAnArrowAtTheEdgeAndNamed) {
+    TestSnapshot t = syntheticTest(11, 20.0f);
+    for (int i = 1; i <= 11; ++i) set(t, "UBAR", i, 0.3f * static_cast<float>(i - 1));
+    set(t, "UBAR", 6, -26.5f);
+    const auto els = wellFormed(testPlotSvg(t));
+    for (const char* model : {"SS", "SSAVP", "SSNB", "SOVERN", "VBAR"}) {
+        const auto arrows = withClass(els, "clipped", "data-model", model);
+        ASSERT_EQ(arrows.size(), 1u) << model;
+        EXPECT_EQ(arrows[0]->attrs.at("data-index"), "6");
+    }
+    const auto notes = withClass(els, "note");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->text, "Not: Okuma 6 ölçek dışında (UBAR = -26.5 mm); kenarda okla gösterildi.");
+    // The last reading (3 mm) lies in the right part of the area, not squeezed to its edge.
+    int strokes = 0;
+    const auto pts = pathPoints(withClass(els, "curve", "data-model", "SS")[0]->attrs.at("d"), strokes);
+    EXPECT_GT(pts.back().first - pts.front().first, 500.0);
+}
+
+// A long title is wrapped within the page; the plots of a run carry its provenance and the notes
+// of what cut it short.
+TEST(TestPlot, LongTitlesWrapAndTheRunsProvenanceAndNotesAreInEveryPlot) {
+    TestSnapshot t = syntheticTest(4, 20.0f);
+    t.title[0] = std::string(80, 'W');
+    t.title[1] = "ÇOK UZUN BİR İKİNCİ BAŞLIK SATIRI, YERİNDE KAMA KESME DENEYİ, KATI KİL, ALFA=35 DER.";
+    RunExport run;
+    run.provenance = {"veri/d.dat", "o.out", "1.0.0", "2007-02-09T05:46:40Z"};
+    run.notes.iterationLimit = true;
+    run.notes.screenedTests = {1, 3};
+    run.notes.inputError = "d.dat: line 9: bad";
+    const std::string svg = testPlotSvg(t, Lang::Tr, &run);
+    const auto els = wellFormed(svg);
+    const double width = num(els[0], "width");
+    for (const auto* title : withClass(els, "title")) {
+        const double size = std::stod(title->attrs.at("font-size"));
+        EXPECT_LE(num(*title, "x") + textWidth(title->text, size), width) << title->text;
+    }
+    EXPECT_GE(withClass(els, "title").size(), 4u); // 80 wide letters do not fit one line
+    std::vector<std::string> notes;
+    for (const auto* n : withClass(els, "note")) notes.push_back(n->text);
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "Not: İterasyon sınırı çalışmayı bitirdi: sonraki deneyler "
+                         "değerlendirilmedi, zarf uydurulmadı.",
+                         "Not: Yalnız denetlenen (değerlendirilmeyen) deneyler: 1, 3.",
+                         "Not: Girdi hatası çalışmayı bitirdi: d.dat: line 9: bad"}));
+    const auto footer = withClass(els, "footer");
+    ASSERT_EQ(footer.size(), 1u);
+    EXPECT_EQ(footer[0]->text,
+              "kamkes 1.0.0 · veri kütüğü: veri/d.dat · çıktı kütüğü: o.out · 2007-02-09T05:46:40Z UTC");
+    bool desc = false, meta = false;
+    for (const auto& e : els) {
+        if (e.name == "desc") desc = e.text == footer[0]->text;
+        if (e.name == "kamkes-run") {
+            meta = e.attrs.at("data-file") == "veri/d.dat" && e.attrs.at("report-file") == "o.out" &&
+                   e.attrs.at("program-version") == "1.0.0" &&
+                   e.attrs.at("run-time") == "2007-02-09T05:46:40Z";
+        }
+    }
+    EXPECT_TRUE(desc);
+    EXPECT_TRUE(meta);
+    // The envelope plot too.
+    EnvelopeSnapshot e;
+    e.testOfRow = {1, 2};
+    const auto envEls = wellFormed(envelopePlotSvg(e, Lang::Tr, &run));
+    EXPECT_EQ(withClass(envEls, "footer").size(), 1u);
+    EXPECT_EQ(withClass(envEls, "note").size(), 1u + 3); // no fit, and the three of the run
+}
+
+// The envelope plot of a run: the stress path of every collected test through all its readings,
+// open markers with the peak drawn last, labels clear of one another and of the markers, each fit
+// with n, r² and RMSE, and the warnings.
+TEST(EnvelopePlot, StressPathsOpenMarkersLabelsAndDiagnostics) {
+    const ExportRun r = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");
+    ASSERT_TRUE(r.run.envelope);
+    const EnvelopeSnapshot& e = *r.run.envelope;
+    const std::string svg = envelopePlotSvg(e, Lang::Tr, &r.run);
+    const auto els = wellFormed(svg);
+    const auto paths = withClass(els, "path");
+    ASSERT_EQ(paths.size(), e.testOfRow.size());
+    for (const auto* p : paths) {
+        const int number = std::stoi(p->attrs.at("data-test"));
+        const TestSnapshot* t = nullptr;
+        for (const auto& x : r.run.tests)
+            if (x.number == number) t = &x;
+        ASSERT_NE(t, nullptr);
+        int strokes = 0;
+        const auto pts = pathPoints(p->attrs.at("d"), strokes);
+        EXPECT_EQ(pts.size(), static_cast<std::size_t>(t->readings));
+    }
+    // Markers: open, the peak family after the end of test in the document.
+    std::size_t lastEnd = 0, firstPeak = els.size();
+    for (std::size_t k = 0; k < els.size(); ++k) {
+        const auto c = els[k].attrs.find("class");
+        if (c == els[k].attrs.end() || c->second != "point") continue;
+        EXPECT_EQ(els[k].attrs.at("fill"), "none");
+        if (els[k].attrs.at("data-column") == "4") lastEnd = k;
+        else firstPeak = std::min(firstPeak, k);
+    }
+    EXPECT_LT(lastEnd, firstPeak);
+    // Point labels: no two overlap.
+    std::vector<std::pair<double, double>> at;
+    for (const auto* l : withClass(els, "point-label")) {
+        const double x = num(*l, "x"), y = num(*l, "y"), w = textWidth(l->text, 11);
+        for (const auto& [ox, oy] : at) {
+            EXPECT_FALSE(x < ox + w && ox < x + w && y - 11 < oy && oy - 11 < y) << l->text;
+        }
+        at.emplace_back(x, y);
+    }
+    EXPECT_EQ(at.size(), 2 * e.testOfRow.size());
+    // Each fitted line: its own statistic by name, and n, r², RMSE from the diagnostics.
+    for (const char* col : {"1", "4"}) {
+        const int j = std::stoi(col);
+        const auto labels = withClass(els, "label", "data-column", col);
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_NE(labels[0]->text.find("COFORG = "), std::string::npos);
+        EXPECT_NE(labels[1]->text.find("COFCOR (r) = "), std::string::npos);
+        const auto quality = withClass(els, "quality", "data-column", col);
+        ASSERT_EQ(quality.size(), 2u);
+        EXPECT_EQ(quality[1]->text, "n = 3, r² = " + reportNumber(e.diagnostics[j].linear.r2, 4) +
+                                        ", RMSE = " + reportNumber(e.diagnostics[j].linear.rmse, 2) +
+                                        " kPa");
+        const auto warnings = withClass(els, "warning", "data-column", col);
+        ASSERT_EQ(warnings.size(), 1u); // the example's linear envelopes cut the τ axis below 0
+        EXPECT_EQ(warnings[0]->attrs.at("data-code"), "negative-cohesion");
+    }
+}
+
+TEST(EnvelopePlot, EveryWarningKindIsWrittenUnderItsFamily) {
+    EnvelopeSnapshot e = syntheticEnvelope(3);
+    e.diagnostics[1].warnings = {FitWarning::TwoPoints, FitWarning::NegativeCohesion,
+                                 FitWarning::NegativeStress, FitWarning::CloseNormalStresses};
+    for (const Lang lang : {Lang::Tr, Lang::En}) {
+        const auto els = wellFormed(envelopePlotSvg(e, lang));
+        const auto w = withClass(els, "warning", "data-column", "1");
+        ASSERT_EQ(w.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(w[k]->attrs.at("data-code"), fitWarningCode(e.diagnostics[1].warnings[k]));
+            EXPECT_NE(w[k]->text.find(std::string(fitWarningText(e.diagnostics[1].warnings[k], lang))
+                                          .substr(0, 20)),
+                      std::string::npos)
+                << w[k]->text;
+        }
+        EXPECT_TRUE(withClass(els, "warning", "data-column", "4").empty());
+    }
 }
 
 } // namespace

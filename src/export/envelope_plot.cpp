@@ -2,35 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
-#include "export/labels.h"
-#include "export/plot_frame.h"
+#include "envelope/fit_diagnostics.h"
+#include "export/fit_warning_text.h"
+#include "export/plot_run.h"
 #include "export/svg.h"
 #include "report/field.h"
 
 namespace kamkes {
 namespace {
 
-constexpr double kWidth = 1100.0;
-constexpr double kArea = 600.0; // the largest side of the plot area
+constexpr double kWidth = 1240.0;
+constexpr double kArea = 600.0; // the side of the plot area
 
 struct Family {
-    int column; // of the collected stresses
+    int column;       // of the collected stresses
     const char* name; // key of its name
     const char* colour;
 };
 
+// Lines and legend in this order; the markers in the other, so that the peak comes last, on top.
 constexpr Family kFamilies[] = {
     {1, "plot.env.peak", "#c0392b"},
     {4, "plot.env.end", "#1f5fa8"},
 };
+constexpr const char* kPathColour = "#6e6e6e";
 
-constexpr double kPi = 3.14159265358979323846;
+bool finite(float v) { return std::isfinite(v); }
 
-// The plot area with equal scales: the larger span sets the scale, the other range is extended
-// to fill the area.
-Frame equalFrame(Range xr, Range yr) {
+// A box on the page, for keeping labels off markers and one another.
+struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+} // namespace
+
+std::string reportNumber(float v, int d) {
+    std::string s = decimalField(v, 48, d);
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+Frame envelopeFrame(Range xr, Range yr) {
     const double scale = std::min(kArea / xr.span(), kArea / yr.span());
     Frame f;
     f.x = 110;
@@ -42,150 +58,312 @@ Frame equalFrame(Range xr, Range yr) {
     return f;
 }
 
-// A straight envelope as a line across the whole range of the normal stress.
-std::string straightPath(const Frame& f, double c, double slope) {
-    std::vector<PlotPoint> pts{plotPoint(f.xr.lo, c + slope * f.xr.lo),
-                               plotPoint(f.xr.hi, c + slope * f.xr.hi)};
-    return curvePath(f, pts);
-}
-
-// The power law, sampled over the positive part of the range.
-std::string powerPath(const Frame& f, double a, double b) {
+std::vector<PlotPoint> powerLawPoints(const Frame& f, float a, float b, float PI) {
     std::vector<PlotPoint> pts;
     const double lo = std::max(f.xr.lo, 0.0);
-    for (int k = 0; k <= 200; ++k) {
-        const double s = lo + (f.xr.hi - lo) * k / 200.0;
+    if (!(f.xr.hi > lo)) return pts;
+    if (b > 0.0f && f.xr.lo <= 0.0) pts.push_back(plotPoint(0.0, 0.0)); // τ → 0 as σ → 0
+    constexpr int kSteps = 200;
+    for (int k = 0; k <= kSteps; ++k) {
+        // Squared spacing: the first step is 1/40000 of the range.
+        const double u = static_cast<double>(k) / kSteps;
+        const double s = lo + (f.xr.hi - lo) * u * u;
         if (s <= 0.0) continue;
-        double t = a * std::pow(s, b);
+        double t = envelopeTau({EnvelopeKind::Power, a, b}, static_cast<float>(s), PI);
         // Far outside the area only the direction matters; keep the numbers small.
         t = std::clamp(t, f.yr.lo - 10.0 * f.yr.span(), f.yr.hi + 10.0 * f.yr.span());
         pts.push_back(plotPoint(s, t));
     }
-    return curvePath(f, pts);
+    return pts;
 }
 
-bool finite(float v) { return std::isfinite(v); }
+namespace {
+
+class EnvelopePlot {
+public:
+    EnvelopePlot(const EnvelopeSnapshot& e, Lang lang, const RunExport* run)
+        : e_(e), lang_(lang), run_(run), n_(static_cast<int>(e.testOfRow.size())),
+          svg_(kWidth, kWidth, label("plot.env.docTitle", lang)) {}
+
+    std::string draw();
+
+private:
+    const TestSnapshot* test(int number) const;
+    Frame frame() const;
+    void paths(const Frame& f);
+    void envelopes(const Frame& f, const Family& fam, double& ly);
+    void points(const Frame& f, const Family& fam);
+    void pointLabels(const Frame& f);
+
+    const EnvelopeSnapshot& e_;
+    Lang lang_;
+    const RunExport* run_;
+    int n_;
+    SvgDoc svg_;
+    std::vector<std::string> notes_;
+    struct Label {
+        double x, y;
+        std::string text;
+        std::string colour;
+        int column;
+    };
+    std::vector<Label> labels_;
+    std::vector<Box> markers_;
+};
+
+const TestSnapshot* EnvelopePlot::test(int number) const {
+    if (!run_) return nullptr;
+    for (const auto& t : run_->tests)
+        if (t.number == number && t.envelopeRow > 0) return &t;
+    return nullptr;
+}
+
+// Every point, and the bulk of the stress paths, on one scale.
+Frame EnvelopePlot::frame() const {
+    std::vector<double> sig, tau, pathSig, pathTau;
+    for (const auto& fam : kFamilies) {
+        for (int i = 1; i <= n_; ++i) {
+            sig.push_back(e_.SIGTST[i][fam.column]);
+            tau.push_back(e_.TAUTST[i][fam.column]);
+        }
+    }
+    for (int number : e_.testOfRow) {
+        if (const TestSnapshot* t = test(number)) {
+            for (int i = 1; i <= t->readings; ++i) {
+                pathSig.push_back(t->at("TNSAVE", i));
+                pathTau.push_back(t->at("SS", i));
+            }
+        }
+    }
+    Range xr = dataRange(sig, 0.0, 0.08), yr = dataRange(tau, 0.0, 0.08);
+    if (!pathSig.empty()) {
+        std::vector<double> allSig = sig, allTau = tau;
+        allSig.insert(allSig.end(), pathSig.begin(), pathSig.end());
+        allTau.insert(allTau.end(), pathTau.begin(), pathTau.end());
+        xr = joined(xr, bulkRange(allSig, 0.0, 0.08));
+        yr = joined(yr, bulkRange(allTau, 0.0, 0.08));
+    }
+    return envelopeFrame(xr, yr);
+}
+
+// The stress path of each collected test: τ against σ on the true shear plane at every reading.
+void EnvelopePlot::paths(const Frame& f) {
+    for (int number : e_.testOfRow) {
+        const TestSnapshot* t = test(number);
+        if (!t) continue;
+        std::vector<PlotPoint> pts;
+        int off = 0;
+        const std::string data = " data-test=\"" + std::to_string(number) + "\"";
+        for (int i = 1; i <= t->readings; ++i) {
+            pts.push_back(plotPoint(t->at("TNSAVE", i), t->at("SS", i)));
+            const auto& p = pts.back();
+            if (p && !(f.xr.holds(p->first) && f.yr.holds(p->second))) {
+                ++off;
+                edgeArrow(svg_, f, p->first, p->second,
+                          "class=\"clipped\"" + data + " fill=\"" + kPathColour + "\"");
+            }
+        }
+        svg_.raw("<path class=\"path\"" + data + " d=\"" + curvePath(f, pts) +
+                 "\" fill=\"none\" stroke=\"" + kPathColour +
+                 "\" stroke-width=\"1\" stroke-linejoin=\"round\" clip-path=\"url(#plot)\"/>\n");
+        if (off > 0) {
+            notes_.push_back(label("plot.env.clipped", lang_,
+                                   {label("plot.env.path", lang_), std::to_string(number),
+                                    std::to_string(off)}));
+        }
+    }
+}
+
+// The envelopes of one family with their legend: parameters, the statistic by name, n, r², RMSE,
+// and the warnings of the points.
+void EnvelopePlot::envelopes(const Frame& f, const Family& fam, double& ly) {
+    const int j = fam.column;
+    const EnvelopeFits& fit = e_.fits[j];
+    const EnvelopeDiagnostics& d = e_.diagnostics[j];
+    const std::string col = fam.colour;
+    const std::string data = " data-column=\"" + std::to_string(j) + "\"";
+    const std::string_view famName = label(fam.name, lang_);
+    const double lx = f.x + f.w + 30, tx = lx + 36, wrapW = kWidth - tx - 10;
+    svg_.text(lx, ly, famName, "font-size=\"13\" font-weight=\"bold\" fill=\"" + col + "\"");
+    ly += 20;
+    // The peak lines wider and lighter, so that an end-of-test line on top leaves them seen.
+    const std::string sample = " stroke=\"" + col + "\"" +
+                               (j == 1 ? " stroke-width=\"4\" stroke-opacity=\"0.55\""
+                                       : " stroke-width=\"1.6\"");
+    if (j == 1) svg_.circle(lx + 14, ly - 4, 5.5, "fill=\"none\" stroke=\"" + col + "\" stroke-width=\"2\"");
+    else svg_.rect(lx + 8, ly - 10, 12, 12, "fill=\"none\" stroke=\"" + col + "\" stroke-width=\"2\"");
+    svg_.text(tx, ly, label("plot.env.measured", lang_), "font-size=\"12\"");
+    ly += 22;
+
+    struct Env {
+        bool fitted;
+        bool drawable;
+        const char* kind;
+        const char* title; // key
+        const char* dash;
+        EnvelopeLine line;
+        std::string text;
+        FitQuality quality;
+    };
+    const Env envs[] = {
+        {e_.origin, finite(fit.PHI), "origin", "plot.env.origin", "9 5",
+         {EnvelopeKind::Origin, fit.PHI, 0.0f},
+         label("plot.env.originLabel", lang_, {reportNumber(fit.PHI, 3), reportNumber(fit.COFORG, 6)}),
+         d.origin},
+        {e_.linear, finite(fit.PHILRG) && finite(fit.COHESN), "linear", "plot.env.linear", "",
+         {EnvelopeKind::Linear, fit.COHESN, fit.PHILRG},
+         label("plot.env.linearLabel", lang_,
+               {reportNumber(fit.COHESN, 3), reportNumber(fit.PHILRG, 3), reportNumber(fit.COFCOR, 6)}),
+         d.linear},
+        {e_.power, finite(fit.ACONST) && finite(fit.BEXPNT), "power", "plot.env.power", "3 4",
+         {EnvelopeKind::Power, fit.ACONST, fit.BEXPNT},
+         label("plot.env.powerLabel", lang_,
+               {reportNumber(fit.ACONST, 4), reportNumber(fit.BEXPNT, 4), reportNumber(fit.COFPOW, 6)}),
+         d.power},
+    };
+    for (const auto& env : envs) {
+        if (!env.fitted) continue;
+        const std::string dash = *env.dash ? std::string(" stroke-dasharray=\"") + env.dash + "\"" : "";
+        std::vector<PlotPoint> pts;
+        if (env.drawable) {
+            if (env.line.kind == EnvelopeKind::Power) {
+                pts = powerLawPoints(f, env.line.a, env.line.b, e_.PI);
+            } else {
+                for (double s : {f.xr.lo, f.xr.hi})
+                    pts.push_back(plotPoint(s, envelopeTau(env.line, static_cast<float>(s), e_.PI)));
+            }
+        }
+        const std::string path = curvePath(f, pts);
+        if (!path.empty()) {
+            svg_.raw("<path class=\"envelope\" data-kind=\"" + std::string(env.kind) + "\"" + data +
+                     " d=\"" + path + "\" fill=\"none\"" + sample + dash +
+                     " clip-path=\"url(#plot)\"/>\n");
+        } else {
+            notes_.push_back(label("plot.env.lineLost", lang_, {famName, label(env.title, lang_)}));
+        }
+        svg_.line(lx, ly - 4, lx + 28, ly - 4, sample.substr(1) + dash);
+        const std::string attrs = "data-kind=\"" + std::string(env.kind) + "\"" + data + " font-size=\"12\"";
+        const auto lines = wrapText(env.text, wrapW, 12);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            svg_.text(tx, ly, lines[k], (k == 0 ? "class=\"label\" " : "class=\"label-more\" ") + attrs);
+            ly += 16;
+        }
+        svg_.text(tx, ly,
+                  label("plot.env.quality", lang_,
+                        {std::to_string(env.quality.n), reportNumber(env.quality.r2, 4),
+                         reportNumber(env.quality.rmse, 2)}),
+                  "class=\"quality\" " + attrs + " fill=\"#444444\"");
+        ly += 22;
+    }
+    for (FitWarning w : d.warnings) {
+        const std::string text = label("plot.env.warning", lang_, {fitWarningText(w, lang_)});
+        bool first = true;
+        for (const auto& l : wrapText(text, wrapW + 36, 12)) {
+            svg_.text(lx, ly, l,
+                      std::string(first ? "class=\"warning\" data-code=\"" + std::string(fitWarningCode(w)) + "\"" : "class=\"warning-more\"") +
+                          data + " font-size=\"12\" fill=\"#a04000\"");
+            first = false;
+            ly += 16;
+        }
+    }
+    ly += 18;
+}
+
+// Open markers, so that a point under another stays seen; the peak family comes last.
+void EnvelopePlot::points(const Frame& f, const Family& fam) {
+    const int j = fam.column;
+    const std::string col = fam.colour;
+    const std::string data = " data-column=\"" + std::to_string(j) + "\"";
+    std::string lost;
+    for (int i = 1; i <= n_; ++i) {
+        const auto p = plotPoint(e_.SIGTST[i][j], e_.TAUTST[i][j]);
+        const std::string test = std::to_string(e_.testOfRow[static_cast<std::size_t>(i - 1)]);
+        if (!p) {
+            lost += (lost.empty() ? "" : ", ") + test;
+            continue;
+        }
+        const double px = f.px(p->first), py = f.py(p->second);
+        const std::string attrs = "class=\"point\"" + data + " data-test=\"" + test +
+                                  "\" stroke=\"" + col + "\" stroke-width=\"2\" fill=\"none\"";
+        if (j == 1) svg_.circle(px, py, 5.5, attrs);
+        else svg_.rect(px - 6, py - 6, 12, 12, attrs);
+        markers_.push_back({px - 7, py - 7, px + 7, py + 7});
+        labels_.push_back({px, py, test, col, j});
+    }
+    if (!lost.empty()) notes_.push_back(label("plot.env.pointsLost", lang_, {label(fam.name, lang_), lost}));
+}
+
+// Each label at the first of eight places around its point that meets no marker and no label
+// placed before it (the first place when every one does).
+void EnvelopePlot::pointLabels(const Frame& f) {
+    constexpr double kFont = 11.0, kGap = 8.0;
+    std::vector<Box> taken = markers_;
+    for (const auto& l : labels_) {
+        const double w = textWidth(l.text, kFont), h = kFont;
+        // Anchor offsets (left edge, baseline) relative to the point.
+        const std::pair<double, double> places[] = {
+            {kGap, -kGap},          {-kGap - w, -kGap},     {kGap, kGap + h},
+            {-kGap - w, kGap + h},  {kGap + 2, h / 2 - 1},  {-kGap - 2 - w, h / 2 - 1},
+            {-w / 2, -kGap - 3},    {-w / 2, kGap + h + 3},
+        };
+        std::size_t pick = 0;
+        for (std::size_t k = 0; k < std::size(places); ++k) {
+            const Box b{l.x + places[k].first, l.y + places[k].second - h, l.x + places[k].first + w,
+                        l.y + places[k].second + 2};
+            const bool inside = b.x0 >= f.x && b.x1 <= f.x + f.w && b.y0 >= f.y && b.y1 <= f.y + f.h;
+            const bool free = std::none_of(taken.begin(), taken.end(),
+                                           [&](const Box& o) { return o.meets(b); });
+            if (inside && free) {
+                pick = k;
+                break;
+            }
+        }
+        const double x = l.x + places[pick].first, y = l.y + places[pick].second;
+        taken.push_back({x, y - h, x + w, y + 2});
+        svg_.text(x, y, l.text,
+                  "class=\"point-label\" data-column=\"" + std::to_string(l.column) +
+                      "\" font-size=\"11\" fill=\"" + l.colour + "\"");
+    }
+}
+
+std::string EnvelopePlot::draw() {
+    double y = 34;
+    for (const auto& line :
+         wrapText(label("plot.env.heading", lang_, {std::to_string(n_)}), kWidth - 80, 17)) {
+        svg_.text(40, y, line, "class=\"title\" font-size=\"17\" font-weight=\"bold\"");
+        y += 22;
+    }
+    Frame f = frame();
+    f.y = std::max(f.y, y + 20);
+    drawAxes(svg_, f, label("plot.env.axis.sigma", lang_), label("plot.env.axis.tau", lang_),
+             "plot", 8, 8);
+
+    double ly = f.y + 20;
+    for (const auto& fam : kFamilies) envelopes(f, fam, ly);
+    paths(f); // thin, over the envelopes, under the markers
+    if (run_) {
+        svg_.line(f.x + f.w + 30, ly - 4, f.x + f.w + 58, ly - 4,
+                  "stroke=\"" + std::string(kPathColour) + "\" stroke-width=\"1\"");
+        svg_.text(f.x + f.w + 66, ly, label("plot.env.path", lang_), "font-size=\"12\"");
+        ly += 22;
+    }
+    for (auto fam = std::rbegin(kFamilies); fam != std::rend(kFamilies); ++fam) points(f, *fam);
+    pointLabels(f);
+    if (!e_.origin && !e_.linear && !e_.power) notes_.emplace_back(label("plot.env.noFit", lang_));
+    if (run_) {
+        const auto runNotes = runNoteTexts(run_->notes, lang_);
+        notes_.insert(notes_.end(), runNotes.begin(), runNotes.end());
+    }
+    y = drawNotes(svg_, notes_, std::max(f.y + f.h + 70, ly + 10), kWidth - 80, lang_);
+    if (run_) y = drawProvenance(svg_, run_->provenance, y + 8, kWidth - 80, lang_);
+    svg_.resize(kWidth, y + 4);
+    return svg_.str();
+}
 
 } // namespace
 
-std::string reportNumber(float v, int d) {
-    std::string s = decimalField(v, 48, d);
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
-}
-
-std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang) {
-    const int n = static_cast<int>(e.testOfRow.size());
-    SvgDoc svg(kWidth, kWidth, label("plot.env.docTitle", lang));
-    svg.text(40, 34, label("plot.env.heading", lang, {std::to_string(n)}),
-             "font-size=\"17\" font-weight=\"bold\"");
-
-    std::vector<double> sig, tau;
-    for (const auto& fam : kFamilies) {
-        for (int i = 1; i <= n; ++i) {
-            sig.push_back(e.SIGTST[i][fam.column]);
-            tau.push_back(e.TAUTST[i][fam.column]);
-        }
-    }
-    const Frame f = equalFrame(dataRange(sig, 0.0, 0.08), dataRange(tau, 0.0, 0.08));
-    drawAxes(svg, f, label("plot.env.axis.sigma", lang), label("plot.env.axis.tau", lang), "plot", 8,
-             8);
-
-    std::vector<std::string> notes;
-    double ly = 110;
-    const double lx = f.x + f.w + 30;
-    for (const auto& fam : kFamilies) {
-        const std::string col = fam.colour;
-        const int j = fam.column;
-        const EnvelopeFits& fit = e.fits[j];
-        const std::string data = " data-column=\"" + std::to_string(j) + "\"";
-        const std::string_view famName = label(fam.name, lang);
-        svg.text(lx, ly, famName, "font-size=\"13\" font-weight=\"bold\" fill=\"" + col + "\"");
-        ly += 20;
-
-        // Points.
-        std::string lost;
-        for (int i = 1; i <= n; ++i) {
-            const auto p = plotPoint(e.SIGTST[i][j], e.TAUTST[i][j]);
-            const std::string test = std::to_string(e.testOfRow[static_cast<std::size_t>(i - 1)]);
-            if (!p) {
-                lost += (lost.empty() ? "" : ", ") + test;
-                continue;
-            }
-            const double px = f.px(p->first), py = f.py(p->second);
-            const std::string attrs = "class=\"point\"" + data + " data-test=\"" + test +
-                                      "\" stroke=\"" + col + "\" stroke-width=\"2\"";
-            if (j == 1) svg.circle(px, py, 5, attrs + " fill=\"" + col + "\"");
-            else svg.rect(px - 5, py - 5, 10, 10, attrs + " fill=\"white\"");
-            // Peak labels above left of their point, end-of-test labels below right.
-            if (j == 1) svg.text(px - 8, py - 8, test, "text-anchor=\"end\" font-size=\"11\" fill=\"" + col + "\"");
-            else svg.text(px + 8, py + 16, test, "font-size=\"11\" fill=\"" + col + "\"");
-        }
-        if (!lost.empty()) {
-            notes.push_back(label("plot.env.pointsLost", lang, {famName, lost}));
-        }
-        // The peak lines wider and lighter, so that an end-of-test line on top leaves them seen.
-        const std::string sample = " stroke=\"" + col + "\"" +
-                                   (j == 1 ? " stroke-width=\"4\" stroke-opacity=\"0.55\""
-                                           : " stroke-width=\"1.6\"");
-        if (j == 1) svg.circle(lx + 14, ly - 4, 5, "fill=\"" + col + "\"" + sample);
-        else svg.rect(lx + 9, ly - 9, 10, 10, "fill=\"white\"" + sample);
-        svg.text(lx + 36, ly, label("plot.env.measured", lang), "font-size=\"12\"");
-        ly += 22;
-
-        // Envelopes.
-        struct Env {
-            bool fitted;
-            bool drawable;
-            const char* kind;
-            const char* title; // key
-            const char* dash;
-            std::string path;
-            std::string label;
-        };
-        const double tanPhi = std::tan(static_cast<double>(fit.PHI) * kPi / 180.0);
-        const double tanLrg = std::tan(static_cast<double>(fit.PHILRG) * kPi / 180.0);
-        const Env envs[] = {
-            {e.origin, finite(fit.PHI), "origin", "plot.env.origin", "9 5",
-             e.origin ? straightPath(f, 0.0, tanPhi) : "",
-             "c = 0: φ = " + reportNumber(fit.PHI, 3) + "°, R = " + reportNumber(fit.COFORG, 6)},
-            {e.linear, finite(fit.PHILRG) && finite(fit.COHESN), "linear", "plot.env.linear", "",
-             e.linear ? straightPath(f, fit.COHESN, tanLrg) : "",
-             "c = " + reportNumber(fit.COHESN, 3) + " kPa, φ = " + reportNumber(fit.PHILRG, 3) +
-                 "°, R = " + reportNumber(fit.COFCOR, 6)},
-            {e.power, finite(fit.ACONST) && finite(fit.BEXPNT), "power", "plot.env.power", "3 4",
-             e.power ? powerPath(f, fit.ACONST, fit.BEXPNT) : "",
-             "τ = a·σ^b: a = " + reportNumber(fit.ACONST, 4) + ", b = " +
-                 reportNumber(fit.BEXPNT, 4) + ", R = " + reportNumber(fit.COFPOW, 6)},
-        };
-        for (const auto& env : envs) {
-            if (!env.fitted) continue;
-            const std::string dash =
-                *env.dash ? std::string(" stroke-dasharray=\"") + env.dash + "\"" : "";
-            if (env.drawable && !env.path.empty()) {
-                svg.raw("<path class=\"envelope\" data-kind=\"" + std::string(env.kind) + "\"" +
-                        data + " d=\"" + env.path + "\" fill=\"none\"" + sample + dash +
-                        " clip-path=\"url(#plot)\"/>\n");
-            } else {
-                notes.push_back(label("plot.env.lineLost", lang, {famName, label(env.title, lang)}));
-            }
-            svg.line(lx, ly - 4, lx + 28, ly - 4, sample.substr(1) + dash);
-            svg.text(lx + 36, ly, env.label,
-                     "class=\"label\" data-kind=\"" + std::string(env.kind) + "\"" + data +
-                         " font-size=\"12\"");
-            ly += 20;
-        }
-        ly += 16;
-    }
-    if (!e.origin && !e.linear && !e.power) notes.emplace_back(label("plot.env.noFit", lang));
-
-    double ny = f.y + f.h + 70;
-    for (const auto& note : notes) {
-        svg.text(40, ny, label("plot.note", lang, {note}), "class=\"note\" font-size=\"12\" fill=\"#a04000\"");
-        ny += 16;
-    }
-    svg.resize(kWidth, std::max(ny, ly) + 10);
-    return svg.str();
+std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang, const RunExport* run) {
+    return EnvelopePlot(e, lang, run).draw();
 }
 
 } // namespace kamkes

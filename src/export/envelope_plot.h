@@ -1,18 +1,30 @@
-// The plot of the failure envelopes: the collected stresses on the true shear plane at peak and
-// at the end of test, with the envelopes the run fitted through them, on equal scales.
+// The plot of the failure envelopes on the true shear plane: the stress path of every collected
+// test, its peak and end-of-test stresses, and the envelopes the run fitted through them, each
+// with its parameters, its statistic by name, n, r², RMSE and its warnings, on equal scales.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "export/labels.h"
+#include "export/plot_frame.h"
 #include "export/run_export.h"
 
 namespace kamkes {
 
-// A complete SVG document (UTF-8).
-std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang = Lang::Tr);
+// A complete SVG document (UTF-8). With the run: the stress paths of the collected tests, the
+// provenance (a <desc>, metadata and a footer line) and the notes of what cut the run short.
+std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang = Lang::Tr,
+                            const RunExport* run = nullptr);
 
 // A value as the report prints it with d decimals, without the blanks of its field.
 std::string reportNumber(float v, int d);
+
+// The plot area of the envelopes: square, with one scale on both axes, holding both ranges.
+Frame envelopeFrame(Range sigma, Range tau);
+
+// The points of the power law τ = a·σ^b drawn across the positive normal stresses of the frame,
+// closer together near σ = 0 where the curve bends most (from the origin when b > 0).
+std::vector<PlotPoint> powerLawPoints(const Frame& f, float a, float b, float PI);
 
 } // namespace kamkes

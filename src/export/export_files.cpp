@@ -78,8 +78,8 @@ NamedFiles csvFiles(const RunExport& run, Lang lang) {
 
 NamedFiles plotFiles(const RunExport& run, Lang lang) {
     NamedFiles files;
-    for (const auto& t : run.tests) files.emplace_back(testPlotName(t.number), testPlotSvg(t, lang));
-    if (run.envelope) files.emplace_back(kEnvelopePlotName, envelopePlotSvg(*run.envelope, lang));
+    for (const auto& t : run.tests) files.emplace_back(testPlotName(t.number), testPlotSvg(t, lang, &run));
+    if (run.envelope) files.emplace_back(kEnvelopePlotName, envelopePlotSvg(*run.envelope, lang, &run));
     return files;
 }
 

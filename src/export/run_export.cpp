@@ -1,6 +1,7 @@
 #include "export/run_export.h"
 
 #include "envelope/envelope_choice.h"
+#include "envelope/friction_angle.h"
 #include "report/table_catalogue.h"
 #include "report/text_encoding.h"
 
@@ -8,6 +9,10 @@ namespace kamkes {
 
 float TestSnapshot::at(std::string_view name, int i) const {
     return rows.at(static_cast<std::size_t>(i - 1)).at(static_cast<std::size_t>(readingColumnIndex(name))).value;
+}
+
+float TestSnapshot::frictionAngle(int i) const {
+    return kamkes::frictionAngle(at("SS", i), at("TNSAVE", i), PI);
 }
 
 std::string titleUtf8(const std::string& raw) {
@@ -76,6 +81,7 @@ void ExportCollector::testEvaluated(const TestRecord& r) {
         row.reserve(columns.size());
         for (const auto& c : columns) row.push_back({readingValue(c, r, i), readingShown(c, r, i)});
         t.rows.push_back(std::move(row));
+        t.lateral.push_back(r.QRDG[i] != 0.0f);
     }
     run_.tests.push_back(std::move(t));
 }

@@ -41,9 +41,14 @@ struct TestSnapshot {
     float PAROUT = 0.0f;              // which tables the report shows for the test
     float PI = 0.0f;
     std::vector<std::vector<ReadingCell>> rows; // [reading - 1][column of readingColumns()]
+    std::vector<char> lateral; // [reading - 1]: QRDG not zero, the peak search compares SOVERN
 
     // The value of a named quantity at reading i (1-based).
     float at(std::string_view name, int i) const;
+
+    // Angle of the stress ratio on the true shear plane at reading i, in degrees, as the envelope
+    // analysis takes it.
+    float frictionAngle(int i) const;
 };
 
 // A test that was not evaluated to its end: its number, title and readings.

@@ -44,6 +44,13 @@ void SvgDoc::resize(double width, double height) {
     height_ = height;
 }
 
+void SvgDoc::describe(std::string_view desc, std::string_view name,
+                      const std::vector<std::pair<std::string, std::string>>& attrs) {
+    head_ = "<desc>" + xmlEscape(desc) + "</desc>\n<metadata><" + std::string(name);
+    for (const auto& [key, value] : attrs) head_ += " " + key + "=\"" + xmlEscape(value) + "\"";
+    head_ += "/></metadata>\n";
+}
+
 SvgDoc& SvgDoc::raw(std::string_view markup) {
     body_ += markup;
     return *this;
@@ -86,6 +93,7 @@ std::string SvgDoc::str() const {
            "\" viewBox=\"0 0 " + w + " " + h +
            "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\" font-size=\"13\">\n";
     doc += "<title>" + xmlEscape(title_) + "</title>\n";
+    doc += head_;
     doc += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"white\"/>\n";
     doc += body_;
     doc += "</svg>\n";

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kamkes {
 
@@ -20,6 +22,11 @@ public:
     // Changes the size of the page (when the content decides it).
     void resize(double width, double height);
 
+    // A <desc> of the document and, in its <metadata>, one element `name` with the attributes
+    // (pairs of name and text) for programs that read the file.
+    void describe(std::string_view desc, std::string_view name,
+                  const std::vector<std::pair<std::string, std::string>>& attrs);
+
     // Appends raw markup built by the caller (already escaped).
     SvgDoc& raw(std::string_view markup);
     SvgDoc& text(double x, double y, std::string_view utf8, std::string_view attrs = "");
@@ -33,6 +40,7 @@ public:
 private:
     double width_, height_;
     std::string title_;
+    std::string head_; // desc and metadata
     std::string body_;
 };
 

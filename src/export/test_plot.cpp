@@ -1,36 +1,40 @@
 #include "export/test_plot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "export/envelope_plot.h"
 #include "export/labels.h"
 #include "export/plot_frame.h"
+#include "export/plot_run.h"
 #include "export/svg.h"
 
 namespace kamkes {
 namespace {
 
-constexpr double kWidth = 1050.0;
-constexpr double kHeight = 870.0; // without notes
+constexpr double kWidth = 1100.0;
+constexpr double kPanelX = 110.0, kPanelW = 600.0;
+constexpr double kLegendX = 735.0;
 
-struct Model {
-    const char* name;
-    const char* label; // key of the legend text
+struct Curve {
+    const char* name;   // quantity against UBAR
+    const char* label;  // key of the legend text
     const char* colour;
-    const char* dash; // curves that often lie on one another are told apart by their strokes
+    const char* dash;   // curves that often lie on one another are told apart by their strokes
+    double width;
+    int decimals;       // as the report prints the quantity
+    const char* unit;
 };
 
-constexpr Model kModels[] = {
-    {"SS", "plot.model.SS", "#c0392b", ""},
-    {"SSAVP", "plot.model.SSAVP", "#1f5fa8", ""},
-    {"SSNB", "plot.model.SSNB", "#1e8449", "7 5"},
+// Drawn in this order: SS, the true plane the envelopes use, last and strongest.
+constexpr Curve kShear[] = {
+    {"SSNB", "plot.model.SSNB", "#52a56b", "7 5", 1.5, 1, "kPa"},
+    {"SSAVP", "plot.model.SSAVP", "#5b86c4", "", 1.5, 1, "kPa"},
+    {"SS", "plot.model.SS", "#c0392b", "", 2.8, 1, "kPa"},
 };
-constexpr const char* kDilatancyColour = "#6c3483";
-
-std::vector<PlotPoint> curve(const TestSnapshot& t, const char* y) {
-    std::vector<PlotPoint> pts;
-    for (int i = 1; i <= t.readings; ++i) pts.push_back(plotPoint(t.at("UBAR", i), t.at(y, i)));
-    return pts;
-}
+constexpr Curve kRatio{"SOVERN", "plot.model.SOVERN", "#b9770e", "", 2.2, 3, ""};
+constexpr Curve kDilatancy{"VBAR", "plot.model.VBAR", "#6c3483", "", 2.0, 1, "mm"};
 
 std::vector<double> values(const TestSnapshot& t, const char* name) {
     std::vector<double> v;
@@ -38,122 +42,287 @@ std::vector<double> values(const TestSnapshot& t, const char* name) {
     return v;
 }
 
-int missing(const std::vector<PlotPoint>& pts) {
-    int n = 0;
-    for (const auto& p : pts) n += p ? 0 : 1;
-    return n;
-}
-
-// The peak (filled circle) and end-of-test (open square) marks of one curve.
-void marks(SvgDoc& svg, const Frame& f, const std::vector<PlotPoint>& pts, const TestSnapshot& t,
-           const char* model, const char* colour) {
-    const std::string common =
-        "data-model=\"" + std::string(model) + "\" stroke=\"" + colour + "\" stroke-width=\"2\"";
-    if (t.peak >= 1 && t.peak <= t.readings) {
-        if (const auto& p = pts[static_cast<std::size_t>(t.peak - 1)]) {
-            svg.circle(f.px(p->first), f.py(p->second), 5.5,
-                       "class=\"peak\" fill=\"" + std::string(colour) + "\" " + common);
-        }
-    }
-    if (t.end >= 1 && t.end <= t.readings) {
-        if (const auto& p = pts[static_cast<std::size_t>(t.end - 1)]) {
-            svg.rect(f.px(p->first) - 6, f.py(p->second) - 6, 12, 12,
-                     "class=\"end\" fill=\"none\" " + common);
-        }
-    }
-}
-
 std::string dashAttr(const char* dash) {
     return *dash ? std::string(" stroke-dasharray=\"") + dash + "\"" : std::string();
 }
 
-void drawCurve(SvgDoc& svg, const Frame& f, const std::vector<PlotPoint>& pts, const char* model,
-               const char* colour, const char* dash, const char* clip) {
-    svg.raw("<path class=\"curve\" data-model=\"" + std::string(model) + "\" d=\"" +
-            curvePath(f, pts) + "\" fill=\"none\" stroke=\"" + colour +
-            "\" stroke-width=\"2\" stroke-linejoin=\"round\"" + dashAttr(dash) +
-            " clip-path=\"url(#" + clip + ")\"/>\n");
+bool validReading(const TestSnapshot& t, int i) { return i >= 1 && i <= t.readings; }
+
+// Which criterion chose the peak reading: the load P at readings without lateral load, the stress
+// ratio SOVERN at readings with one (the search compares from the second reading on).
+const char* criterionKey(const TestSnapshot& t) {
+    bool ratio = false, load = false;
+    for (int i = 2; i <= t.readings; ++i) {
+        const bool lateral = static_cast<std::size_t>(i - 1) < t.lateral.size() &&
+                             t.lateral[static_cast<std::size_t>(i - 1)];
+        (lateral ? ratio : load) = true;
+    }
+    if (ratio && load) return "plot.criterion.mixed";
+    return ratio ? "plot.criterion.ratio" : "plot.criterion.load";
 }
 
-void legendLine(SvgDoc& svg, double x, double y, const char* colour, const char* dash,
-                const std::string& label) {
+// Readings off the scale of a panel, with the quantity and its value, for the notes.
+struct Clipped {
+    int reading;
+    std::string what;
+};
+
+std::string docTitle(const TestSnapshot& t, Lang lang) {
+    return label("plot.test.heading", lang, {std::to_string(t.number)}) +
+           (t.title[0].empty() ? "" : ": " + t.title[0]);
+}
+
+class TestPlot {
+public:
+    TestPlot(const TestSnapshot& t, Lang lang) : t_(t), lang_(lang), svg_(kWidth, 100, docTitle(t, lang)) {}
+
+    std::string draw(const RunExport* run);
+
+private:
+    double titles(double y);
+    Frame panel(double y, double h, const char* titleKey, const std::vector<const char*>& curves,
+                Range xr, const char* yTitleKey, int yTicks, const char* clip);
+    void curve(const Frame& f, const Curve& c, const char* clip);
+    double legend(double y);
+    void lostNote(const char* name);
+
+    const TestSnapshot& t_;
+    Lang lang_;
+    SvgDoc svg_;
+    std::vector<std::string> notes_;
+    std::vector<Clipped> clipped_;
+};
+
+double TestPlot::titles(double y) {
+    const std::string heading = label("plot.test.heading", lang_, {std::to_string(t_.number)});
+    const std::string first = heading + (t_.title[0].empty() ? "" : " — " + t_.title[0]);
+    for (const auto& line : wrapText(first, kWidth - 80, 17)) {
+        svg_.text(40, y, line, "class=\"title\" font-size=\"17\" font-weight=\"bold\"");
+        y += 22;
+    }
+    for (int k = 1; k < 3; ++k) {
+        if (t_.title[k].empty()) continue;
+        for (const auto& line : wrapText(t_.title[k], kWidth - 80, 13)) {
+            svg_.text(40, y, line, "class=\"title\" font-size=\"13\"");
+            y += 18;
+        }
+    }
+    return y;
+}
+
+Frame TestPlot::panel(double y, double h, const char* titleKey,
+                      const std::vector<const char*>& curves, Range xr, const char* yTitleKey,
+                      int yTicks, const char* clip) {
+    std::vector<double> ys;
+    for (const char* c : curves) {
+        const auto v = values(t_, c);
+        ys.insert(ys.end(), v.begin(), v.end());
+    }
+    Frame f{kPanelX, y + 12, kPanelW, h, xr, bulkRange(ys, 0.0, 0.05)};
+    // The peak and the end of test stay on the scale whatever the bulk.
+    std::vector<double> keep;
+    for (const auto& c : curves) {
+        for (int i : {t_.peak, t_.end})
+            if (validReading(t_, i)) keep.push_back(t_.at(c, i));
+    }
+    f.yr = joined(f.yr, dataRange(keep, 0.0, 0.05));
+    svg_.text(f.x, y, label(titleKey, lang_), "font-size=\"14\" font-weight=\"bold\"");
+    drawAxes(svg_, f, label("plot.axis.ubar", lang_), label(yTitleKey, lang_), clip, 8, yTicks);
+    return f;
+}
+
+void TestPlot::curve(const Frame& f, const Curve& c, const char* clip) {
+    std::vector<PlotPoint> pts;
+    for (int i = 1; i <= t_.readings; ++i) pts.push_back(plotPoint(t_.at("UBAR", i), t_.at(c.name, i)));
+    const std::string model = std::string("data-model=\"") + c.name + "\"";
+    const std::string colour = c.colour;
+    svg_.raw("<path class=\"curve\" " + model + " d=\"" + curvePath(f, pts) +
+             "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + svgNum(c.width) +
+             "\" stroke-linejoin=\"round\"" + dashAttr(c.dash) + " clip-path=\"url(#" + clip +
+             ")\"/>\n");
+    // Every reading marked, so that a test of few readings does not pass for a smooth curve; a
+    // reading off the scale as an arrow at the edge.
+    for (int i = 1; i <= t_.readings; ++i) {
+        const auto& p = pts[static_cast<std::size_t>(i - 1)];
+        if (!p) continue;
+        if (f.xr.holds(p->first) && f.yr.holds(p->second)) {
+            svg_.circle(f.px(p->first), f.py(p->second), c.width + 1.0,
+                        "class=\"mark\" " + model + " fill=\"" + colour + "\"");
+            continue;
+        }
+        edgeArrow(svg_, f, p->first, p->second,
+                  "class=\"clipped\" " + model + " data-index=\"" + std::to_string(i) +
+                      "\" fill=\"" + colour + "\"");
+        std::string what;
+        if (!f.xr.holds(p->first)) what = "UBAR = " + reportNumber(t_.at("UBAR", i), 1) + " mm";
+        if (!f.yr.holds(p->second)) {
+            if (!what.empty()) what += ", ";
+            what += std::string(c.name) + " = " + reportNumber(static_cast<float>(p->second), c.decimals);
+            if (*c.unit) what += std::string(" ") + c.unit;
+        }
+        clipped_.push_back({i, what});
+    }
+    // The peak (filled circle) and the end of test (open square) on top; at one reading both.
+    const std::string common = model + " stroke=\"" + colour + "\" stroke-width=\"2\"";
+    if (validReading(t_, t_.peak)) {
+        const auto& p = pts[static_cast<std::size_t>(t_.peak - 1)];
+        if (p && f.xr.holds(p->first) && f.yr.holds(p->second)) {
+            svg_.circle(f.px(p->first), f.py(p->second), 5.5,
+                        "class=\"peak\" fill=\"" + colour + "\" " + common);
+        }
+    }
+    if (validReading(t_, t_.end)) {
+        const auto& p = pts[static_cast<std::size_t>(t_.end - 1)];
+        if (p && f.xr.holds(p->first) && f.yr.holds(p->second)) {
+            const double half = t_.end == t_.peak ? 8.5 : 6.0;
+            svg_.rect(f.px(p->first) - half, f.py(p->second) - half, 2 * half, 2 * half,
+                      "class=\"end\" fill=\"none\" " + common);
+        }
+    }
+    lostNote(c.name);
+}
+
+// A note for the readings of a curve that cannot be drawn, saying which are not numbers and
+// which infinite.
+void TestPlot::lostNote(const char* name) {
+    int nan = 0, inf = 0;
+    for (int i = 1; i <= t_.readings; ++i) {
+        for (const char* q : {"UBAR", name}) {
+            const float v = t_.at(q, i);
+            if (std::isnan(v)) { ++nan; break; }
+            if (std::isinf(v)) { ++inf; break; }
+        }
+    }
+    if (nan + inf == 0) return;
+    std::string detail;
+    if (nan) detail = label("plot.notANumber", lang_, {std::to_string(nan)});
+    if (inf) detail += (detail.empty() ? "" : ", ") + label("plot.infinite", lang_, {std::to_string(inf)});
+    notes_.push_back(label("plot.readingsLost", lang_, {name, std::to_string(nan + inf), detail}));
+}
+
+void legendLine(SvgDoc& svg, double x, double y, const Curve& c, const std::string& text) {
     svg.line(x, y - 4, x + 28, y - 4,
-             "stroke=\"" + std::string(colour) + "\" stroke-width=\"2\"" + dashAttr(dash));
-    svg.text(x + 36, y, label, "font-size=\"12\"");
+             "stroke=\"" + std::string(c.colour) + "\" stroke-width=\"" + svgNum(c.width) + "\"" +
+                 dashAttr(c.dash));
+    svg.circle(x + 14, y - 4, c.width + 1.0, "fill=\"" + std::string(c.colour) + "\"");
+    svg.text(x + 36, y, text, "font-size=\"12\"");
+}
+
+double TestPlot::legend(double y) {
+    const double x = kLegendX, tx = x + 36, wrapW = kWidth - tx - 12;
+    // SS first: the curve the envelopes use.
+    for (auto c = std::rbegin(kShear); c != std::rend(kShear); ++c) {
+        legendLine(svg_, x, y, *c, std::string(label(c->label, lang_)));
+        y += 22;
+    }
+    legendLine(svg_, x, y, kRatio, std::string(label(kRatio.label, lang_)));
+    y += 22;
+    legendLine(svg_, x, y, kDilatancy, std::string(label(kDilatancy.label, lang_)));
+    y += 30;
+    const std::string grey = "#444444";
+    // A legend text, wrapped; the lines after the first of class "-more".
+    const auto text = [&](const std::string& s, const std::string& cls,
+                          const std::string& attrs = "font-size=\"12\"") {
+        bool first = true;
+        for (const auto& line : wrapText(s, wrapW, 12)) {
+            svg_.text(tx, y, line, "class=\"" + cls + (first ? "" : "-more") + "\" " + attrs);
+            first = false;
+            y += 17;
+        }
+    };
+    svg_.circle(x + 14, y - 4, 2.5, "fill=\"" + grey + "\"");
+    text(std::string(label("plot.readingMark", lang_)) + " (" +
+             label("plot.readings", lang_, {std::to_string(t_.readings)}) + ")",
+         "legend");
+    y += 4;
+    if (t_.peak == t_.end) {
+        svg_.circle(x + 14, y - 4, 5.5, "fill=\"" + grey + "\" stroke=\"" + grey + "\"");
+        svg_.rect(x + 5.5, y - 12.5, 17, 17,
+                  "fill=\"none\" stroke=\"" + grey + "\" stroke-width=\"2\"");
+        text(label("plot.peakAndEnd", lang_, {std::to_string(t_.peak)}),
+             "legend-peak");
+    } else {
+        svg_.circle(x + 14, y - 4, 5.5, "fill=\"" + grey + "\" stroke=\"" + grey + "\"");
+        text(label("plot.peakReading", lang_, {std::to_string(t_.peak)}),
+             "legend-peak");
+        y += 4;
+        svg_.rect(x + 8, y - 10, 12, 12, "fill=\"none\" stroke=\"" + grey + "\" stroke-width=\"2\"");
+        text(label("plot.endReading", lang_, {std::to_string(t_.end)}), "legend");
+    }
+    text(std::string(label(criterionKey(t_), lang_)), "criterion");
+    y += 14;
+    // The peak values as the report prints them.
+    if (validReading(t_, t_.peak)) {
+        const int p = t_.peak;
+        text(label("plot.peakValues", lang_, {std::to_string(p)}),
+             "legend", "font-size=\"12\" font-weight=\"bold\"");
+        const std::string lines[] = {
+            "σ = TNSAVE = " + reportNumber(t_.at("TNSAVE", p), 1) + " kPa",
+            "τ = SS = " + reportNumber(t_.at("SS", p), 1) + " kPa",
+            "UBAR = " + reportNumber(t_.at("UBAR", p), 1) + " mm",
+            "φ = arctan(τ/σ) = " + reportNumber(t_.frictionAngle(p), 3) + "°",
+        };
+        for (const auto& l : lines) text(l, "peak-value");
+    }
+    return y;
+}
+
+std::string TestPlot::draw(const RunExport* run) {
+    double y = titles(34) + 22;
+
+    std::vector<double> keep;
+    for (int i : {t_.peak, t_.end})
+        if (validReading(t_, i)) keep.push_back(t_.at("UBAR", i));
+    const Range xr = joined(bulkRange(values(t_, "UBAR"), 0.0, 0.03), dataRange(keep, 0.0, 0.03));
+    const double legendTop = y + 24;
+    const Frame top = panel(y, 330, "plot.shear.title", {"SSNB", "SSAVP", "SS"}, xr,
+                            "plot.axis.tau", 6, "top");
+    for (const auto& c : kShear) curve(top, c, "top");
+    y = top.y + top.h + 72;
+    const Frame mid = panel(y, 190, "plot.sovern.title", {"SOVERN"}, xr,
+                            "plot.axis.sovern", 5, "ratio");
+    curve(mid, kRatio, "ratio");
+    y = mid.y + mid.h + 72;
+    const Frame bottom = panel(y, 170, "plot.dilatancy.title", {"VBAR"}, xr,
+                               "plot.axis.vbar", 4, "bottom");
+    curve(bottom, kDilatancy, "bottom");
+    y = bottom.y + bottom.h + 62;
+    const double legendEnd = legend(legendTop);
+
+    // Notes: the readings off the scale (once per reading), the peak at the last reading, the
+    // end of test before the peak, values not drawn, and what cut the run short.
+    std::vector<std::string> notes;
+    std::sort(clipped_.begin(), clipped_.end(),
+              [](const Clipped& a, const Clipped& b) { return a.reading < b.reading; });
+    for (std::size_t k = 0; k < clipped_.size();) {
+        std::string what;
+        const int i = clipped_[k].reading;
+        for (; k < clipped_.size() && clipped_[k].reading == i; ++k) {
+            if (what.find(clipped_[k].what) != std::string::npos) continue; // UBAR once
+            what += (what.empty() ? "" : "; ") + clipped_[k].what;
+        }
+        notes.push_back(label("plot.clipped", lang_, {std::to_string(i), what}));
+    }
+    if (t_.readings > 0 && t_.peak == t_.readings)
+        notes.push_back(label("plot.peakAtLast", lang_, {std::to_string(t_.peak)}));
+    if (t_.end < t_.peak)
+        notes.push_back(label("plot.endBeforePeak", lang_,
+                              {std::to_string(t_.end), std::to_string(t_.peak)}));
+    notes.insert(notes.end(), notes_.begin(), notes_.end());
+    if (run) {
+        const auto runNotes = runNoteTexts(run->notes, lang_);
+        notes.insert(notes.end(), runNotes.begin(), runNotes.end());
+    }
+    y = drawNotes(svg_, notes, std::max(y, legendEnd + 10), kWidth - 80, lang_);
+    if (run) y = drawProvenance(svg_, run->provenance, y + 8, kWidth - 80, lang_);
+    svg_.resize(kWidth, y + 4);
+    return svg_.str();
 }
 
 } // namespace
 
-std::string testPlotSvg(const TestSnapshot& t, Lang lang) {
-    const std::string heading = label("plot.test.heading", lang, {std::to_string(t.number)});
-    SvgDoc svg(kWidth, kHeight, heading + (t.title[0].empty() ? "" : ": " + t.title[0]));
-
-    svg.text(40, 32, heading + (t.title[0].empty() ? "" : " — " + t.title[0]),
-             "font-size=\"17\" font-weight=\"bold\"");
-    double ty = 52;
-    for (int k = 1; k < 3; ++k) {
-        if (t.title[k].empty()) continue;
-        svg.text(40, ty, t.title[k], "font-size=\"13\"");
-        ty += 18;
-    }
-
-    // Shear stress against shear displacement.
-    std::vector<double> xs = values(t, "UBAR");
-    std::vector<double> taus;
-    for (const auto& m : kModels) {
-        auto v = values(t, m.name);
-        taus.insert(taus.end(), v.begin(), v.end());
-    }
-    Frame top{100, 120, 610, 380, dataRange(xs, 0.0, 0.03), dataRange(taus, 0.0, 0.05)};
-    svg.text(top.x, top.y - 10, label("plot.shear.title", lang),
-             "font-size=\"14\" font-weight=\"bold\"");
-    drawAxes(svg, top, label("plot.axis.ubar", lang), label("plot.axis.tau", lang), "top");
-    std::vector<std::string> notes;
-    for (const auto& m : kModels) {
-        const auto pts = curve(t, m.name);
-        drawCurve(svg, top, pts, m.name, m.colour, m.dash, "top");
-        marks(svg, top, pts, t, m.name, m.colour);
-        if (const int n = missing(pts)) {
-            notes.push_back(label("plot.readingsLost", lang, {m.name, std::to_string(n)}));
-        }
-    }
-
-    // Normal against shear displacement.
-    const auto vpts = curve(t, "VBAR");
-    Frame bottom{100, 580, 610, 220, top.xr, dataRange(values(t, "VBAR"), 0.0, 0.08)};
-    svg.text(bottom.x, bottom.y - 10, label("plot.dilatancy.title", lang),
-             "font-size=\"14\" font-weight=\"bold\"");
-    drawAxes(svg, bottom, label("plot.axis.ubar", lang), label("plot.axis.vbar", lang), "bottom", 8,
-             4);
-    drawCurve(svg, bottom, vpts, "VBAR", kDilatancyColour, "", "bottom");
-    marks(svg, bottom, vpts, t, "VBAR", kDilatancyColour);
-    if (const int n = missing(vpts)) {
-        notes.push_back(label("plot.readingsLost", lang, {"VBAR", std::to_string(n)}));
-    }
-
-    // Legend.
-    double ly = 140;
-    for (const auto& m : kModels) {
-        legendLine(svg, 735, ly, m.colour, m.dash, std::string(label(m.label, lang)));
-        ly += 22;
-    }
-    legendLine(svg, 735, ly, kDilatancyColour, "", std::string(label("plot.model.VBAR", lang)));
-    ly += 30;
-    svg.circle(749, ly - 4, 5.5, "fill=\"#444444\" stroke=\"#444444\"");
-    svg.text(771, ly, label("plot.peakReading", lang, {std::to_string(t.peak)}), "font-size=\"12\"");
-    ly += 22;
-    svg.rect(743, ly - 10, 12, 12, "fill=\"none\" stroke=\"#444444\" stroke-width=\"2\"");
-    svg.text(771, ly, label("plot.endReading", lang, {std::to_string(t.end)}), "font-size=\"12\"");
-    ly += 22;
-    svg.text(735, ly, label("plot.readings", lang, {std::to_string(t.readings)}), "font-size=\"12\"");
-
-    double ny = 866;
-    for (const auto& n : notes) {
-        svg.text(40, ny, label("plot.note", lang, {n}), "class=\"note\" font-size=\"12\" fill=\"#a04000\"");
-        ny += 16;
-    }
-    svg.resize(kWidth, ny + 4);
-    return svg.str();
+std::string testPlotSvg(const TestSnapshot& t, Lang lang, const RunExport* run) {
+    return TestPlot(t, lang).draw(run);
 }
 
 } // namespace kamkes

@@ -1,0 +1,49 @@
+#include "export/plot_run.h"
+
+#include "export/plot_frame.h"
+
+namespace kamkes {
+
+std::vector<std::string> runNoteTexts(const RunNotes& notes, Lang lang) {
+    std::vector<std::string> out;
+    if (notes.iterationLimit) out.emplace_back(label("plot.run.iterationLimit", lang));
+    if (!notes.screenedTests.empty()) {
+        std::string list;
+        for (int t : notes.screenedTests) list += (list.empty() ? "" : ", ") + std::to_string(t);
+        out.push_back(label("plot.run.screened", lang, {list}));
+    }
+    if (!notes.inputError.empty()) out.push_back(label("plot.run.inputError", lang, {notes.inputError}));
+    return out;
+}
+
+double drawNotes(SvgDoc& svg, const std::vector<std::string>& notes, double y, double width,
+                 Lang lang) {
+    constexpr double kFont = 12.0;
+    for (const auto& n : notes) {
+        const auto lines = wrapText(label("plot.note", lang, {n}), width, kFont);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            svg.text(40, y, lines[k],
+                     k == 0 ? "class=\"note\" font-size=\"12\" fill=\"#a04000\""
+                            : "class=\"note-more\" font-size=\"12\" fill=\"#a04000\"");
+            y += 16;
+        }
+    }
+    return y;
+}
+
+double drawProvenance(SvgDoc& svg, const RunProvenance& p, double y, double width, Lang lang) {
+    const std::string line = label("plot.provenance", lang,
+                                   {p.version, p.dataFile, p.reportFile, p.runTime});
+    svg.describe(line, "kamkes-run",
+                 {{"data-file", p.dataFile},
+                  {"report-file", p.reportFile},
+                  {"program-version", p.version},
+                  {"run-time", p.runTime}});
+    for (const auto& l : wrapText(line, width, 10.0)) {
+        svg.text(40, y, l, "class=\"footer\" font-size=\"10\" fill=\"#666666\"");
+        y += 13;
+    }
+    return y;
+}
+
+} // namespace kamkes

@@ -1,0 +1,27 @@
+// What every plot of a run says about the run: where it comes from (a <desc>, metadata and a
+// footer line) and what cut the run short (notes under the plot).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/labels.h"
+#include "export/run_export.h"
+#include "export/svg.h"
+
+namespace kamkes {
+
+// The run-level notes in the language: the iteration limit, the tests only screened, an input
+// error that ended the run.
+std::vector<std::string> runNoteTexts(const RunNotes& notes, Lang lang);
+
+// Notes under a plot from page y on, each prefixed "Not:"/"Note:" and wrapped to `width` px;
+// returns the y below the last.
+double drawNotes(SvgDoc& svg, const std::vector<std::string>& notes, double y, double width,
+                 Lang lang);
+
+// The provenance of the run in the document's <desc> and metadata and as a footer line at page
+// y; returns the y below it.
+double drawProvenance(SvgDoc& svg, const RunProvenance& p, double y, double width, Lang lang);
+
+} // namespace kamkes
