@@ -408,7 +408,7 @@ TEST(TestPlot, LongTitlesWrapAndTheRunsProvenanceAndNotesAreInEveryPlot) {
     const auto footer = withClass(els, "footer");
     ASSERT_EQ(footer.size(), 1u);
     EXPECT_EQ(footer[0]->text,
-              "kamkes 1.0.0 · veri kütüğü: veri/d.dat · çıktı kütüğü: o.out · 2007-02-09T05:46:40Z UTC");
+              "kamkes 1.0.0 · veri kütüğü: veri/d.dat · çıktı kütüğü: o.out · 2007-02-09T05:46:40Z");
     bool desc = false, meta = false;
     for (const auto& e : els) {
         if (e.name == "desc") desc = e.text == footer[0]->text;

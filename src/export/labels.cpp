@@ -92,7 +92,7 @@ constexpr LabelEntry kLabels[] = {
      "chosen by: SOVERN with lateral load, else P"},
     {"plot.peakAndEnd", "EN YÜKSEK DAYANIM = DENEY SONU: okuma {1}",
      "PEAK = END OF TEST: reading {1}"},
-    {"plot.readingMark", "okuma", "reading"},
+    {"plot.readingMark", "her okuma", "each reading"},
     {"plot.peakValues", "En yüksek dayanımda (okuma {1}):", "At the peak (reading {1}):"},
     {"plot.peakAtLast",
      "En yüksek dayanım son okumada ({1}): deney dayanım düşmeden bitmiş olabilir.",
@@ -108,8 +108,8 @@ constexpr LabelEntry kLabels[] = {
      "Tests only screened (not evaluated): {1}."},
     {"plot.run.inputError", "Girdi hatası çalışmayı bitirdi: {1}",
      "An input error ended the run: {1}"},
-    {"plot.provenance", "kamkes {1} · veri kütüğü: {2} · çıktı kütüğü: {3} · {4} UTC",
-     "kamkes {1} · data file: {2} · report: {3} · {4} UTC"},
+    {"plot.provenance", "{1} · veri kütüğü: {2} · çıktı kütüğü: {3} · {4}",
+     "{1} · data file: {2} · report: {3} · {4}"},
 
     // The plot of the failure envelopes.
     {"plot.env.docTitle", "KIRILMA ZARFLARI (GERÇEK KESME DÜZLEMİ)",

@@ -33,7 +33,7 @@ double drawNotes(SvgDoc& svg, const std::vector<std::string>& notes, double y, d
 
 double drawProvenance(SvgDoc& svg, const RunProvenance& p, double y, double width, Lang lang) {
     const std::string line = label("plot.provenance", lang,
-                                   {p.version, p.dataFile, p.reportFile, p.runTime});
+                                   {"kamkes " + p.version, p.dataFile, p.reportFile, p.runTime});
     svg.describe(line, "kamkes-run",
                  {{"data-file", p.dataFile},
                   {"report-file", p.reportFile},
