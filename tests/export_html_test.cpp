@@ -3,15 +3,21 @@
 // command line that asks for it.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <random>
 #include <filesystem>
 #include <map>
 
 #include "e2e_support.h"
+#include "export/fit_warning_text.h"
 #include "export/html_page.h"
 #include "export/svg.h"
 #include "export_support.h"
 #include "report/cp857.h"
+#include "report/field.h"
 
 namespace kamkes::test {
 namespace {
@@ -242,6 +248,20 @@ TEST(HtmlPage, HoldsEveryTestAndEveryFittedEnvelopeOfTheRun) {
             ASSERT_EQ(fits[0]->rows.size(), static_cast<std::size_t>(ENVCOL));
             for (const auto& row : fits[0]->rows) EXPECT_EQ(row.size(), 1 + parameters);
         }
+        const auto diagnostics = tablesOf(p, "envelope", "diagnostics");
+        ASSERT_EQ(diagnostics.size(), parameters == 0 ? 0u : 1u);
+        if (parameters > 0) {
+            ASSERT_EQ(diagnostics[0]->rows.size(), static_cast<std::size_t>(ENVCOL));
+            for (int j = 1; j <= ENVCOL; ++j) {
+                const auto& row = diagnostics[0]->rows[static_cast<std::size_t>(j - 1)];
+                EXPECT_EQ(row.at(1), std::to_string(e.testOfRow.size()));
+                std::string words;
+                for (const FitWarning w : e.diagnostics[static_cast<std::size_t>(j)].warnings) {
+                    words += fitWarningText(w, Lang::En);
+                }
+                EXPECT_EQ(row.back(), words);
+            }
+        }
         EXPECT_EQ(tablesOf(p, "envelope", "strength").size(), e.power ? 1u : 0u);
         EXPECT_EQ(tablesOf(p, "envelope", "triaxial").size(), e.triaxial ? 1u : 0u);
         const auto points = tablesOf(p, "envelope", "points");
@@ -412,6 +432,33 @@ TEST(HtmlPage, ItsNumbersAreTheReportsFields) {
                                  std::string(l.label) + " column " + std::to_string(j));
             }
             ++cell;
+        }
+    }
+}
+
+// The page writes its numbers by a shorter way than the report's field writer; the digits are
+// the same for every float and every number of decimals the tables use.
+TEST(HtmlPage, NumberTextIsTheReportsFieldWithoutItsBlanks) {
+    std::mt19937 bits(15);
+    std::vector<float> values = {0.0f, -0.0f, 0.05f, -0.05f, 0.25f, 2.5f, -2.5f, 0.125f, 1.0e12f,
+                                 -9.9999e11f, 3.4e38f, 1.0e-30f,
+                                 std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity()};
+    for (int k = 0; k < 200000; ++k) {
+        const std::uint32_t b = bits();
+        // Half of them anywhere, half of them among the sizes of measured values.
+        values.push_back(k % 2 ? std::bit_cast<float>(b)
+                               : static_cast<float>(static_cast<int>(b % 2000001) - 1000000) /
+                                     static_cast<float>(1 << (b % 11)));
+    }
+    for (const float v : values) {
+        for (int d = 0; d <= 7; ++d) {
+            std::string field = decimalField(v, 48, d);
+            field.erase(0, field.find_first_not_of(' '));
+            std::string text;
+            appendDecimalText(text, v, d);
+            ASSERT_EQ(text, field) << v << " with " << d << " decimals";
         }
     }
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times the whole run of the program on the largest data file it accepts (40 evaluated tests of
 # 40 readings, every table), against the floor of a process that only writes the same report
-# bytes to the same file. Prints the median of several runs of each.
+# bytes to the same file. Prints the median of several runs of each. Then the same file on the
+# command line with and without --html: the page may at most double the time of the run, and the
+# report must be the same bytes.
 # Usage: tools/bench.sh BINARY [RUNS]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -34,3 +36,21 @@ f=$(median <floor.times)
 echo "kamkes on b40x40.dat: median ${p} ms over $runs runs (report identical to the reference)"
 echo "floor (cp of the same report bytes): median ${f} ms"
 awk -v p="$p" -v f="$f" 'BEGIN { printf "ratio: %.2f\n", p / f }'
+
+mkdir plain page
+cp d.dat plain/ && cp d.dat page/
+: >plain.times
+: >page.times
+for _ in $(seq "$runs"); do
+  rm -f plain/o.out page/o.out page/o.html
+  t0=$(ns); (cd plain && "$bin" d.dat o.out >/dev/null); t1=$(ns)
+  echo $((t1 - t0)) >>plain.times
+  t0=$(ns); (cd page && "$bin" --html o.html d.dat o.out >/dev/null); t1=$(ns)
+  echo $((t1 - t0)) >>page.times
+  cmp -s plain/o.out page/o.out || { echo "bench: --html changed the report" >&2; exit 1; }
+done
+a=$(median <plain.times)
+b=$(median <page.times)
+echo "command line without --html: median ${a} ms; with --html: median ${b} ms" \
+     "($(wc -c <page/o.html) bytes of page, report identical)"
+awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio: %.2f (at most 2)\n", b / a; exit !(b <= 2 * a) }'

@@ -9,6 +9,8 @@ command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v make >/dev/null 2>&1 || need+=(make)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+# An XML parser that owes nothing to the program checks the HTML page (tests/export_html_test.cpp).
+command -v python3 >/dev/null 2>&1 || need+=(python3)
 # The manual-page tests render man/kamkes.1 with groff and man.
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v man >/dev/null 2>&1 || need+=(man-db)

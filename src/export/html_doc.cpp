@@ -1,14 +1,21 @@
 #include "export/html_doc.h"
 
-#include "export/envelope_plot.h"
+#include <algorithm>
+
+#include "report/field.h"
 #include "export/svg.h"
 
 namespace kamkes {
 
 std::string pageNumber(float v, int d) {
-    std::string s = reportNumber(v, d);
-    if (d == 0 && !s.empty() && s.back() == '.') s.pop_back();
+    std::string s;
+    appendPageNumber(s, v, d);
     return s;
+}
+
+void appendPageNumber(std::string& out, float v, int d) {
+    appendDecimalText(out, v, d);
+    if (d == 0 && out.back() == '.') out.pop_back();
 }
 
 HtmlDoc& HtmlDoc::raw(std::string_view markup) {
@@ -17,7 +24,13 @@ HtmlDoc& HtmlDoc::raw(std::string_view markup) {
 }
 
 HtmlDoc& HtmlDoc::text(std::string_view utf8) {
-    out_ += xmlEscape(utf8);
+    // Most texts of a page are numbers and names with nothing to escape.
+    const bool plain = std::all_of(utf8.begin(), utf8.end(), [](char c) {
+        return c != '&' && c != '<' && c != '>' && c != '"' && c != '\'' &&
+               static_cast<unsigned char>(c) >= 0x20;
+    });
+    if (plain) out_ += utf8;
+    else out_ += xmlEscape(utf8);
     return *this;
 }
 
@@ -45,21 +58,44 @@ HtmlDoc& HtmlDoc::element(std::string_view tag, std::string_view utf8, std::stri
 }
 
 HtmlDoc& HtmlDoc::colHeader(std::string_view utf8, std::string_view attrs) {
-    std::string a = "scope=\"col\"";
-    if (!attrs.empty()) a += " " + std::string(attrs);
-    return element("th", utf8, a);
+    return header("col", utf8, attrs);
 }
 
 HtmlDoc& HtmlDoc::rowHeader(std::string_view utf8, std::string_view attrs) {
-    std::string a = "scope=\"row\"";
-    if (!attrs.empty()) a += " " + std::string(attrs);
-    return element("th", utf8, a);
+    return header("row", utf8, attrs);
+}
+
+HtmlDoc& HtmlDoc::header(std::string_view scope, std::string_view utf8, std::string_view attrs) {
+    out_ += "<th scope=\"";
+    out_ += scope;
+    out_ += '"';
+    if (!attrs.empty()) {
+        out_ += ' ';
+        out_ += attrs;
+    }
+    out_ += '>';
+    text(utf8);
+    out_ += "</th>";
+    return *this;
 }
 
 HtmlDoc& HtmlDoc::number(float v, int d, std::string_view attrs) {
-    std::string a = "class=\"n\"";
-    if (!attrs.empty()) a += " " + std::string(attrs);
-    return element("td", pageNumber(v, d), a);
+    out_ += "<td class=\"n\"";
+    if (!attrs.empty()) {
+        out_ += ' ';
+        out_ += attrs;
+    }
+    out_ += '>';
+    appendPageNumber(out_, v, d);
+    out_ += "</td>";
+    return *this;
+}
+
+HtmlDoc& HtmlDoc::bareNumber(float v, int d) {
+    out_ += "<td>";
+    appendPageNumber(out_, v, d);
+    out_ += "</td>";
+    return *this;
 }
 
 HtmlDoc& HtmlDoc::integer(long long v, std::string_view attrs) {
@@ -89,17 +125,25 @@ HtmlDoc& HtmlDoc::svg(std::string_view document, std::string_view idPrefix) {
         document.remove_prefix(end == std::string_view::npos ? 0 : end + 2);
         while (!document.empty() && document.front() == '\n') document.remove_prefix(1);
     }
-    // Inside the tags only: the texts between them are the drawing's words.
-    bool inTag = false;
-    for (std::size_t i = 0; i < document.size(); ++i) {
-        const char c = document[i];
-        out_ += c;
-        if (c == '<') inTag = true;
-        else if (c == '>') inTag = false;
-        if (!inTag) continue;
-        if (c == '"' && i >= 4 && document.substr(i - 4, 5) == " id=\"") out_ += idPrefix;
-        if (c == '#' && i >= 4 && document.substr(i - 4, 5) == "url(#") out_ += idPrefix;
+    // Inside the tags only: the texts between them are the drawing's words, and a title line
+    // may well hold "url(#".
+    constexpr std::string_view kId = " id=\"", kUrl = "url(#";
+    std::size_t done = 0;
+    for (;;) {
+        const std::size_t id = document.find(kId, done);
+        const std::size_t url = document.find(kUrl, done);
+        const std::size_t at = std::min(id, url);
+        if (at == std::string_view::npos) break;
+        const std::size_t end = at + (at == id ? kId.size() : kUrl.size());
+        out_.append(document.substr(done, end - done));
+        const std::size_t open = document.rfind('<', at);
+        const std::size_t close = document.rfind('>', at);
+        if (open != std::string_view::npos && (close == std::string_view::npos || close < open)) {
+            out_ += idPrefix;
+        }
+        done = end;
     }
+    out_.append(document.substr(done));
     return *this;
 }
 

@@ -11,6 +11,7 @@ namespace kamkes {
 // A value as the report prints it with d decimals, without the blanks of its field and without
 // the decimal point the report's fields keep after a whole number.
 std::string pageNumber(float v, int d);
+void appendPageNumber(std::string& out, float v, int d);
 
 class HtmlDoc {
 public:
@@ -18,6 +19,8 @@ public:
     HtmlDoc& raw(std::string_view markup);
     // Text, escaped.
     HtmlDoc& text(std::string_view utf8);
+    // Room for a document of about this many bytes.
+    void reserve(std::size_t bytes) { out_.reserve(bytes); }
     // <tag attrs>
     HtmlDoc& open(std::string_view tag, std::string_view attrs = "");
     // </tag>
@@ -30,6 +33,8 @@ public:
     HtmlDoc& colHeader(std::string_view utf8, std::string_view attrs = "");
     HtmlDoc& rowHeader(std::string_view utf8, std::string_view attrs = "");
     HtmlDoc& number(float v, int d, std::string_view attrs = "");
+    // A number in a table whose style sheet sets all its data cells as numbers: a bare <td>.
+    HtmlDoc& bareNumber(float v, int d);
     HtmlDoc& integer(long long v, std::string_view attrs = "");
     HtmlDoc& cell(std::string_view utf8, std::string_view attrs = "");
     HtmlDoc& emptyCell();
@@ -45,6 +50,8 @@ public:
 
 private:
     std::string out_;
+
+    HtmlDoc& header(std::string_view scope, std::string_view utf8, std::string_view attrs);
 };
 
 } // namespace kamkes

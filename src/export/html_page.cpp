@@ -5,6 +5,7 @@
 
 #include "export/csv.h"
 #include "export/csv_export.h"
+#include "export/fit_warning_text.h"
 #include "export/envelope_plot.h"
 #include "export/html_doc.h"
 #include "export/html_style.h"
@@ -40,14 +41,18 @@ float frictionAngleAt(const TestSnapshot& t, int i) {
     return frictionAngle(t.at("SS", i), t.at("TNSAVE", i), t.PI);
 }
 
-// The strength line and the triaxial table print their stresses with one decimal.
+// The strength line and the triaxial table print their stresses with one decimal; the page shows
+// the root-mean-square error of the fits, a stress too, so, and r² with four.
 constexpr int kStressDecimals = 1;
+constexpr int kR2Decimals = 4;
 
 std::string testId(int number) { return "test-" + std::to_string(number); }
 
 class Page {
 public:
-    Page(const RunExport& run, Lang lang) : run_(run), lang_(lang) {}
+    Page(const RunExport& run, Lang lang) : run_(run), lang_(lang) {
+        for (const auto& c : readingColumns()) readingDecimals_.push_back(decimalsOf(c.name));
+    }
 
     std::string build();
 
@@ -55,6 +60,7 @@ private:
     const RunExport& run_;
     Lang lang_;
     HtmlDoc h_;
+    std::vector<int> readingDecimals_; // of readingColumns()
 
     std::string_view L(std::string_view key) const { return label(key, lang_); }
     std::string L(std::string_view key, std::initializer_list<std::string_view> args) const {
@@ -80,6 +86,7 @@ private:
     void envelope(const EnvelopeSnapshot& e);
     void collected(const EnvelopeSnapshot& e);
     void fits(const EnvelopeSnapshot& e);
+    void diagnostics(const EnvelopeSnapshot& e);
     void strengthLine(const EnvelopeSnapshot& e);
     void triaxial(const EnvelopeSnapshot& e);
 
@@ -93,6 +100,10 @@ private:
 
 std::string Page::build() {
     const RunProvenance& from = run_.provenance;
+    // About 16 bytes a reading cell and 40 kB a test besides: one allocation for most pages.
+    std::size_t cells = 0;
+    for (const auto& t : run_.tests) cells += t.rows.size() * readingDecimals_.size();
+    h_.reserve(16 * cells + 40000 * (run_.tests.size() + run_.screened.size()) + 100000);
     h_.raw("<!DOCTYPE html>\n");
     h_.open("html", std::string("lang=\"") + langCode(lang_) + "\"").raw("\n");
     head();
@@ -395,7 +406,7 @@ void Page::readings(const TestSnapshot& t) {
             const bool marked = i == t.peak || i == t.end;
             h_.open("tr", marked ? "class=\"mark\"" : "").rowHeader(std::to_string(i));
             for (const auto c : shown) {
-                if (row[c].shown) h_.number(row[c].value, decimalsOf(columns[c].name));
+                if (row[c].shown) h_.bareNumber(row[c].value, readingDecimals_[c]);
                 else h_.emptyCell();
             }
             h_.close("tr");
@@ -443,6 +454,7 @@ void Page::envelope(const EnvelopeSnapshot& e) {
     h_.element("h2", L("html.env.heading"));
     collected(e);
     fits(e);
+    diagnostics(e);
     if (e.power) strengthLine(e);
     if (e.triaxial) triaxial(e);
     h_.open("figure").raw("\n");
@@ -536,6 +548,49 @@ void Page::fits(const EnvelopeSnapshot& e) {
             h_.number(f.COFPOW, d("power.COFCOR"));
         }
         h_.close("tr");
+    }
+    tableEnd();
+}
+
+// How far each fit can be trusted: its points, r² and the root-mean-square error of the shear
+// stress, and the warnings in words.
+void Page::diagnostics(const EnvelopeSnapshot& e) {
+    if (!e.origin && !e.linear && !e.power) return;
+    const std::pair<bool, const char*> kinds[] = {
+        {e.origin, "html.env.origin"}, {e.linear, "html.env.linear"}, {e.power, "html.env.power"}};
+    tableStart(L("html.env.diagnostics"), "diagnostics");
+    h_.open("thead").open("tr").raw("<td></td><td></td>");
+    for (const auto& [fitted, key] : kinds) {
+        if (fitted) h_.open("th", "scope=\"colgroup\" colspan=\"2\"").text(L(key)).close("th");
+    }
+    h_.raw("<td></td>").close("tr").open("tr").colHeader(L("col.plane")).colHeader("n");
+    for (const auto& k : kinds) {
+        if (k.first) h_.colHeader("r²").quantityHeader("RMSE", "kPa");
+    }
+    h_.colHeader(L("html.col.warnings"));
+    h_.close("tr").close("thead").open("tbody").raw("\n");
+    for (int j = 1; j <= ENVCOL; ++j) {
+        const EnvelopeDiagnostics& d = e.diagnostics[static_cast<std::size_t>(j)];
+        h_.open("tr").open("th", "scope=\"row\"")
+            .text(envelopePlaneName(j, lang_))
+            .raw("<br/>")
+            .text(envelopeReadingName(j, lang_))
+            .close("th");
+        const FitQuality* any = e.origin ? &d.origin : e.linear ? &d.linear : &d.power;
+        h_.integer(any->n);
+        for (const auto& [fitted, q] : {std::pair{e.origin, &d.origin},
+                                        std::pair{e.linear, &d.linear},
+                                        std::pair{e.power, &d.power}}) {
+            if (fitted) h_.number(q->r2, kR2Decimals).number(q->rmse, kStressDecimals);
+        }
+        h_.open("td", "class=\"warn\"");
+        bool first = true;
+        for (const FitWarning w : d.warnings) {
+            if (!first) h_.raw("<br/>");
+            h_.text(fitWarningText(w, lang_));
+            first = false;
+        }
+        h_.close("td").close("tr");
     }
     tableEnd();
 }

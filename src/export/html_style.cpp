@@ -18,7 +18,7 @@ caption { caption-side: top; text-align: left; font-weight: bold; padding: .2rem
 th, td { border: 1px solid #b8c0c8; padding: .15rem .4rem; vertical-align: top; }
 thead th, thead td { background: #e8eef4; font-weight: bold; text-align: center; vertical-align: bottom; }
 tbody th { background: #f4f6f8; text-align: left; font-weight: normal; white-space: nowrap; }
-td.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+td.n, table.readings td { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 td.unit { color: #444; }
 td.title { min-width: 14rem; }
 td.warn, p.warn, .messages li { color: #8a3000; }

@@ -1,6 +1,7 @@
 #include "export/labels.h"
 
 #include <iterator>
+#include <unordered_map>
 
 namespace kamkes {
 namespace {
@@ -216,6 +217,10 @@ constexpr LabelEntry kLabels[] = {
     {"html.env.origin", "Orijinden geçen (c = 0)", "Through the origin (c = 0)"},
     {"html.env.linear", "Doğrusal, içyapışkanlıklı", "Linear with cohesion intercept"},
     {"html.env.power", "Üslü (τ = A·σ^B)", "Power law (τ = A·σ^B)"},
+    {"html.env.diagnostics",
+     "Zarfların güvenilirliği: nokta sayısı, r² ve kayma gerilmesinin karesel ortalama hatası",
+     "How far the envelopes can be trusted: points, r² and root-mean-square error of the shear "
+     "stress"},
     {"html.env.strength",
      "Üslü zarfa göre kayma dayanımı (gerçek kesme düzlemi, en yüksek dayanım): τ = {1}·σ^{2}",
      "Shear strength from the power law (true shear plane, peak shear strength): "
@@ -234,11 +239,15 @@ constexpr LabelEntry kLabels[] = {
      "Failure envelopes, true shear plane"},
 };
 
+// Looked up by key through an index made once: a page asks for thousands of texts.
 const LabelEntry* find(std::string_view key) {
-    for (const LabelEntry& e : kLabels) {
-        if (e.key == key) return &e;
-    }
-    return nullptr;
+    static const std::unordered_map<std::string_view, const LabelEntry*> index = [] {
+        std::unordered_map<std::string_view, const LabelEntry*> m;
+        for (const LabelEntry& e : kLabels) m.emplace(e.key, &e);
+        return m;
+    }();
+    const auto it = index.find(key);
+    return it == index.end() ? nullptr : it->second;
 }
 
 } // namespace

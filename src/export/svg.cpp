@@ -26,6 +26,29 @@ std::string xmlEscape(std::string_view text) {
 
 std::string svgNum(double v) {
     if (!std::isfinite(v)) return "0";
+    // The common case by hand (a plot has thousands of coordinates): hundredths as a whole
+    // number, rounded half away from zero as std::round does, then its digits.
+    if (std::fabs(v) < 1.0e12) {
+        const long long n = std::llround(v * 100.0);
+        if (n == 0) return "0";
+        const unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
+                                           : static_cast<unsigned long long>(n);
+        char buf[32];
+        char* p = buf + sizeof buf;
+        const unsigned cents = static_cast<unsigned>(a % 100);
+        if (cents != 0) {
+            if (cents % 10 != 0) *--p = static_cast<char>('0' + cents % 10);
+            *--p = static_cast<char>('0' + cents / 10);
+            *--p = '.';
+        }
+        unsigned long long whole = a / 100;
+        do {
+            *--p = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (n < 0) *--p = '-';
+        return std::string(p, buf + sizeof buf);
+    }
     double r = std::round(v * 100.0) / 100.0;
     if (r == 0.0) r = 0.0; // no "-0"
     char buf[64];

@@ -19,18 +19,47 @@ void appendFitted(std::string& out, const char* text, std::size_t len, int w) {
     out.append(text, len);
 }
 
-} // namespace
-
-void appendDecimalField(std::string& out, float value, int w, int d) {
-    if (std::isnan(value)) return appendFitted(out, "NaN", 3, w);
-    if (std::isinf(value)) {
-        return value < 0.0f ? appendFitted(out, "-Inf", 4, w) : appendFitted(out, "Inf", 3, w);
-    }
-    char buf[160];
+// The whole text of a value with d decimals into buf (160 bytes); its length.
+std::size_t decimalText(float value, int d, char* buf) {
+    if (std::isnan(value)) return std::strlen(std::strcpy(buf, "NaN"));
+    if (std::isinf(value)) return std::strlen(std::strcpy(buf, value < 0.0f ? "-Inf" : "Inf"));
     std::size_t len = 0;
     if (std::signbit(value)) buf[len++] = '-';
     len += fixedDigits(value, d, buf + len);
     if (d == 0) buf[len++] = '.';
+    return len;
+}
+
+} // namespace
+
+void appendDecimalText(std::string& out, float value, int d) {
+    char buf[160];
+    // A float times 10^d, d up to 6, is exact in a double (24 + 20 bits), so rounding that
+    // product to a whole number in the default mode (to nearest, ties to even) is the rounding
+    // of the exact binary value that fixedDigits does, at a fraction of its cost.
+    constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (d >= 0 && d <= 6 && std::fabs(value) < 1.0e12f) {
+        const long long n = std::llrint(static_cast<double>(value) * kScale[d]);
+        unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
+                                     : static_cast<unsigned long long>(n);
+        char* p = buf + sizeof buf;
+        if (d == 0) *--p = '.';
+        for (int k = 0; k < d; ++k, a /= 10) *--p = static_cast<char>('0' + a % 10);
+        if (d > 0) *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + a % 10);
+            a /= 10;
+        } while (a != 0);
+        if (std::signbit(value)) *--p = '-';
+        out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
+        return;
+    }
+    out.append(buf, decimalText(value, d, buf));
+}
+
+void appendDecimalField(std::string& out, float value, int w, int d) {
+    char buf[160];
+    std::size_t len = decimalText(value, d, buf);
     if (static_cast<int>(len) > w) {
         // A number below 1 may give up its leading 0 to fit: "0.50" -> ".50", "-0.50" -> "-.50".
         const std::size_t zeroAt = buf[0] == '-' ? 1 : 0;

@@ -14,6 +14,10 @@ std::string decimalField(float value, int w, int d);
 // The same field appended to out.
 void appendDecimalField(std::string& out, float value, int w, int d);
 
+// The text of such a field without its blanks, as wide as it needs (never asterisks), appended
+// to out.
+void appendDecimalText(std::string& out, float value, int d);
+
 // An integer right-aligned in w characters, or w asterisks when it does not fit.
 std::string integerField(long long value, int w);
 void appendIntegerField(std::string& out, long long value, int w);

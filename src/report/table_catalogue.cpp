@@ -1,5 +1,7 @@
 #include "report/table_catalogue.h"
 
+#include <unordered_map>
+
 namespace kamkes {
 namespace {
 
@@ -224,11 +226,15 @@ const std::vector<ReadingColumn>& readingColumns() {
 }
 
 int readingColumnIndex(std::string_view name) {
-    const auto& cs = readingColumns();
-    for (std::size_t k = 0; k < cs.size(); ++k) {
-        if (cs[k].name == name) return static_cast<int>(k);
-    }
-    return -1;
+    // An index made once: the exports look quantities up at every reading.
+    static const std::unordered_map<std::string_view, int> index = [] {
+        std::unordered_map<std::string_view, int> m;
+        const auto& cs = readingColumns();
+        for (std::size_t k = 0; k < cs.size(); ++k) m.emplace(cs[k].name, static_cast<int>(k));
+        return m;
+    }();
+    const auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
 }
 
 float readingValue(const ReadingColumn& c, const RecordCore& r, int i) { return valueAt(c.member, r, i); }
