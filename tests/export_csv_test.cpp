@@ -116,13 +116,14 @@ TEST(ExportFiles, ARunWithoutEnvelopeGivesTheEnvelopeHeaderAndRemovesAnOldEnvelo
 
 TEST(RunNotes, TheIterationLimitAndScreenedTestsAreNoted) {
     const ExportRun limit = runWithExport(testDataPath("plots/iteration_limit.dat"));
-    EXPECT_TRUE(limit.run.notes.iterationLimit);
+    ASSERT_TRUE(limit.run.stopped);
+    EXPECT_EQ(limit.run.stopped->number, 3);
     EXPECT_EQ(limit.run.tests.size(), 2u); // the third test hit the limit
     EXPECT_FALSE(limit.run.envelope);
     EXPECT_EQ(parseCsv(runCsv(limit.run)).at(1).at(4), "1");
     const ExportRun example = runWithExport(kExample);
-    EXPECT_FALSE(example.run.notes.iterationLimit);
-    EXPECT_EQ(example.run.notes.screenedTests, std::vector<int>{1});
+    EXPECT_FALSE(example.run.stopped);
+    EXPECT_EQ(parseCsv(runCsv(example.run)).at(1).at(5), "1"); // the screened test
 }
 
 TEST(ExportFiles, AFolderThatCannotBeMadeOrWrittenIsAnErrorNamingIt) {

@@ -387,8 +387,11 @@ TEST(TestPlot, LongTitlesWrapAndTheRunsProvenanceAndNotesAreInEveryPlot) {
     t.title[1] = "ÇOK UZUN BİR İKİNCİ BAŞLIK SATIRI, YERİNDE KAMA KESME DENEYİ, KATI KİL, ALFA=35 DER.";
     RunExport run;
     run.provenance = {"veri/d.dat", "o.out", "1.0.0", "2007-02-09T05:46:40Z"};
-    run.notes.iterationLimit = true;
-    run.notes.screenedTests = {1, 3};
+    run.stopped = TestHeading{};
+    run.stopped->number = 5;
+    run.screened.resize(2);
+    run.screened[0].number = 1;
+    run.screened[1].number = 3;
     run.notes.inputError = "d.dat: line 9: bad";
     const std::string svg = testPlotSvg(t, Lang::Tr, &run);
     const auto els = wellFormed(svg);
@@ -401,8 +404,8 @@ TEST(TestPlot, LongTitlesWrapAndTheRunsProvenanceAndNotesAreInEveryPlot) {
     std::vector<std::string> notes;
     for (const auto* n : withClass(els, "note")) notes.push_back(n->text);
     EXPECT_EQ(notes, (std::vector<std::string>{
-                         "Not: İterasyon sınırı çalışmayı bitirdi: sonraki deneyler "
-                         "değerlendirilmedi, zarf uydurulmadı.",
+                         "Not: İterasyon sınırı çalışmayı deney 5 sırasında bitirdi: sonraki "
+                         "deneyler değerlendirilmedi, zarf uydurulmadı.",
                          "Not: Yalnız denetlenen (değerlendirilmeyen) deneyler: 1, 3.",
                          "Not: Girdi hatası çalışmayı bitirdi: d.dat: line 9: bad"}));
     const auto footer = withClass(els, "footer");

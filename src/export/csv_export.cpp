@@ -143,14 +143,9 @@ std::string runCsv(const RunExport& run, Lang lang) {
         header.text(label(key, lang));
     const RunProvenance& p = run.provenance;
     const RunNotes& n = run.notes;
-    std::string screened;
-    for (int t : n.screenedTests) {
-        if (!screened.empty()) screened += ';';
-        screened += std::to_string(t);
-    }
     CsvRecord rec;
     rec.text(p.dataFile).text(p.reportFile).text(p.version).text(p.runTime);
-    rec.integer(n.iterationLimit ? 1 : 0).text(screened).text(n.inputError);
+    rec.integer(run.stopped ? 1 : 0).text(screenedList(run, ";")).text(n.inputError);
     return header.line() + rec.line();
 }
 

@@ -351,7 +351,7 @@ std::string EnvelopePlot::draw() {
     pointLabels(f);
     if (!e_.origin && !e_.linear && !e_.power) notes_.emplace_back(label("plot.env.noFit", lang_));
     if (run_) {
-        const auto runNotes = runNoteTexts(run_->notes, lang_);
+        const auto runNotes = runNoteTexts(*run_, lang_);
         notes_.insert(notes_.end(), runNotes.begin(), runNotes.end());
     }
     y = drawNotes(svg_, notes_, std::max(f.y + f.h + 70, ly + 10), kWidth - 80, lang_);

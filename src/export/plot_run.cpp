@@ -4,15 +4,14 @@
 
 namespace kamkes {
 
-std::vector<std::string> runNoteTexts(const RunNotes& notes, Lang lang) {
+std::vector<std::string> runNoteTexts(const RunExport& run, Lang lang) {
     std::vector<std::string> out;
-    if (notes.iterationLimit) out.emplace_back(label("plot.run.iterationLimit", lang));
-    if (!notes.screenedTests.empty()) {
-        std::string list;
-        for (int t : notes.screenedTests) list += (list.empty() ? "" : ", ") + std::to_string(t);
-        out.push_back(label("plot.run.screened", lang, {list}));
+    if (run.stopped) {
+        out.push_back(label("plot.run.iterationLimit", lang, {std::to_string(run.stopped->number)}));
     }
-    if (!notes.inputError.empty()) out.push_back(label("plot.run.inputError", lang, {notes.inputError}));
+    if (!run.screened.empty()) out.push_back(label("plot.run.screened", lang, {screenedList(run, ", ")}));
+    const std::string& error = run.notes.inputError;
+    if (!error.empty()) out.push_back(label("plot.run.inputError", lang, {error}));
     return out;
 }
 

@@ -13,7 +13,7 @@ namespace kamkes {
 
 // The run-level notes in the language: the iteration limit, the tests only screened, an input
 // error that ended the run.
-std::vector<std::string> runNoteTexts(const RunNotes& notes, Lang lang);
+std::vector<std::string> runNoteTexts(const RunExport& run, Lang lang);
 
 // Notes under a plot from page y on, each prefixed "Not:"/"Note:" and wrapped to `width` px;
 // returns the y below the last.

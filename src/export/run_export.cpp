@@ -39,8 +39,13 @@ TestHeading heading(const RecordCore& r) {
 
 } // namespace
 
+std::string screenedList(const RunExport& run, const char* sep) {
+    std::string list;
+    for (const auto& s : run.screened) list += (list.empty() ? "" : sep) + std::to_string(s.number);
+    return list;
+}
+
 void ExportCollector::testScreened(const TestRecord& r) {
-    run_.notes.screenedTests.push_back(r.ITEST);
     ScreenedSnapshot s;
     static_cast<TestHeading&>(s) = heading(r);
     s.flagged = screenReadings(r);
@@ -48,7 +53,6 @@ void ExportCollector::testScreened(const TestRecord& r) {
 }
 
 void ExportCollector::iterationLimit(const TestRecord& r) {
-    run_.notes.iterationLimit = true;
     run_.stopped = heading(r);
     takeNegativeShear(r);
 }

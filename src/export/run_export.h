@@ -100,11 +100,10 @@ struct RunProvenance {
     std::string runTime;    // ISO 8601 in UTC ("2026-12-14T21:50:45Z"); SOURCE_DATE_EPOCH when set
 };
 
-// What ended or cut short the run, for every output to say.
+// An input error that ended the run (the iteration limit is RunExport::stopped, the tests only
+// screened RunExport::screened).
 struct RunNotes {
-    bool iterationLimit = false;     // the iteration limit ended the run
-    std::vector<int> screenedTests;  // tests only screened (PDATCH > 0), not evaluated
-    std::string inputError;          // the message of the input error that ended the run, if any
+    std::string inputError; // its message; empty when there was none
 };
 
 // Tests whose readings the negative-shear watch counted, in the order met.
@@ -122,6 +121,9 @@ struct RunExport {
     std::optional<TestHeading> stopped;       // the test the iteration limit stopped
     std::vector<NegativeShear> negativeShear;
 };
+
+// The numbers of the tests only screened, separated by `sep`.
+std::string screenedList(const RunExport& run, const char* sep);
 
 // The observer that fills a RunExport.
 class ExportCollector : public RunObserver {

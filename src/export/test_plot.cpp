@@ -310,7 +310,7 @@ std::string TestPlot::draw(const RunExport* run) {
                               {std::to_string(t_.end), std::to_string(t_.peak)}));
     notes.insert(notes.end(), notes_.begin(), notes_.end());
     if (run) {
-        const auto runNotes = runNoteTexts(run->notes, lang_);
+        const auto runNotes = runNoteTexts(*run, lang_);
         notes.insert(notes.end(), runNotes.begin(), runNotes.end());
     }
     y = drawNotes(svg_, notes, std::max(y, legendEnd + 10), kWidth - 80, lang_);
