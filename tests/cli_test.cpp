@@ -17,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kUsageLine =
-    "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n";
+    "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n"
+    "  or:  kamkes [--utf8] --check DATAFILE\n"
+    "  or:  kamkes [--utf8] --fields DATAFILE\n";
 const std::string kGolden = testDataPath("golden/");
 const std::string kTitleEnd =
     " VERİLERİNİN 8 Subat 2007 TARİHLİ KAMKES PROGRAMIYLA DEĞERLENDİRİLEN ÇIKTISI ***";
@@ -209,8 +211,9 @@ TEST(Help, ShowsUsageOptionsExitStatusesAndAnExample) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
     EXPECT_EQ(help.console.rfind(kUsageLine, 0), 0u) << help.console;
-    for (const char* part : {"--utf8", "--lang", "--help", "--version", "Exit status", "  2  ",
-                             "Example:", "kamkes --utf8 "}) {
+    for (const char* part : {"--utf8", "--lang", "--check DATAFILE", "--fields DATAFILE", "--help",
+                             "--version", "Exit status", "  2  ", "Example:", "kamkes --utf8 ",
+                             "kamkes --check "}) {
         EXPECT_NE(help.console.find(part), std::string::npos) << part;
     }
     // Acted on as soon as met, like GNU tools: abbreviated, and with other arguments after it.
@@ -253,6 +256,12 @@ TEST(UsageErrors, GiveAShortMessageAndStatusTwo) {
          "invalid argument '' for '--lang'; valid arguments are 'tr' and 'en'"},
         {{"--lang=EN", "d.dat", "o.out"},
          "invalid argument 'EN' for '--lang'; valid arguments are 'tr' and 'en'"},
+        {{"--check"}, "option '--check' requires an argument"},
+        {{"--check", "d.dat", "o.out"}, "--check takes exactly one data file: extra operand 'o.out'"},
+        {{"--check", "d.dat", "--check", "d.dat"}, "--check takes exactly one data file"},
+        {{"--fields=d.dat", "--lang", "en"}, "--fields combines with nothing but --utf8, not with --lang"},
+        {{"--check", "d.dat", "--fields", "d.dat"},
+         "--check combines with nothing but --utf8, not with --fields"},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
@@ -299,7 +308,8 @@ TEST(ManPage, RendersWithMan) {
 
 TEST(ManPage, DocumentsEveryOptionAndTheVersion) {
     const std::string page = readFile(kManPage);
-    for (const char* option : {"utf8", "cp857", "plots", "csv", "lang", "help", "version"}) {
+    for (const char* option :
+         {"utf8", "cp857", "plots", "csv", "lang", "check", "fields", "help", "version"}) {
         EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
     }
     EXPECT_NE(page.find(std::string("\"kamkes ") + KAMKES_VERSION + "\""), std::string::npos)

@@ -47,7 +47,7 @@ TEST(ExportCommandLine, AnInputErrorKeepsTheTestsEvaluatedBeforeIt) {
     EXPECT_EQ(runCsv[1][5], "1"); // the example's first test is only screened
     // The input error as standard error has it.
     EXPECT_FALSE(runCsv[1][6].empty());
-    EXPECT_EQ("kamkes: " + runCsv[1][6] + "\n", r.errors);
+    EXPECT_EQ(runCsv[1][6] + "\n", r.errors);
 }
 
 // With SOURCE_DATE_EPOCH the files of a run repeat byte for byte; run.csv names where they come

@@ -3,6 +3,7 @@
 // line, with the column where expected and actual text part.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "e2e_support.h"
@@ -21,8 +22,9 @@ TEST_P(Golden, ReportConsoleAndStatusAgree) {
     EXPECT_TRUE(sameText("report", readFile(dir + c.name + ".out"), run.report));
     EXPECT_TRUE(sameText("console", readFile(dir + c.name + ".con"), run.console));
     if (c.status != 0) {
-        EXPECT_NE(run.errors.find("d.dat"), std::string::npos) << run.errors;
-        EXPECT_NE(run.errors.find("line"), std::string::npos) << run.errors;
+        // FILE:LINE:COLUMN: error: TEXT
+        EXPECT_TRUE(std::regex_match(run.errors, std::regex("d\\.dat:[0-9]+:[0-9]+: error: .+\n")))
+            << run.errors;
     }
 }
 

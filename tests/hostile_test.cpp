@@ -149,8 +149,8 @@ TEST(Hostile, NothingButTheProgramsOwnFilesChangesAndTheReportIsWhole) {
          "kamkes: cannot use 'c' as a folder: it is a file\n", "", {}, {}},
         {"/dev/zero as data file, with exports", "",
          kRun + "--plots p --csv c /dev/zero o.out" + kOut, 1,
-         "kamkes: /dev/zero: line 1: longer than 65536 bytes; no line of a data file is that "
-         "long\n",
+         "/dev/zero:1:1: error: the line is longer than 65536 bytes; no line of a data file is "
+         "that long\n",
          "", {"o.out", "p", "c", "c/*"}, {"test -z \"$(ls p)\"", "test $(wc -l <c/tests.csv) = 1"}},
     };
     for (const Case& c : cases) {

@@ -41,7 +41,7 @@ TEST(InputErrors, ACleanTwoReadingTestRunsToTheEnd) {
 struct ErrorCase {
     const char* name;
     std::string data;
-    std::string message; // the message after "kamkes: ", which locates the fault
+    std::string message; // the line on standard error, which locates the fault
     std::string lastReportText; // the last text the report holds
 };
 
@@ -57,42 +57,67 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
     const std::string delInField =
         kGeneral + kTitles + kRecords45 + record6("2.") + " 15  22     7\x7f" "9     126\n" + kReadings;
     const ErrorCase cases[] = {
-        {"empty file", "", "d.dat: line 1: test 1: end of file where record 1 was expected", "----"},
+        {"empty file", "", "d.dat:1:1: error: test 1: end of file where record 1 was expected", "----"},
         {"end inside record 2", kGeneral.substr(0, kGeneral.find('\n') + 1),
-         "d.dat: line 2: test 1: end of file where record 2 was expected", "----"},
+         "d.dat:2:1: error: test 1: end of file where record 2 was expected", "----"},
         {"end inside records 4-8", kGeneral + kTitles + kRecords45,
-         "d.dat: line 9: test 1: end of file where record 6 was expected", "DATE"},
+         "d.dat:9:1: error: test 1: end of file where record 6 was expected", "DATE"},
         {"end inside the readings", kGeneral + test("3."),
-         "d.dat: line 12: test 1: end of file where readings record 3 was expected", "ZEROF="},
+         "d.dat:12:1: error: test 1: end of file where readings record 3 was expected", "ZEROF="},
         {"letter in a parameter field", badField,
-         "d.dat: line 7: test 1, record 4, THETA (columns 9-16): '3O.5' is not a number", "DATE"},
+         "d.dat:7:9: error: test 1, record 4, THETA (columns 9-16): '3O.5' is not a number", "DATE"},
         {"letter in a readings field", badReading,
-         "d.dat: line 10: test 1, readings record 1, DTMLP2 (columns 25-31): '4x4' is not a number", "ZEROF="},
+         "d.dat:10:25: error: test 1, readings record 1, DTMLP2 (columns 25-31): '4x4' is not a "
+         "number",
+         "ZEROF="},
         {"NUL byte in a field", nulInField,
-         "d.dat: line 10: test 1, readings record 1, DXABS (columns 9-15): '7\\x009' is not a number", "ZEROF="},
+         "d.dat:10:9: error: test 1, readings record 1, DXABS (columns 9-15): '7\\x009' is not a "
+         "number",
+         "ZEROF="},
         {"DEL byte in a field", delInField,
-         "d.dat: line 10: test 1, readings record 1, DXABS (columns 9-15): '7\\x7F9' is not a number", "ZEROF="},
+         "d.dat:10:9: error: test 1, readings record 1, DXABS (columns 9-15): '7\\x7F9' is not a "
+         "number",
+         "ZEROF="},
         {"record 1 after a last test with PFIXDR 1",
          kGeneral + kTitles + kRecords45 + record6("2.", "1.") + kReadings,
-         "d.dat: line 12: test 2: end of file where record 1 was expected", "142.0"},
-        {"NRDG above 40", kGeneral + test("41."), "d.dat: line 9: test 1: NRDG is 41; an evaluated test needs 2 to 40 readings", "ZEROF="},
+         "d.dat:12:1: error: test 2: end of file where record 1 was expected", "142.0"},
+        {"NRDG above 40", kGeneral + test("41."),
+         "d.dat:9:9: error: test 1, record 6, NRDG (columns 9-16): NRDG is 41; an evaluated test "
+         "needs 2 to 40 readings",
+         "ZEROF="},
         {"NRDG 1 for an evaluated test", kGeneral + test("1.9"),
-         "d.dat: line 9: test 1: NRDG is 1; an evaluated test needs 2 to 40 readings", "ZEROF="},
+         "d.dat:9:9: error: test 1, record 6, NRDG (columns 9-16): NRDG is 1.9; an evaluated test "
+         "needs 2 to 40 readings",
+         "ZEROF="},
         {"NRDG 0 for a screened test",
          "      1.\n" + kGeneral.substr(kGeneral.find('\n') + 1) + test("0"),
-         "d.dat: line 9: test 1: NRDG is 0; a screened test needs 1 to 40 readings", "ZEROF="},
+         "d.dat:9:9: error: test 1, record 6, NRDG (columns 9-16): NRDG is 0; a screened test "
+         "needs 1 to 40 readings",
+         "ZEROF="},
         {"PPRISM 2", std::string(40, ' ') + "      2.\n" + kGeneral.substr(kGeneral.find('\n') + 1),
-         "d.dat: line 1: test 1: PPRISM must be 0 (in-situ wedge) or 1 (prismatic specimen)", "----"},
+         "d.dat:1:41: error: test 1, record 1, PPRISM (columns 41-48): PPRISM is 2; it must be 0 "
+         "(in-situ wedge) or 1 (prismatic specimen)",
+         "----"},
         {"PPRISM 0.5", std::string(40, ' ') + "     0.5\n" + kGeneral.substr(kGeneral.find('\n') + 1),
-         "d.dat: line 1: test 1: PPRISM must be 0 (in-situ wedge) or 1 (prismatic specimen)", "----"},
+         "d.dat:1:41: error: test 1, record 1, PPRISM (columns 41-48): PPRISM is 0.5; it must be 0 "
+         "(in-situ wedge) or 1 (prismatic specimen)",
+         "----"},
         {"PFIXDR 4", kGeneral + kTitles + kRecords45 + record6("2.", "4."),
-         "d.dat: line 9: test 1: PFIXDR must be 0, 1, 2 or 3", "DATE"},
+         "d.dat:9:17: error: test 1, record 6, PFIXDR (columns 17-24): PFIXDR is 4; it must be 0, "
+         "1, 2 or 3",
+         "DATE"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
         const RunResult run = runOnData(c.data);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.errors, "kamkes: " + c.message + "\n");
+        EXPECT_EQ(run.errors, c.message + "\n");
+        // --check names the same fault in the same line.
+        ScratchDir dir;
+        dir.write("d.dat", c.data);
+        const RunResult check = runWithArgs(dir, {"--check", "d.dat"}, "none");
+        EXPECT_EQ(check.status, 1);
+        EXPECT_NE(check.errors.find(c.message + "\n"), std::string::npos) << check.errors;
         ASSERT_TRUE(run.reportWritten);
         ASSERT_FALSE(run.report.empty());
         EXPECT_EQ(run.report.back(), '\n');

@@ -12,7 +12,8 @@
 // - What a command prints (standard output and error together, as the terminal shows them) must
 //   be the lines shown, no more and no fewer, as the terminal shows them (tabs as blanks, the CR
 //   of a CR LF line end not compared); "..." in a shown line stands for any text. A command that shows a line starting with "kamkes: "
-//   (an error of the program) must end with a non-zero exit status, every other one with 0.
+//   or an error in a data file ("FILE:LINE:COLUMN: error: ...") must end with a non-zero exit
+//   status, every other one with 0.
 // - A block that must not run here (it builds the tree itself, opens a pager, needs the network)
 //   has the line "<!-- not run: REASON -->" right before its opening fence. A ```sh or
 //   ```console block without "$ " lines must carry that line, so that no command slips past.
@@ -20,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ struct ReadmeExamples {
 
 bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// An error in a data file, as a run and --check show it: FILE:LINE:COLUMN: error: TEXT.
+bool isDataFileError(const std::string& line) {
+    static const std::regex form("[^:]+:[0-9]+:[0-9]+: error: .+");
+    return std::regex_match(line, form);
 }
 
 ReadmeExamples readExamples(const fs::path& readme) {
@@ -209,7 +217,9 @@ TEST(Readme, CommandExamplesRunAsWritten) {
         EXPECT_TRUE(same) << where << "\n  shows:\n" << listed(e.shown) << "  prints:\n"
                           << listed(printed);
         bool shownError = false;
-        for (const std::string& l : e.shown) shownError = shownError || startsWith(l, "kamkes: ");
+        for (const std::string& l : e.shown) {
+            shownError = shownError || startsWith(l, "kamkes: ") || isDataFileError(l);
+        }
         if (shownError) {
             EXPECT_NE(status, 0) << where << "\n  shows an error but ends with status 0";
         } else {

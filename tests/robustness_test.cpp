@@ -178,8 +178,8 @@ TEST(Robustness, ALineLongerThan64KiBIsAnInputErrorFoundWithoutReadingTheRest) {
         int status;
         const char* errors;
     };
-    const std::string tooLong = "kamkes: d.dat: line 1: longer than 65536 bytes; no line of a data "
-                                "file is that long\n";
+    const std::string tooLong = "d.dat:1:1: error: the line is longer than 65536 bytes; no line of "
+                                "a data file is that long\n";
     const std::vector<Case> cases = {
         {"a gigabyte line", "truncate -s 1G d.dat && cat rest >>d.dat", 1, tooLong.c_str()},
         {"2 GiB of NUL bytes", "truncate -s 2G d.dat", 1, tooLong.c_str()},
@@ -248,14 +248,15 @@ TEST(RobustnessSlow, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
 
 TEST(RobustnessSlow, MillionsOfLinesEndAtTheFirstFaultInBoundedMemory) {
     // A log of readings pasted after the last test: three of its lines become the next test's
-    // title lines, the next three its records 4 to 6, whose PFIXDR field reads 721.
+    // title lines, the next three its records 4 to 6, whose PFIXDR field reads 138.
     std::string data = example();
     const std::string reading = "      3     700     138     410     750     221\n";
     data.reserve(data.size() + 3'000'000 * reading.size());
     for (int k = 0; k < 3'000'000; ++k) data += reading;
     const RunResult run = runOnData(data);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors, "kamkes: d.dat: line 82: test 5: PFIXDR must be 0, 1, 2 or 3\n");
+    EXPECT_EQ(run.errors, "d.dat:82:17: error: test 5, record 6, PFIXDR (columns 17-24): PFIXDR is "
+                          "138; it must be 0, 1, 2 or 3\n");
     // The report ends with the echo of the three lines taken as titles.
     std::vector<std::string> report = lines(run.report);
     while (!report.empty() && report.back().empty()) report.pop_back();

@@ -1,5 +1,6 @@
 #include "driver/command_line.h"
 
+#include "driver/check_run.h"
 #include "driver/dialogue.h"
 #include "driver/options.h"
 #include "driver/run.h"
@@ -34,6 +35,10 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     case CommandLine::Mode::UsageError:
         err << msg::usageError(c.problem);
         return kExitUsage;
+    case CommandLine::Mode::Check:
+        return runCheck(c.dataFile, err, enc);
+    case CommandLine::Mode::Fields:
+        return runFields(c.dataFile, console, err, enc);
     case CommandLine::Mode::Files:
         return runNamedFiles(c.dataFile, c.outputFile, console, err, enc,
                              {c.plotsDir, c.csvDir, c.htmlFile, c.lang});

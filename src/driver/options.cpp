@@ -8,7 +8,7 @@
 namespace kamkes {
 namespace {
 
-enum class Option { Utf8, Cp857, Plots, Csv, Html, Lang, Help, Version };
+enum class Option { Utf8, Cp857, Plots, Csv, Html, Lang, Check, Fields, Help, Version };
 
 struct LongOption {
     std::string_view name;
@@ -16,13 +16,15 @@ struct LongOption {
     bool takesArgument = false;
 };
 
-constexpr std::array<LongOption, 8> kLongOptions{{
+constexpr std::array<LongOption, 10> kLongOptions{{
     {"utf8", Option::Utf8},
     {"cp857", Option::Cp857},
     {"plots", Option::Plots, true},
     {"csv", Option::Csv, true},
     {"html", Option::Html, true},
     {"lang", Option::Lang, true},
+    {"check", Option::Check, true},
+    {"fields", Option::Fields, true},
     {"help", Option::Help},
     {"version", Option::Version},
 }};
@@ -39,6 +41,8 @@ CommandLine usageError(std::string problem) {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     std::vector<std::string> operands;
+    std::string examined;            // --check or --fields as written, when given
+    std::vector<std::string> others; // options besides --utf8 that a run takes, as written
     bool optionsEnded = false;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
@@ -80,11 +84,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return usageError(msg::optionNeedsArgument(found->name));
             }
             if (argument.empty() && found->option != Option::Lang) {
-                return usageError(found->option == Option::Html ? msg::optionNeedsFile(found->name)
-                                                                : msg::optionNeedsFolder(found->name));
+                const bool file = found->option == Option::Html || found->option == Option::Check ||
+                                  found->option == Option::Fields;
+                return usageError(file ? msg::optionNeedsFile(found->name)
+                                       : msg::optionNeedsFolder(found->name));
             }
         } else if (name.size() != body.size()) {
             return usageError(msg::optionTakesNoArgument(found->name));
+        }
+        if (found->option == Option::Plots || found->option == Option::Csv ||
+            found->option == Option::Html || found->option == Option::Lang) {
+            others.push_back("--" + std::string(found->name));
         }
         switch (found->option) {
         case Option::Utf8:
@@ -108,6 +118,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 break;
             }
             return usageError(msg::invalidLang(argument));
+        case Option::Check:
+        case Option::Fields:
+            if (examined == "--" + std::string(found->name)) {
+                return usageError(msg::takesOneDataFile(examined));
+            }
+            if (!examined.empty()) {
+                return usageError(msg::combinesOnlyWithUtf8(examined, "--" + std::string(found->name)));
+            }
+            examined = "--" + std::string(found->name);
+            c.mode = found->option == Option::Check ? CommandLine::Mode::Check
+                                                     : CommandLine::Mode::Fields;
+            c.dataFile = argument;
+            break;
         case Option::Help:
             c.mode = CommandLine::Mode::Help;
             return c;
@@ -115,6 +138,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             c.mode = CommandLine::Mode::Version;
             return c;
         }
+    }
+    if (!examined.empty()) {
+        if (!others.empty()) return usageError(msg::combinesOnlyWithUtf8(examined, others.front()));
+        if (!operands.empty()) return usageError(msg::extraOperandAfter(examined, operands.front()));
+        return c;
     }
     if (operands.size() == 1) {
         return usageError(msg::missingOutputOperand(operands[0]));

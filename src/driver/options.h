@@ -1,7 +1,7 @@
 // The command line: no operands for the console dialogue, or the data file and the output file,
 // with the options --utf8, --cp857, --plots DIR, --csv DIR, --html FILE, --lang tr|en, --help and
-// --version (long options may be abbreviated, `--` ends them; an option's argument follows it or
-// comes after '=').
+// --version; or --check DATAFILE or --fields DATAFILE alone (with --utf8 or --cp857 at most). Long
+// options may be abbreviated, `--` ends them; an option's argument follows it or comes after '='.
 #pragma once
 
 #include <string>
@@ -12,11 +12,11 @@
 namespace kamkes {
 
 struct CommandLine {
-    enum class Mode { Dialogue, Files, Help, Version, UsageError };
+    enum class Mode { Dialogue, Files, Check, Fields, Help, Version, UsageError };
     Mode mode = Mode::Dialogue;
     bool utf8 = false;      // report and console in UTF-8
     bool cp857 = false;     // console in code page 857, whatever the terminal or --utf8
-    std::string dataFile;   // Files: taken whole
+    std::string dataFile;   // Files, Check, Fields: taken whole
     std::string outputFile; // Files: taken whole
     std::string plotsDir;   // folder for the SVG plots; empty when not asked for
     std::string csvDir;     // folder for the CSV files; empty when not asked for

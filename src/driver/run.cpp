@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "driver/check_run.h"
 #include "driver/fd_stream.h"
 #include "driver/report_run.h"
 #include "driver/run_time.h"
@@ -90,8 +91,10 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     try {
         runReport(*r, *data, out, exporting ? &collector : nullptr);
     } catch (const InputError& e) {
-        err << msg::line(e.what());
-        collector.inputError(e.what());
+        err << inputErrorLine(e, enc.console);
+        std::string note = inputErrorLine(e, Encoding::Utf8);
+        note.pop_back(); // the line end
+        collector.inputError(note);
         status = kExitFailure;
     }
     file.flush();

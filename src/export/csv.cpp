@@ -1,17 +1,10 @@
 #include "export/csv.h"
 
-#include <charconv>
-#include <cmath>
+#include "report/field.h"
 
 namespace kamkes {
 
-std::string csvNumber(float v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v < 0.0f ? "-Inf" : "Inf";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
-}
+std::string csvNumber(float v) { return shortestNumber(v); }
 
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);

@@ -6,11 +6,16 @@
 #pragma once
 
 #include <cstdio>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "record/record_catalogue.h"
+
 namespace kamkes {
+
+class ReadWatch;
 
 class DataFile {
 public:
@@ -35,6 +40,15 @@ public:
     // The name the file was opened with.
     const std::string& name() const { return name_; }
 
+    // The line where a record of the catalogue was last read (0: not yet); for the title lines,
+    // the first of the three, where a test begins.
+    long recordLine(RecordId id) const { return recordLines_[static_cast<std::size_t>(id)]; }
+    void noteRecord(RecordId id) { recordLines_[static_cast<std::size_t>(id)] = line_; }
+
+    // Who watches the reader go through the file (input/fields.h); none in a run.
+    ReadWatch* watch() const { return watch_; }
+    void setWatch(ReadWatch* watch) { watch_ = watch; }
+
     // Bytes of a line that are kept; columns beyond this are never read.
     static constexpr std::size_t kKept = 4 * 80;
     // The longest line read; no data file of the program comes near it.
@@ -52,6 +66,8 @@ private:
     std::size_t pos_ = 0;         // next unread byte of buf_
     std::string name_;
     long line_ = 0;
+    std::array<long, kRecordCount> recordLines_{};
+    ReadWatch* watch_ = nullptr;
 };
 
 } // namespace kamkes

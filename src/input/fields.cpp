@@ -20,8 +20,16 @@ struct Store {
 
 } // namespace
 
-void dataError(const DataFile& file, const std::string& text, int column) {
-    throw InputError(file.name(), file.line(), column, text);
+void fieldError(const DataFile& file, RecordId id, std::string_view name, int test,
+                const std::function<std::string(const std::string&)>& what) {
+    const RecordSpec& rec = recordSpec(id);
+    for (const FieldSpec& f : rec.fields) {
+        if (name == f.name) {
+            throw InputError(file.name(), file.recordLine(id), f.first,
+                             what(msg::fieldPlace(test, recordLabel(rec), f.name, f.first, f.last)));
+        }
+    }
+    throw InputError(file.name(), file.recordLine(id), 0, what(msg::recordPlace(test, recordLabel(rec))));
 }
 
 void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlace at) {
@@ -30,14 +38,19 @@ void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlac
         throw InputError(file.name(), file.line() + 1, 0,
                          msg::endOfFileAt(at.test, recordLabel(rec, at.reading)));
     }
+    file.noteRecord(rec.id);
+    ReadWatch* watch = file.watch();
+    if (watch != nullptr) watch->recordRead(rec, at, file.line(), line);
     forEachField(rec, line, [&](const FieldRead& f) {
         if (!f.value) {
-            dataError(file,
-                      msg::notANumber(at.test, recordLabel(rec, at.reading), f.field.name, f.field.first, f.field.last,
-                                      f.text),
-                      f.field.first);
+            const InputError error(
+                file.name(), file.line(), f.field.first,
+                msg::notANumber(msg::fieldPlace(at.test, recordLabel(rec, at.reading), f.field.name,
+                                                f.field.first, f.field.last),
+                                f.text));
+            if (watch == nullptr || !watch->goOnAfter(error, f.field)) throw error;
         }
-        std::visit(Store{r, at.reading, *f.value}, f.field.member);
+        std::visit(Store{r, at.reading, f.value.value_or(0.0f)}, f.field.member);
     });
 }
 

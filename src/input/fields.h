@@ -1,11 +1,13 @@
 // Reading the records of the data file through the record catalogue (record/record_catalogue.h).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "input/data_file.h"
+#include "input/input_error.h"
 #include "input/number.h"
 #include "record/record_catalogue.h"
 
@@ -43,12 +45,28 @@ struct RecordPlace {
     int reading = 0;
 };
 
+// Someone who watches the reader go through the data file (the check, the field listing). A run
+// has none: its first fault ends it.
+class ReadWatch {
+public:
+    virtual ~ReadWatch() = default;
+    // Every record line as it is read (title lines too), before its fields fill the record.
+    virtual void recordRead(const RecordSpec& rec, RecordPlace at, long line,
+                            std::string_view text) = 0;
+    // A field that is not a number; true: reading goes on with the field as 0.
+    virtual bool goOnAfter(const InputError& error, const FieldSpec& field) = 0;
+};
+
 // Reads the next line of the data file as the record and fills the members its fields name (for
 // a readings record, element `reading` of each array). The end of the file there, or a field that
 // is not a number, is an InputError naming the test, the record and the field.
 void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlace at);
 
-// The InputError of the line last read, at the field's first column (0: the whole record).
-[[noreturn]] void dataError(const DataFile& file, const std::string& text, int column = 0);
+// A value of a field outside its limits: the InputError at the field's columns in the line where
+// its record was read; `what` gets the place ("test 1, record 6, NRDG (columns 9-16)") and gives
+// the message.
+[[noreturn]] void fieldError(const DataFile& file, RecordId id, std::string_view name, int test,
+                             const std::function<std::string(const std::string&)>& what);
+
 
 } // namespace kamkes

@@ -22,19 +22,25 @@ void readGeneralRecords(RecordCore& r, DataFile& file) {
     const RecordPlace at{r.ITEST + 1};
     readRecord(file, recordSpec(RecordId::General1), r, at);
     if (r.PPRISM != 0.0f && r.PPRISM != 1.0f) {
-        dataError(file, msg::pprismOutOfRange(at.test), fieldColumn(RecordId::General1, "PPRISM"));
+        fieldError(file, RecordId::General1, "PPRISM", at.test,
+                   [&](const std::string& place) { return msg::pprismOutOfRange(place, r.PPRISM); });
     }
     readRecord(file, recordSpec(RecordId::General2), r, at);
     readRecord(file, recordSpec(RecordId::General3), r, at);
 }
 
 int readTitleLines(RecordCore& r, DataFile& file, Encoding enc) {
+    const RecordSpec& titleLine = recordSpec(RecordId::Title);
     int read = 0;
     for (auto& title : r.TITLE) {
         std::string line;
         if (!file.next(line)) break;
-        title = titleText(line, enc);
+        if (read == 0) file.noteRecord(RecordId::Title);
         ++read;
+        if (file.watch() != nullptr) {
+            file.watch()->recordRead(titleLine, {r.ITEST + 1, read}, file.line(), line);
+        }
+        title = titleText(line, enc);
     }
     return read;
 }
@@ -46,21 +52,27 @@ void readTestRecords(RecordCore& r, DataFile& file) {
     readRecord(file, recordSpec(RecordId::Test5), r, at);
     readRecord(file, recordSpec(RecordId::Test6), r, at);
     if (r.PFIXDR != 0.0f && r.PFIXDR != 1.0f && r.PFIXDR != 2.0f && r.PFIXDR != 3.0f) {
-        dataError(file, msg::pfixdrOutOfRange(at.test), fieldColumn(RecordId::Test6, "PFIXDR"));
+        fieldError(file, RecordId::Test6, "PFIXDR", at.test,
+                   [&](const std::string& place) { return msg::pfixdrOutOfRange(place, r.PFIXDR); });
     }
     if (r.PFIXDR > 1.0f) readRecord(file, recordSpec(RecordId::Test7), r, at);
     if (r.PPRISM == 1.0f) readRecord(file, recordSpec(RecordId::Test8), r, at);
 }
 
 void checkTestCount(const RecordCore& r, const DataFile& file) {
-    if (r.ITEST >= MAXTST) dataError(file, msg::tooManyTests(r.ITEST + 1, MAXTST));
+    if (r.ITEST >= MAXTST) {
+        throw InputError(file.name(), file.recordLine(RecordId::Title), 0,
+                         msg::tooManyTests(r.ITEST + 1, MAXTST));
+    }
 }
 
 void checkReadingCount(const RecordCore& r, const DataFile& file) {
     const bool screened = r.PDATCH > 0.0f;
     const int least = screened ? 1 : 2;
     if (r.NRDG < least || r.NRDG > MAXRDG) {
-        dataError(file, msg::readingsOutOfRange(r.ITEST, r.NRDG, screened, MAXRDG));
+        fieldError(file, RecordId::Test6, "NRDG", r.ITEST, [&](const std::string& place) {
+            return msg::readingsOutOfRange(place, r.RNRDG, screened, MAXRDG);
+        });
     }
 }
 

@@ -28,6 +28,7 @@ struct FieldSpec {
 };
 
 enum class RecordId { General1, General2, General3, Title, Test4, Test5, Test6, Test7, Test8, Readings };
+inline constexpr std::size_t kRecordCount = 10;
 
 struct RecordSpec {
     RecordId id;

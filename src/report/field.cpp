@@ -89,4 +89,12 @@ std::string integerField(long long value, int w) {
     return out;
 }
 
+std::string shortestNumber(float v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0.0f ? "-Inf" : "Inf";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
 } // namespace kamkes

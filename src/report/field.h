@@ -22,4 +22,8 @@ void appendDecimalText(std::string& out, float value, int d);
 std::string integerField(long long value, int w);
 void appendIntegerField(std::string& out, long long value, int w);
 
+// A float in the shortest text that reads back to the same value (no field width); not-finite
+// values as the report shows them: NaN, Inf, -Inf.
+std::string shortestNumber(float v);
+
 } // namespace kamkes

@@ -4,10 +4,17 @@
 #error "KAMKES_VERSION must be defined by the build"
 #endif
 
+#include <cmath>
+
+#include "report/field.h"
+
 namespace kamkes::msg {
 namespace {
 
-constexpr const char* kUsageLine = "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n";
+constexpr const char* kUsageLine =
+    "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n"
+    "  or:  kamkes [--utf8] --check DATAFILE\n"
+    "  or:  kamkes [--utf8] --fields DATAFILE\n";
 
 constexpr const char* kHelp =
     "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
@@ -40,19 +47,26 @@ constexpr const char* kHelp =
     "      --lang LANG  language of the page, the texts of the plots and the\n"
     "                   headers of the CSV files: tr (Turkish, the default) or en\n"
     "                   (English); the report is always Turkish\n"
+    "      --check DATAFILE   check the data file and write no file: every error\n"
+    "                   and every likely slip on standard error, one line each as\n"
+    "                   FILE:LINE:COLUMN: error|warning: TEXT, then a summary\n"
+    "      --fields DATAFILE  print every record as the program reads it, one line\n"
+    "                   each: FILE:LINE:, test, record, NAME=value for every field\n"
     "      --help       display this help and exit\n"
     "      --version    output version information and exit\n"
     "\n"
     "--plots, --csv and --html need DATAFILE and OUTFILE.\n"
     "\n"
     "Exit status:\n"
-    "  0  the run ended normally (also when an iteration limit stopped it)\n"
+    "  0  the run ended normally (also when an iteration limit stopped it); --check\n"
+    "     found no error (warnings allowed)\n"
     "  1  a file could not be opened, read or written, or the data file is wrong\n"
     "  2  wrong command line\n"
     "\n"
     "Example:\n"
     "  kamkes --utf8 site3.dat site3.out\n"
     "  kamkes --lang en --html site3.html site3.dat site3.out\n"
+    "  kamkes --check site3.dat\n"
     "\n"
     "Full documentation: man kamkes\n";
 
@@ -88,6 +102,32 @@ std::string quoted(std::string_view s) {
     return q;
 }
 
+std::string columns(int first, int last) {
+    return first == last ? "column " + std::to_string(first)
+                         : "columns " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+// "THETA (columns 9-16)", "IRSTDX (column 16)".
+std::string withColumns(std::string_view field, int first, int last) {
+    return std::string(field) + " (" + columns(first, last) + ")";
+}
+
+std::string assignment(std::string_view field, float value) {
+    return std::string(field) + "=" + shortestNumber(value);
+}
+
+std::string side(int shift) { return shift < 0 ? "left" : "right"; }
+
+// A clock time as the engineer wrote it: 10:05, or hours and minutes when not whole.
+std::string clockTime(float hours, float minutes) {
+    if (hours == std::trunc(hours) && minutes == std::trunc(minutes) && hours >= 0.0f &&
+        hours < 1e6f && minutes >= 0.0f && minutes < 100.0f) {
+        const int m = static_cast<int>(minutes);
+        return std::to_string(static_cast<int>(hours)) + (m < 10 ? ":0" : ":") + std::to_string(m);
+    }
+    return shortestNumber(hours) + " h " + shortestNumber(minutes) + " min";
+}
+
 } // namespace
 
 std::string line(std::string_view text) { return "kamkes: " + std::string(text) + "\n"; }
@@ -113,6 +153,15 @@ std::string optionNeedsFolder(std::string_view name) {
 }
 std::string optionNeedsFile(std::string_view name) {
     return "option '--" + std::string(name) + "' needs a file name";
+}
+std::string takesOneDataFile(std::string_view option) {
+    return std::string(option) + " takes exactly one data file";
+}
+std::string combinesOnlyWithUtf8(std::string_view option, std::string_view other) {
+    return std::string(option) + " combines with nothing but --utf8, not with " + std::string(other);
+}
+std::string extraOperandAfter(std::string_view option, std::string_view operand) {
+    return takesOneDataFile(option) + ": extra operand " + quoted(operand);
 }
 std::string optionTakesNoArgument(std::string_view name) {
     return "option '--" + std::string(name) + "' doesn't allow an argument";
@@ -157,36 +206,149 @@ std::string badSourceDateEpoch(std::string_view value) {
 }
 
 
-std::string notANumber(int test, const std::string& record, std::string_view field, int first,
-                       int last, std::string_view text) {
-    return testPrefix(test) + ", " + record + ", " + std::string(field) + " (columns " +
-           std::to_string(first) + "-" + std::to_string(last) + "): '" + shownField(text) +
-           "' is not a number";
+std::string recordPlace(int test, const std::string& record) {
+    return testPrefix(test) + ", " + record;
+}
+
+std::string fieldPlace(int test, const std::string& record, std::string_view field, int first,
+                       int last) {
+    return fieldPlace(recordPlace(test, record), field, first, last);
+}
+
+std::string fieldPlace(const std::string& place, std::string_view field, int first, int last) {
+    return place + ", " + withColumns(field, first, last);
+}
+
+std::string notANumber(const std::string& fieldPlace, std::string_view text) {
+    return fieldPlace + ": '" + shownField(text) + "' is not a number";
 }
 
 std::string endOfFileAt(int test, const std::string& record) {
     return testPrefix(test) + ": end of file where " + record + " was expected";
 }
 
-std::string pprismOutOfRange(int test) {
-    return testPrefix(test) + ": PPRISM must be 0 (in-situ wedge) or 1 (prismatic specimen)";
+std::string pprismOutOfRange(const std::string& fieldPlace, float pprism) {
+    return fieldPlace + ": PPRISM is " + shortestNumber(pprism) +
+           "; it must be 0 (in-situ wedge) or 1 (prismatic specimen)";
 }
 
-std::string pfixdrOutOfRange(int test) { return testPrefix(test) + ": PFIXDR must be 0, 1, 2 or 3"; }
+std::string pfixdrOutOfRange(const std::string& fieldPlace, float pfixdr) {
+    return fieldPlace + ": PFIXDR is " + shortestNumber(pfixdr) + "; it must be 0, 1, 2 or 3";
+}
+
+std::string readingsOutOfRange(const std::string& fieldPlace, float nrdg, bool screened, int most) {
+    const int least = screened ? 1 : 2;
+    return fieldPlace + ": NRDG is " + shortestNumber(nrdg) + "; " +
+           (screened ? "a screened" : "an evaluated") + " test needs " + std::to_string(least) +
+           " to " + std::to_string(most) + " readings";
+}
 
 std::string tooManyTests(int test, int most) {
     return testPrefix(test) + ": a data file holds at most " + std::to_string(most) + " tests";
 }
 
-std::string readingsOutOfRange(int test, int nrdg, bool screened, int most) {
-    const int least = screened ? 1 : 2;
-    return testPrefix(test) + ": NRDG is " + std::to_string(nrdg) + "; " +
-           (screened ? "a screened" : "an evaluated") + " test needs " + std::to_string(least) + " to " +
-           std::to_string(most) + " readings";
+std::string runTogether(const std::string& place, std::string_view first, int firstFrom,
+                        int firstTo, std::string_view second, int secondFrom, int secondTo,
+                        std::string_view token, float readFirst, float readSecond) {
+    return place + ": " + withColumns(first, firstFrom, firstTo) + " and " +
+           withColumns(second, secondFrom, secondTo) + " run together in '" + std::string(token) +
+           "', read as " + assignment(first, readFirst) + " and " + assignment(second, readSecond);
+}
+
+std::string probablyMeant(std::string_view first, float valueFirst, std::string_view second,
+                          float valueSecond, int shift) {
+    return "; probably meant " + assignment(first, valueFirst) + " and " +
+           assignment(second, valueSecond) + " (the number one column to the " + side(shift) + ")";
+}
+
+std::string splitElsewhere(std::string_view first, float valueFirst, std::string_view second,
+                           float valueSecond, int shift) {
+    return "; split one column to the " + side(shift) + " they would read " +
+           assignment(first, valueFirst) + " and " + assignment(second, valueSecond);
+}
+
+std::string blankInside(const std::string& fieldPlace, std::string_view number, float value) {
+    return fieldPlace + ": blank inside the number '" + std::string(number) + "', read as " +
+           shortestNumber(value);
+}
+
+std::string unreadColumns(const std::string& place, int first, int last, std::string_view text) {
+    return place + ": " + columns(first, last) + (first == last ? " holds '" : " hold '") +
+           std::string(text) + "', which no field of the record reads";
+}
+
+std::string lineEndsBefore(const std::string& place, int lastColumn,
+                           const std::vector<std::string_view>& fields) {
+    std::string names;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0) names += (k + 1 == fields.size()) ? " and " : ", ";
+        names += fields[k];
+    }
+    return place + ": the line ends at column " + std::to_string(lastColumn) + ": " + names +
+           (fields.size() == 1 ? " reads" : " read") + " as 0";
+}
+
+std::string tooLarge(const std::string& fieldPlace, std::string_view text, float value) {
+    return fieldPlace + ": '" + std::string(text) +
+           "' is too large for a single-precision number and reads as " + shortestNumber(value);
+}
+
+std::string titleTooLong(const std::string& place, int kept, std::string_view cut) {
+    return place + ": '" + std::string(cut) + "' is not read: a title keeps its first " +
+           std::to_string(kept) + " characters";
+}
+
+std::string zeroWidth(const std::string& fieldPlace) {
+    return fieldPlace + ": B is 0: the stresses (and a prismatic specimen's density) divide by "
+                        "it and the report prints NaN or Inf";
+}
+
+std::string zeroLength(const std::string& fieldPlace) {
+    return fieldPlace + ": L is 0: the stresses (and a prismatic specimen's density) divide by "
+                        "it and the report prints NaN or Inf";
+}
+
+std::string driftRateDivisorZero(const std::string& fieldPlace) {
+    return fieldPlace + ": TO is -40: the drift rate SLRHC = (A - ZEROF) / (TO + 40) divides by "
+                        "0 and the report prints NaN or Inf";
+}
+
+std::string waterContentMinusOne(const std::string& fieldPlace) {
+    return fieldPlace + ": WATCON is -1: the dry density DDENSL divides by WATCON + 1 = 0 and "
+                        "the report prints NaN or Inf";
+}
+
+std::string waterContentZero(const std::string& fieldPlace) {
+    return fieldPlace + ": WATCON is 0: PORINL and VOIDRI are 0/0 and the report prints NaN";
+}
+
+std::string noSpecimenMass(const std::string& fieldPlace) {
+    return fieldPlace + ": WTSPEC is 0: the void ratio VOIDRI divides by a saturation of 0 and "
+                        "the report prints NaN or Inf";
+}
+
+std::string clockGoesBack(const std::string& place, float hours, float minutes, int before,
+                          float hoursBefore, float minutesBefore) {
+    return place + ": the clock goes back from " + clockTime(hoursBefore, minutesBefore) +
+           " (readings record " + std::to_string(before) + ") to " + clockTime(hours, minutes) +
+           " (a blank hour repeats the hour before)";
+}
+
+std::string checkStopped(const std::string& file, long line) {
+    return file + ": check stopped at line " + std::to_string(line) +
+           ": the lines after it cannot be told apart";
+}
+
+std::string checkSummary(int errors, int warnings) {
+    auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    };
+    return count(errors, "error", "errors") + ", " + count(warnings, "warning", "warnings");
 }
 
 std::string lineTooLong(std::size_t limit) {
-    return "longer than " + std::to_string(limit) + " bytes; no line of a data file is that long";
+    return "the line is longer than " + std::to_string(limit) +
+           " bytes; no line of a data file is that long";
 }
 
 std::string cannotWrite(const std::string& path, const std::string& why) {

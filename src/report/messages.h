@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kamkes::msg {
 
@@ -24,6 +25,10 @@ std::string ambiguousOption(std::string_view arg);
 std::string optionNeedsArgument(std::string_view name);
 std::string optionNeedsFolder(std::string_view name);
 std::string optionNeedsFile(std::string_view name);
+// --check or --fields given twice, with another option, or with more names.
+std::string takesOneDataFile(std::string_view option);
+std::string combinesOnlyWithUtf8(std::string_view option, std::string_view other);
+std::string extraOperandAfter(std::string_view option, std::string_view operand);
 std::string optionTakesNoArgument(std::string_view name);
 std::string invalidLang(std::string_view argument);
 std::string missingOutputOperand(std::string_view dataFile);
@@ -46,21 +51,67 @@ std::string badSourceDateEpoch(std::string_view value);
 
 // --- Faults in the data file (the caller puts the file and line before them) ----------------------
 
+// Where a fault is: "test 2, record 4" (`record` is the record's label: "record 4", "readings
+// record 5", "title line 1"), and with a field "test 2, record 4, THETA (columns 9-16)".
+std::string recordPlace(int test, const std::string& record);
+std::string fieldPlace(int test, const std::string& record, std::string_view field, int first,
+                       int last);
+// The same after a place already made: place + ", THETA (columns 9-16)".
+std::string fieldPlace(const std::string& place, std::string_view field, int first, int last);
+
 // A field whose text is not a number, e.g.
-// "test 2, record 4, THETA (columns 9-16): '3O.5' is not a number". `record` is the record's
-// label ("record 4", "readings record 5"); the text is shown without its surrounding blanks, a
-// control character as \xNN.
-std::string notANumber(int test, const std::string& record, std::string_view field, int first,
-                       int last, std::string_view text);
+// "test 2, record 4, THETA (columns 9-16): '3O.5' is not a number"; the text is shown without
+// its surrounding blanks, a control character as \xNN.
+std::string notANumber(const std::string& fieldPlace, std::string_view text);
 
 // The file ends where a record is due: "test 2: end of file where record 4 was expected".
 std::string endOfFileAt(int test, const std::string& record);
 
-// A value outside its limits: "test 1: PFIXDR must be 0, 1, 2 or 3".
-std::string pprismOutOfRange(int test);
-std::string pfixdrOutOfRange(int test);
+// A count or flag outside its limits, after the place of its field:
+// "test 1, record 6, PFIXDR (columns 17-24): PFIXDR is 4; it must be 0, 1, 2 or 3".
+std::string pprismOutOfRange(const std::string& fieldPlace, float pprism);
+std::string pfixdrOutOfRange(const std::string& fieldPlace, float pfixdr);
+std::string readingsOutOfRange(const std::string& fieldPlace, float nrdg, bool screened, int most);
 std::string tooManyTests(int test, int most);
-std::string readingsOutOfRange(int test, int nrdg, bool screened, int most);
+
+// --- Likely slips in the data file (kamkes --check) ------------------------------------------------
+
+// Two fields without a blank between them: "test 1, readings record 4: DXABS (columns 9-15) and
+// IRSTDX (column 16) run together in '719.', read as DXABS=71 and IRSTDX=9". What one column off
+// would read follows: a number that belongs to one field, or two numbers split elsewhere.
+std::string runTogether(const std::string& place, std::string_view first, int firstFrom,
+                        int firstTo, std::string_view second, int secondFrom, int secondTo,
+                        std::string_view token, float readFirst, float readSecond);
+std::string probablyMeant(std::string_view first, float valueFirst, std::string_view second,
+                          float valueSecond, int shift);
+std::string splitElsewhere(std::string_view first, float valueFirst, std::string_view second,
+                           float valueSecond, int shift);
+// "1 2.5" reads as 12.5.
+std::string blankInside(const std::string& fieldPlace, std::string_view number, float value);
+// Text where no field of the record reads.
+std::string unreadColumns(const std::string& place, int first, int last, std::string_view text);
+// A readings record that ends before fields that hold a value at every reading.
+std::string lineEndsBefore(const std::string& place, int lastColumn,
+                           const std::vector<std::string_view>& fields);
+// A number beyond single precision: it reads as Inf.
+std::string tooLarge(const std::string& fieldPlace, std::string_view text, float value);
+// A title line longer than the characters a title keeps; `cut` is the text after them.
+std::string titleTooLong(const std::string& place, int kept, std::string_view cut);
+// Values for which the program surely divides by zero, so the report prints NaN or Inf.
+std::string zeroWidth(const std::string& fieldPlace);
+std::string zeroLength(const std::string& fieldPlace);
+std::string driftRateDivisorZero(const std::string& fieldPlace);
+std::string waterContentMinusOne(const std::string& fieldPlace);
+std::string waterContentZero(const std::string& fieldPlace);
+std::string noSpecimenMass(const std::string& fieldPlace);
+// The clock time of a reading before the one of the reading before it (hours and minutes as read,
+// after the hour carry).
+std::string clockGoesBack(const std::string& place, float hours, float minutes, int before,
+                          float hoursBefore, float minutesBefore);
+// After a count or flag that leaves the rest of the file unknown.
+std::string checkStopped(const std::string& file, long line);
+// The last line of --check: "2 errors, 1 warning".
+std::string checkSummary(int errors, int warnings);
 
 // A data-file line longer than the bound (`limit` bytes); the caller puts the file and line first.
 std::string lineTooLong(std::size_t limit);

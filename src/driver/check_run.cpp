@@ -1,0 +1,303 @@
+#include "driver/check_run.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "driver/run.h"
+#include "input/diagnostics.h"
+#include "input/fields.h"
+#include "input/readings.h"
+#include "input/records.h"
+#include "input/slips.h"
+#include "input/value_checks.h"
+#include "report/field.h"
+#include "report/messages.h"
+#include "setup/test_setup.h"
+
+namespace kamkes {
+namespace {
+
+// Counts and flags that decide which lines follow: a wrong one leaves the rest unknown.
+bool decidesLayout(const FieldSpec& f) {
+    const std::string_view name = f.name;
+    return name == "PPRISM" || name == "PFIXDR" || name == "NRDG";
+}
+
+// The fields whose absence at the end of a short readings line is a slip: the dial gauges and the
+// load ring are read at every reading; the lateral-load columns may be left off.
+constexpr std::array<std::string_view, 5> kReadAtEveryReading = {"DXABS", "DY1ABS", "DTMLP2",
+                                                                   "DRPB", "PRDG"};
+
+std::string placeOf(const RecordSpec& rec, RecordPlace at) {
+    return msg::recordPlace(at.test, recordLabel(rec, at.reading));
+}
+
+std::string withField(const std::string& place, const FieldSpec& f) {
+    return msg::fieldPlace(place, f.name, f.first, f.last);
+}
+
+std::string slipMessage(const std::string& place, const Slip& s) {
+    switch (s.kind) {
+    case Slip::Kind::RunTogether: {
+        const FieldSpec& a = *s.field;
+        const FieldSpec& b = *s.next;
+        const std::string text = msg::runTogether(place, a.name, a.first, a.last, b.name, b.first,
+                                                  b.last, s.text, s.read, s.readNext);
+        if (s.split) return text + msg::splitElsewhere(a.name, s.meant, b.name, s.meantNext, s.shift);
+        return text + msg::probablyMeant(a.name, s.meant, b.name, s.meantNext, s.shift);
+    }
+    case Slip::Kind::BlankInside:
+        return msg::blankInside(withField(place, *s.field), s.text, s.read);
+    case Slip::Kind::Unread:
+        return msg::unreadColumns(place, s.firstColumn, s.lastColumn, s.text);
+    case Slip::Kind::LineEnded: {
+        std::vector<std::string_view> names;
+        for (const FieldSpec* f : s.ended) names.emplace_back(f->name);
+        return msg::lineEndsBefore(place, s.column - 1, names);
+    }
+    case Slip::Kind::NotFinite:
+        return msg::tooLarge(withField(place, *s.field), s.text, s.read);
+    }
+    return place;
+}
+
+std::string valueSlipMessage(const std::string& fieldPlace, const ValueSlip& s,
+                             const RecordCore& r) {
+    using K = ValueSlip::Kind;
+    switch (s.kind) {
+    case K::ZeroWidth: return msg::zeroWidth(fieldPlace);
+    case K::ZeroLength: return msg::zeroLength(fieldPlace);
+    case K::DriftDivisor: return msg::driftRateDivisorZero(fieldPlace);
+    case K::WaterMinusOne: return msg::waterContentMinusOne(fieldPlace);
+    case K::WaterZero: return msg::waterContentZero(fieldPlace);
+    case K::NoSpecimenMass: return msg::noSpecimenMass(fieldPlace);
+    case K::ClockBack: {
+        const auto i = static_cast<std::size_t>(s.reading);
+        return msg::clockGoesBack(fieldPlace, r.TIMHRS[i], r.TIMMIN[i], s.reading - 1,
+                                  r.TIMHRS[i - 1], r.TIMMIN[i - 1]);
+    }
+    }
+    return fieldPlace;
+}
+
+Diagnostic fromError(const InputError& e) {
+    return {e.line(), e.column() > 0 ? e.column() : 1, Severity::Error, e.text()};
+}
+
+// The walk over the file that both listings share: the run's own reader, defaults, limits and
+// set-up, without evaluation and without a report. The hooks see each test after its parameter
+// records and after its readings.
+class FileWalk {
+public:
+    virtual ~FileWalk() = default;
+    virtual void parametersRead(const TestRecord&) {}
+    virtual void readingsRead(const TestRecord&) {}
+};
+
+void walkTests(TestRecord& r, DataFile& data, OutputEncodings enc, FileWalk& walk) {
+    r.PI = 3.141593f; // as the run starts
+    r.ITEST = 0;
+    r.AMLP1L = 0.0f;
+    bool atGeneralRecords = true;
+    for (;;) {
+        if (atGeneralRecords) {
+            readGeneralRecords(r, data);
+            applyGeneralDefaults(r);
+        }
+        if (readTitleLines(r, data, enc.report) < 3) break;
+        readTestRecords(r, data);
+        walk.parametersRead(r);
+        checkTestCount(r, data);
+        setUpTest(r);
+        correctShortenedBase(r);
+        setUpLoadLines(r);
+        checkReadingCount(r, data);
+        readReadings(r, data);
+        preprocessReadings(r);
+        walk.readingsRead(r);
+        atGeneralRecords = (r.PFIXDR == 1.0f || r.PFIXDR == 3.0f);
+    }
+}
+
+class GoOnWatch : public ReadWatch {
+public:
+    explicit GoOnWatch(Diagnostics& found) : found_(found) {}
+    bool goOnAfter(const InputError& error, const FieldSpec& field) override {
+        if (decidesLayout(field)) return false;
+        found_.add(fromError(error));
+        return true;
+    }
+
+protected:
+    Diagnostics& found_;
+};
+
+class Checker : public GoOnWatch, public FileWalk {
+public:
+    Checker(Diagnostics& found, OutputEncodings enc) : GoOnWatch(found), enc_(enc) {}
+
+    void recordRead(const RecordSpec& rec, RecordPlace at, long line,
+                    std::string_view text) override {
+        const std::string place = placeOf(rec, at);
+        if (rec.id == RecordId::Title) {
+            titleSlip(place, line, text);
+            return;
+        }
+        const bool readings = rec.id == RecordId::Readings;
+        for (Slip& s : findSlips(text, rec.fields,
+                                 readings ? std::span<const std::string_view>(kReadAtEveryReading)
+                                          : std::span<const std::string_view>())) {
+            s.text = outsideText(s.text, enc_.console);
+            found_.warning(line, s.column, slipMessage(place, s));
+        }
+        if (readings) {
+            readingLines_[static_cast<std::size_t>(at.reading)] = line;
+        } else {
+            for (const FieldSpec& f : rec.fields) fields_[f.name] = {line, &f, withField(place, f)};
+        }
+    }
+
+    void parametersRead(const TestRecord& r) override {
+        for (const ValueSlip& s : findParameterSlips(r)) {
+            const auto at = fields_.find(s.field);
+            if (at == fields_.end()) continue;
+            const Where& w = at->second;
+            found_.warning(w.line, w.field->first, valueSlipMessage(w.place, s, r));
+        }
+    }
+
+    void readingsRead(const TestRecord& r) override {
+        for (const ValueSlip& s : findClockSlips(r)) {
+            found_.warning(readingLines_[static_cast<std::size_t>(s.reading)], 1,
+                           valueSlipMessage(msg::recordPlace(r.ITEST, recordLabel(recordSpec(RecordId::Readings), s.reading)), s, r));
+        }
+    }
+
+private:
+    struct Where {
+        long line = 0;
+        const FieldSpec* field = nullptr;
+        std::string place;
+    };
+
+    // A title keeps its first 80 characters; more text on the line is not read.
+    void titleSlip(const std::string& place, long line, std::string_view text) {
+        const FieldSpec& title = recordSpec(RecordId::Title).fields[0];
+        const std::size_t kept =
+            leadingCharsBytes(text, static_cast<std::size_t>(title.width()), enc_.report);
+        const std::string_view rest = text.substr(kept);
+        const auto first = rest.find_first_not_of(' ');
+        if (first == std::string_view::npos) return;
+        const std::string_view cut = rest.substr(first, rest.find_last_not_of(' ') - first + 1);
+        found_.warning(line, static_cast<int>(kept + first) + 1,
+                       msg::titleTooLong(place, title.width(), outsideText(cut, enc_.console)));
+    }
+
+    OutputEncodings enc_;
+    std::map<std::string_view, Where> fields_; // the parameter fields as last read
+    std::array<long, MAXRDG + 1> readingLines_{};
+};
+
+class Lister : public GoOnWatch {
+public:
+    Lister(std::ostream& out, Diagnostics& found, OutputEncodings enc, const std::string& file)
+        : GoOnWatch(found), out_(out), enc_(enc), file_(file) {}
+
+    void recordRead(const RecordSpec& rec, RecordPlace at, long line,
+                    std::string_view text) override {
+        out_ << file_ << ':' << line << ": " << placeOf(rec, at) << ':';
+        if (rec.id == RecordId::Title) {
+            const FieldSpec& f = rec.fields[0];
+            std::string title = leadingChars(text, static_cast<std::size_t>(f.width()), enc_.report);
+            title = outsideText(title, enc_.console);
+            title.erase(title.find_last_not_of(' ') + 1);
+            out_ << ' ' << f.name << "='" << title << "'\n";
+            return;
+        }
+        forEachField(rec, text, [&](const FieldRead& f) {
+            out_ << ' ' << f.field.name << '=';
+            if (f.value) {
+                out_ << shortestNumber(*f.value);
+            } else {
+                out_ << '\'' << outsideText(f.text, enc_.console) << '\'';
+            }
+        });
+        out_ << '\n';
+    }
+
+private:
+    std::ostream& out_;
+    OutputEncodings enc_;
+    const std::string& file_;
+};
+
+// Reads the file under the watch; an error that ends the reading joins the others. Returns the
+// line where reading stopped before the end of the file, if it did.
+std::optional<long> walkFile(DataFile& data, ReadWatch& watch, FileWalk& walk,
+                             Diagnostics& found, OutputEncodings enc) {
+    data.setWatch(&watch);
+    auto r = std::make_unique<TestRecord>();
+    try {
+        walkTests(*r, data, enc, walk);
+    } catch (const InputError& e) {
+        if (e.line() == 0) throw; // the file itself could not be read
+        found.add(fromError(e));
+        if (e.line() <= data.line()) return e.line(); // not the end of the file
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string inputErrorLine(const InputError& e, Encoding enc) {
+    if (e.line() == 0) return msg::line(e.what());
+    return diagnosticLine(outsideText(e.file(), enc), fromError(e)) + '\n';
+}
+
+int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc) {
+    Diagnostics found;
+    std::optional<long> stopped;
+    try {
+        DataFile data(dataFile);
+        Checker checker(found, enc);
+        stopped = walkFile(data, checker, checker, found, enc);
+    } catch (const InputError& e) {
+        err << inputErrorLine(e, enc.console);
+        return kExitFailure;
+    }
+    const std::string shown = outsideText(dataFile, enc.console);
+    found.write(err, shown);
+    if (stopped) err << msg::checkStopped(shown, *stopped) << '\n';
+    err << msg::checkSummary(found.errors(), found.warnings()) << '\n';
+    err.flush();
+    return found.errors() > 0 ? kExitFailure : kExitOk;
+}
+
+int runFields(const std::string& dataFile, std::ostream& out, std::ostream& err,
+              OutputEncodings enc) {
+    Diagnostics found;
+    std::optional<long> stopped;
+    const std::string shown = outsideText(dataFile, enc.console);
+    try {
+        DataFile data(dataFile);
+        Lister lister(out, found, enc, shown);
+        FileWalk plain;
+        stopped = walkFile(data, lister, plain, found, enc);
+    } catch (const InputError& e) {
+        err << inputErrorLine(e, enc.console);
+        return kExitFailure;
+    }
+    out.flush();
+    found.write(err, shown);
+    if (stopped) err << msg::checkStopped(shown, *stopped) << '\n';
+    if (!out) {
+        err << msg::line(msg::cannotWriteConsole());
+        return kExitFailure;
+    }
+    return found.errors() > 0 ? kExitFailure : kExitOk;
+}
+
+} // namespace kamkes

@@ -1,0 +1,28 @@
+// Looking at a data file without a run: --check lists every error and likely slip in the form
+// editors read, --fields lists every record with the value of each field.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "input/input_error.h"
+#include "report/text_encoding.h"
+
+namespace kamkes {
+
+// The line an input error shows on standard error, in a run and in --check alike, with its line
+// end: a fault in the data file as FILE:LINE:COLUMN: error: TEXT, any other as "kamkes: " and its
+// message.
+std::string inputErrorLine(const InputError& e, Encoding enc);
+
+// Reads the whole file as a run does (title lines taken as for a report in enc.report) and writes
+// its problems and a summary line to err, in enc.console. Returns 0 without errors (warnings
+// allowed), 1 with errors or when the file cannot be read.
+int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc);
+
+// Writes every record as read to out, one line each; errors go to err as --check writes them.
+// Returns 0, or 1 after an error.
+int runFields(const std::string& dataFile, std::ostream& out, std::ostream& err,
+              OutputEncodings enc);
+
+} // namespace kamkes

@@ -1,0 +1,38 @@
+#include "input/diagnostics.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kamkes {
+
+std::string diagnosticLine(const std::string& file, const Diagnostic& d) {
+    return file + ':' + std::to_string(d.line) + ':' + std::to_string(d.column) + ": " +
+           (d.severity == Severity::Error ? "error: " : "warning: ") + d.text;
+}
+
+void Diagnostics::add(Diagnostic d) {
+    (d.severity == Severity::Error ? errors_ : warnings_) += 1;
+    found_.push_back(std::move(d));
+}
+
+void Diagnostics::error(long line, int column, std::string text) {
+    add({line, column, Severity::Error, std::move(text)});
+}
+
+void Diagnostics::warning(long line, int column, std::string text) {
+    add({line, column, Severity::Warning, std::move(text)});
+}
+
+std::vector<Diagnostic> Diagnostics::inFileOrder() const {
+    std::vector<Diagnostic> sorted = found_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Diagnostic& a, const Diagnostic& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    return sorted;
+}
+
+void Diagnostics::write(std::ostream& out, const std::string& file) const {
+    for (const Diagnostic& d : inFileOrder()) out << diagnosticLine(file, d) << '\n';
+}
+
+} // namespace kamkes

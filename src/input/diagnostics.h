@@ -1,0 +1,45 @@
+// Problems found in a data file, each at its line and column, written in the form editors and CI
+// tools read: FILE:LINE:COLUMN: error: TEXT (or warning).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kamkes {
+
+enum class Severity { Error, Warning };
+
+struct Diagnostic {
+    long line = 0;  // 1-based line of the data file
+    int column = 1; // 1-based column (byte) of that line
+    Severity severity = Severity::Error;
+    std::string text;
+};
+
+// "FILE:LINE:COLUMN: error: TEXT", without a line end.
+std::string diagnosticLine(const std::string& file, const Diagnostic& d);
+
+// Everything a check found, kept until it is written in file order.
+class Diagnostics {
+public:
+    void add(Diagnostic d);
+    void error(long line, int column, std::string text);
+    void warning(long line, int column, std::string text);
+
+    int errors() const { return errors_; }
+    int warnings() const { return warnings_; }
+
+    // The problems in file order (line, then column, then the order they were found).
+    std::vector<Diagnostic> inFileOrder() const;
+
+    // One line each, in file order.
+    void write(std::ostream& out, const std::string& file) const;
+
+private:
+    std::vector<Diagnostic> found_;
+    int errors_ = 0;
+    int warnings_ = 0;
+};
+
+} // namespace kamkes

@@ -1,0 +1,34 @@
+// Values of one test that a run accepts but that are almost surely slips: clock times that go
+// back, and parameters for which the set-up or the evaluation surely divides by zero, so that the
+// report prints NaN or Inf.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "record/record.h"
+
+namespace kamkes {
+
+struct ValueSlip {
+    enum class Kind {
+        ZeroWidth,      // B = 0: stresses over the shear-plane area, the prismatic volume
+        ZeroLength,     // L = 0: the same through the length of the shear plane
+        DriftDivisor,   // TO = -40: the preliminary drift rate divides by TO + 40
+        WaterMinusOne,  // WATCON = -1: the dry density divides by WATCON + 1
+        WaterZero,      // WATCON = 0: porosity and void ratio are 0/0
+        NoSpecimenMass, // WTSPEC = 0: the void ratio divides by a saturation of 0
+        ClockBack,      // the clock time of a reading is before the one of the reading before
+    };
+    Kind kind;
+    std::string_view field; // the field to point at
+    int reading = 0;        // ClockBack: the reading whose time goes back
+};
+
+// The parameters of a test as read (records 1 to 8, before the set-up changes any of them).
+std::vector<ValueSlip> findParameterSlips(const RecordCore& r);
+
+// The readings of a test after the hour carry (TIMCLK as the run computes it).
+std::vector<ValueSlip> findClockSlips(const RecordCore& r);
+
+} // namespace kamkes
