@@ -191,17 +191,6 @@ std::vector<ReadingColumn> makeReadingColumns() {
 
 } // namespace
 
-bool shownAt(Shown rule, const RecordCore& r, int i) {
-    switch (rule) {
-    case S::Always: return true;
-    case S::GaugeReading: return r.PGRDG[i] != 0.0f;
-    case S::LateralLoad: return r.QRDG[i] > 0.0f;
-    case S::LateralAndAngle: return r.QRDG[i] > 0.0f && r.GRADQ[i] != 0.0f;
-    case S::AnyLateralLoad: return r.QRDG[i] != 0.0f;
-    }
-    return true;
-}
-
 std::span<const ReadingTable> readingTables() { return kReadingTables; }
 
 const ReadingTable& readingTable(TableId id) { return kReadingTables[static_cast<int>(id)]; }

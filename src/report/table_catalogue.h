@@ -26,7 +26,16 @@ enum class Shown {
     LateralAndAngle, // QRDG greater than zero and GRADQ not zero
     AnyLateralLoad,  // QRDG not zero
 };
-bool shownAt(Shown rule, const RecordCore& r, int i);
+inline bool shownAt(Shown rule, const RecordCore& r, int i) {
+    switch (rule) {
+    case Shown::Always: return true;
+    case Shown::GaugeReading: return r.PGRDG[i] != 0.0f;
+    case Shown::LateralLoad: return r.QRDG[i] > 0.0f;
+    case Shown::LateralAndAngle: return r.QRDG[i] > 0.0f && r.GRADQ[i] != 0.0f;
+    case Shown::AnyLateralLoad: return r.QRDG[i] != 0.0f;
+    }
+    return true;
+}
 
 // A field of a row: `lead` blanks, then the value right-aligned in `width` columns with
 // `decimals` decimals (a whole-number quantity has none).

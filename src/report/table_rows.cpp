@@ -5,10 +5,11 @@ namespace kamkes {
 
 Line readingRow(const ReadingTable& t, const RecordCore& r, int i) {
     Line l;
+    const bool lateral = r.QRDG[i] > 0.0f;
     for (const TableColumn& c : t.columns) {
-        const CellFormat f = formatAt(c, r, i);
-        l.blanks(f.lead);
-        if (!shownAt(c.shown, r, i)) {
+        const CellFormat& f = !lateral && c.withoutLateral.width > 0 ? c.withoutLateral : c.format;
+        if (f.lead > 0) l.blanks(f.lead);
+        if (c.shown != Shown::Always && !shownAt(c.shown, r, i)) {
             l.blanks(f.width);
         } else if (const auto* real = std::get_if<RArr RecordCore::*>(&c.member)) {
             l.f((r.**real)[i], f.width, f.decimals);
@@ -22,7 +23,8 @@ Line readingRow(const ReadingTable& t, const RecordCore& r, int i) {
 Line table4Row(const RecordCore& r) {
     Line l;
     for (const TestColumn& c : table4Columns()) {
-        l.blanks(c.format.lead).f((r.*c.member)[readingIndex(c.at, r)], c.format.width, c.format.decimals);
+        if (c.format.lead > 0) l.blanks(c.format.lead);
+        l.f((r.*c.member)[readingIndex(c.at, r)], c.format.width, c.format.decimals);
     }
     return l;
 }
