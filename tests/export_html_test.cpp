@@ -514,6 +514,12 @@ TEST(HtmlPage, CommandLineCreatesThePageReproduciblyAndNeverOverwrites) {
     EXPECT_NE(taken.errors.find("taken.html"), std::string::npos) << taken.errors;
     EXPECT_FALSE(taken.reportWritten);
     EXPECT_EQ(readFile(dir.path() / "taken.html"), "mine");
+    // So does a folder that is not there.
+    const RunResult nowhere =
+        runWithArgs(dir, {"--html", "no/such/p.html", "d.dat", "n.out"}, "n.out");
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_EQ(nowhere.errors, "kamkes: cannot create 'no/such/p.html': No such file or directory\n");
+    EXPECT_FALSE(nowhere.reportWritten);
     // Nor can the page be the report or the data file.
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--html", "d.dat", "d.dat", "u.out"},

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
@@ -47,11 +48,20 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         return kExitFailure;
     }
 
-    // The page is created like the report: a name already taken stops the run before the report.
-    if (struct stat st {}; !exports.html.empty() && ::lstat(exports.html.c_str(), &st) == 0) {
-        removeMadeDirs();
-        err << "kamkes: " << msg::cannotCreate(exports.html, std::strerror(EEXIST)) << '\n';
-        return kExitFailure;
+    // The page is created like the report: a name already taken, or a folder that is not there,
+    // stops the run before the report.
+    if (!exports.html.empty()) {
+        struct stat st {};
+        const std::string folder = std::filesystem::path(exports.html).parent_path().string();
+        int why = 0;
+        if (::lstat(exports.html.c_str(), &st) == 0) why = EEXIST;
+        else if (!folder.empty() && ::stat(folder.c_str(), &st) != 0) why = errno;
+        else if (!folder.empty() && !S_ISDIR(st.st_mode)) why = ENOTDIR;
+        if (why != 0) {
+            removeMadeDirs();
+            err << "kamkes: " << msg::cannotCreate(exports.html, std::strerror(why)) << '\n';
+            return kExitFailure;
+        }
     }
 
     // A file size limit is a write failure like a full disk: the write fails with EFBIG and the
