@@ -215,7 +215,12 @@ TEST(Hostile, ClosedStandardDescriptorsNeverBecomeTheReport) {
 }
 
 TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1WithTheReportSoFar) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KAMKES_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KAMKES_TEST_UNDER_ASAN)
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit here";
 #else
     // Address-space limits from the least the program starts with up to one that is enough:
