@@ -50,7 +50,7 @@ a { color: #1f4f8a; }
   tr, figure, svg, caption { break-inside: avoid; }
   caption, h2 { break-after: avoid; }
   .scroll { overflow: visible; }
-  figure svg { width: auto; max-width: 100%; max-height: 118mm; }
+  figure svg { width: auto; max-width: 100%; max-height: 165mm; }
   a { color: inherit; text-decoration: none; }
 }
 )css";
