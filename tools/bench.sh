@@ -3,7 +3,8 @@
 # 40 readings, every table), against the floor of a process that only writes the same report
 # bytes to the same file. Prints the median of several runs of each. Then the same file on the
 # command line with and without --html: the page may at most double the time of the run, and the
-# report must be the same bytes.
+# report must be the same bytes; and, when the workbook writer kamkes-xlsx is beside BINARY, with
+# and without --xlsx.
 # Usage: tools/bench.sh BINARY [RUNS]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -53,4 +54,21 @@ a=$(median <plain.times)
 b=$(median <page.times)
 echo "command line without --html: median ${a} ms; with --html: median ${b} ms" \
      "($(wc -c <page/o.html) bytes of page, report identical)"
-awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio: %.2f (at most 2)\n", b / a; exit !(b <= 2 * a) }'
+awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio: %.2f (at most 2)\n", b / a; exit !(b <= 2 * a) }' || exit 1
+
+[ -x "$(dirname "$bin")/kamkes-xlsx" ] || exit 0
+: >plain.times
+: >xlsx.times
+for _ in $(seq "$runs"); do
+  rm -f o.out w.xlsx
+  t0=$(ns); "$bin" d.dat o.out >/dev/null; t1=$(ns)
+  echo $((t1 - t0)) >>plain.times
+  rm -f o.out
+  t0=$(ns); "$bin" --xlsx w.xlsx d.dat o.out >/dev/null; t1=$(ns)
+  echo $((t1 - t0)) >>xlsx.times
+  cmp -s o.out "$ref" || { echo "bench: the report with --xlsx differs from the reference" >&2; exit 1; }
+done
+p=$(median <plain.times)
+x=$(median <xlsx.times)
+echo "kamkes d.dat o.out: median ${p} ms; with --xlsx w.xlsx: median ${x} ms ($(stat -c %s w.xlsx) bytes)"
+awk -v p="$p" -v x="$x" 'BEGIN { printf "ratio: %.2f\n", x / p }'

@@ -14,6 +14,9 @@ command -v python3 >/dev/null 2>&1 || need+=(python3)
 # The manual-page tests render man/kamkes.1 with groff and man.
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v man >/dev/null 2>&1 || need+=(man-db)
+# The workbook writer (--xlsx) and the reader its test checks the workbook with.
+[ -f /usr/include/xlsxwriter.h ] || need+=(libxlsxwriter-dev)
+/usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1 || need+=(python3-openpyxl)
 if [ "${1:-}" = checked ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)
   dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)

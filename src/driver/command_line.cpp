@@ -41,7 +41,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         return runFields(c.dataFile, console, err, enc);
     case CommandLine::Mode::Files:
         return runNamedFiles(c.dataFile, c.outputFile, console, err, enc,
-                             {c.plotsDir, c.csvDir, c.htmlFile, c.lang});
+                             {c.plotsDir, c.csvDir, c.htmlFile, c.xlsxFile, c.lang});
     case CommandLine::Mode::Dialogue:
         break;
     }

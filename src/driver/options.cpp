@@ -8,7 +8,7 @@
 namespace kamkes {
 namespace {
 
-enum class Option { Utf8, Cp857, Plots, Csv, Html, Lang, Check, Fields, Help, Version };
+enum class Option { Utf8, Cp857, Plots, Csv, Html, Xlsx, Lang, Check, Fields, Help, Version };
 
 struct LongOption {
     std::string_view name;
@@ -16,12 +16,13 @@ struct LongOption {
     bool takesArgument = false;
 };
 
-constexpr std::array<LongOption, 10> kLongOptions{{
+constexpr std::array<LongOption, 11> kLongOptions{{
     {"utf8", Option::Utf8},
     {"cp857", Option::Cp857},
     {"plots", Option::Plots, true},
     {"csv", Option::Csv, true},
     {"html", Option::Html, true},
+    {"xlsx", Option::Xlsx, true},
     {"lang", Option::Lang, true},
     {"check", Option::Check, true},
     {"fields", Option::Fields, true},
@@ -84,8 +85,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return usageError(msg::optionNeedsArgument(found->name));
             }
             if (argument.empty() && found->option != Option::Lang) {
-                const bool file = found->option == Option::Html || found->option == Option::Check ||
-                                  found->option == Option::Fields;
+                const bool file = found->option == Option::Html || found->option == Option::Xlsx ||
+                                  found->option == Option::Check || found->option == Option::Fields;
                 return usageError(file ? msg::optionNeedsFile(found->name)
                                        : msg::optionNeedsFolder(found->name));
             }
@@ -111,6 +112,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             break;
         case Option::Html:
             c.htmlFile = argument;
+            break;
+        case Option::Xlsx:
+            c.xlsxFile = argument;
             break;
         case Option::Lang:
             if (const auto lang = parseLang(argument)) {
@@ -152,7 +156,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         c.mode = CommandLine::Mode::Files;
         c.dataFile = operands[0];
         c.outputFile = operands[1];
-    } else if (!c.plotsDir.empty() || !c.csvDir.empty() || !c.htmlFile.empty()) {
+    } else if (!c.plotsDir.empty() || !c.csvDir.empty() || !c.htmlFile.empty() ||
+               !c.xlsxFile.empty()) {
         return usageError(msg::exportsNeedFileNames());
     }
     return c;

@@ -1,7 +1,8 @@
 // The command line: no operands for the console dialogue, or the data file and the output file,
-// with the options --utf8, --cp857, --plots DIR, --csv DIR, --html FILE, --lang tr|en, --help and
-// --version; or --check DATAFILE or --fields DATAFILE alone (with --utf8 or --cp857 at most). Long
-// options may be abbreviated, `--` ends them; an option's argument follows it or comes after '='.
+// with the options --utf8, --cp857, --plots DIR, --csv DIR, --html FILE, --xlsx FILE, --lang tr|en,
+// --help and --version; or --check DATAFILE or --fields DATAFILE alone (with --utf8 or --cp857 at
+// most). Long options may be abbreviated, `--` ends them; an option's argument follows it or comes
+// after '='.
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ struct CommandLine {
     std::string plotsDir;   // folder for the SVG plots; empty when not asked for
     std::string csvDir;     // folder for the CSV files; empty when not asked for
     std::string htmlFile;   // the HTML page to create; empty when not asked for
+    std::string xlsxFile;   // the workbook to create; empty when not asked for
     Lang lang = Lang::Tr;   // language of the exported texts (the report stays Turkish)
     std::string problem;    // UsageError: what is wrong, e.g. "extra operand 'x'"
 };

@@ -2,12 +2,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -42,26 +41,15 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         for (const std::string* dir : {&exports.plots, &exports.csv}) {
             if (!dir->empty() && prepareExportDir(*dir)) madeDirs.push_back(*dir);
         }
+        // The page and the workbook are created like the report: a name already taken (or a
+        // folder that is missing) stops the run before the report.
+        for (const std::string* file : {&exports.html, &exports.xlsx}) {
+            if (!file->empty()) checkNewFile(*file);
+        }
     } catch (const ExportError& e) {
         removeMadeDirs();
         err << msg::line(e.what());
         return kExitFailure;
-    }
-
-    // The page is created like the report: a name already taken, or a folder that is not there,
-    // stops the run before the report.
-    if (!exports.html.empty()) {
-        struct stat st {};
-        const std::string folder = std::filesystem::path(exports.html).parent_path().string();
-        int why = 0;
-        if (::lstat(exports.html.c_str(), &st) == 0) why = EEXIST;
-        else if (!folder.empty() && ::stat(folder.c_str(), &st) != 0) why = errno;
-        else if (!folder.empty() && !S_ISDIR(st.st_mode)) why = ENOTDIR;
-        if (why != 0) {
-            removeMadeDirs();
-            err << "kamkes: " << msg::cannotCreate(exports.html, std::strerror(why)) << '\n';
-            return kExitFailure;
-        }
     }
 
     // A file size limit is a write failure like a full disk: the write fails with EFBIG and the
@@ -88,15 +76,14 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     r->OUTFIL = files.outputShown;
     int status = kExitOk;
     ExportCollector collector;
-    const bool exporting =
-        !exports.plots.empty() || !exports.csv.empty() || !exports.html.empty();
+    const bool exporting = !exports.plots.empty() || !exports.csv.empty() ||
+                           !exports.html.empty() || !exports.xlsx.empty();
     if (exporting) {
         std::string problem;
-        const std::string when =
-            runTimeUtc(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), problem);
+        const std::time_t when = runTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), problem);
         if (!problem.empty()) err << msg::line(problem);
         collector.setProvenance({titleUtf8(files.dataPath), titleUtf8(files.outputPath),
-                                 KAMKES_VERSION, when});
+                                 KAMKES_VERSION, isoUtc(when), static_cast<std::int64_t>(when)});
     }
     try {
         runReport(*r, *data, out, exporting ? &collector : nullptr);
@@ -124,6 +111,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         if (!exports.html.empty()) {
             writeHtmlFile(exports.html, collector.result(), kept, exports.lang);
         }
+        if (!exports.xlsx.empty()) writeWorkbook(exports.xlsx, collector.result(), kept, exports.lang);
     } catch (const ExportError& e) {
         err << msg::line(e.what());
         return kExitFailure;

@@ -7,6 +7,10 @@
 namespace kamkes {
 
 std::string runTimeUtc(const char* sourceDateEpoch, std::time_t now, std::string& problem) {
+    return isoUtc(runTime(sourceDateEpoch, now, problem));
+}
+
+std::time_t runTime(const char* sourceDateEpoch, std::time_t now, std::string& problem) {
     problem.clear();
     std::time_t t = now;
     if (sourceDateEpoch) {
@@ -23,6 +27,10 @@ std::string runTimeUtc(const char* sourceDateEpoch, std::time_t now, std::string
             t = asTime;
         }
     }
+    return t;
+}
+
+std::string isoUtc(std::time_t t) {
     std::tm tm{};
     if (!gmtime_r(&t, &tm)) return "";
     char buf[32];

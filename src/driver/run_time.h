@@ -12,4 +12,8 @@ namespace kamkes {
 // such a number leaves `now` and is described in `problem` (empty otherwise).
 std::string runTimeUtc(const char* sourceDateEpoch, std::time_t now, std::string& problem);
 
+// The same time in seconds since 1970, and a time in the form above.
+std::time_t runTime(const char* sourceDateEpoch, std::time_t now, std::string& problem);
+std::string isoUtc(std::time_t t);
+
 } // namespace kamkes

@@ -31,11 +31,13 @@ void runTests(TestRecord& r, DataFile& data, Report& out, RunObserver* observer)
         }
         readTestRecords(r, data);
         checkTestCount(r, data);
+        if (observer) observer->testRead(r);
         setUpTest(r);
         writeTestEcho(r, out);
         correctShortenedBase(r);
         writeDerivedEcho(r, out);
         setUpLoadLines(r);
+        if (observer) observer->testSetUp(r);
         checkReadingCount(r, data);
         readReadings(r, data);
         preprocessReadings(r);

@@ -32,6 +32,11 @@ CsvRecord& CsvRecord::integer(long long v) {
     return *this;
 }
 
+CsvRecord& CsvRecord::raw(std::string_view field) {
+    fields_.emplace_back(field);
+    return *this;
+}
+
 CsvRecord& CsvRecord::empty() {
     fields_.emplace_back();
     return *this;
@@ -44,6 +49,21 @@ std::string CsvRecord::line() const {
         out += fields_[k];
     }
     out += "\r\n";
+    return out;
+}
+
+std::string csvText(const ExportTable& table) {
+    CsvRecord header;
+    for (const auto& c : table.columns) header.text(c.header);
+    std::string out = header.line();
+    for (const auto& row : table.rows) {
+        CsvRecord rec;
+        for (const auto& cell : row) {
+            if (cell.kind == ExportCell::Kind::Text) rec.text(cell.text);
+            else rec.raw(cell.text); // a number's text, or empty
+        }
+        out += rec.line();
+    }
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "export/export_table.h"
+
 namespace kamkes {
 
 // A float in the shortest form that reads back to the same value, with a decimal point and
@@ -22,10 +24,15 @@ public:
     CsvRecord& number(float v);
     CsvRecord& integer(long long v);
     CsvRecord& empty();
+    CsvRecord& raw(std::string_view field); // taken as it is: a number already formatted
     std::string line() const;
 
 private:
     std::vector<std::string> fields_;
 };
+
+// A table as CSV text: its header record, then a record per row; a number as its shortest decimal
+// (not a display format), an empty cell as an empty field.
+std::string csvText(const ExportTable& table);
 
 } // namespace kamkes

@@ -6,6 +6,7 @@
 
 #include "export/labels.h"
 #include "export/run_export.h"
+#include "export/run_tables.h"
 
 namespace kamkes {
 
@@ -27,9 +28,5 @@ std::string envelopeCsv(const RunExport& run, Lang lang = Lang::Tr);
 // run time in UTC) and how it ended (1 when the iteration limit ended it, the tests only screened
 // separated by ';', the message of an input error that ended it).
 std::string runCsv(const RunExport& run, Lang lang = Lang::Tr);
-
-// Names of the stress definitions of the envelope columns 1..6 (UTF-8).
-std::string_view envelopePlaneName(int column, Lang lang);
-std::string_view envelopeReadingName(int column, Lang lang);
 
 } // namespace kamkes

@@ -13,7 +13,9 @@
 #include "export/csv_export.h"
 #include "export/envelope_plot.h"
 #include "export/export_names.h"
+#include "export/run_workbook.h"
 #include "export/test_plot.h"
+#include "export/xlsx_file.h"
 #include "report/messages.h"
 
 namespace kamkes {
@@ -96,6 +98,21 @@ void writeHtmlFile(const std::filesystem::path& file, const RunExport& run, cons
 void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
                     Lang lang) {
     writeExportFolder(dir, ExportKind::Plots, plotFiles(run, lang), kept);
+}
+
+void checkNewFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::exists(st)) throw ExportError(msg::cannotCreate(path.string(), std::strerror(EEXIST)));
+    const std::filesystem::path dir = path.parent_path();
+    if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+        throw ExportError(msg::cannotCreate(path.string(), std::strerror(ENOENT)));
+    }
+}
+
+void writeWorkbook(const std::filesystem::path& path, const RunExport& run, const KeptFiles& kept,
+                   Lang lang) {
+    writeWorkbookFile(path, runWorkbook(run, lang), kept);
 }
 
 } // namespace kamkes

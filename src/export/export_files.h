@@ -3,6 +3,7 @@
 // removed; files of other names are never touched.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -35,6 +36,16 @@ void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, cons
 
 // The HTML page of the run, created: a file of that name is never replaced. Throws ExportError.
 void writeHtmlFile(const std::filesystem::path& file, const RunExport& run, const KeptFiles& kept,
+                   Lang lang);
+
+// Fails when `path` names an existing file (or link, or folder) or its folder is missing: checked
+// before the report for a file the run creates, so that one that cannot be created stops the run
+// early. Throws ExportError.
+void checkNewFile(const std::filesystem::path& path);
+
+// The workbook of the run as the new file `path`, sheet names and headers in the language; an
+// existing file is never replaced. Throws ExportError.
+void writeWorkbook(const std::filesystem::path& path, const RunExport& run, const KeptFiles& kept,
                    Lang lang);
 
 } // namespace kamkes

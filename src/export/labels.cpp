@@ -53,6 +53,33 @@ constexpr LabelEntry kLabels[] = {
     {"env.warn.close-normal-stresses", "tüm normal gerilmeler bir değerin ±%10'u içinde: eğim belirsiz",
      "all normal stresses within ±10 % of one value: slope undetermined"},
 
+    {"col.paramGroup", "KAYIT", "RECORD"},
+    {"col.paramName", "PARAMETRE", "PARAMETER"},
+    {"col.unit", "BİRİM", "UNIT"},
+    {"col.asRead", "OKUNAN", "AS READ"},
+    {"col.afterSetUp", "HESAPTA KULLANILAN", "AFTER SET-UP"},
+    {"col.meanStressOrigin", "ORT.AS.GERİL. (C = 0)", "MEAN PRINCIPAL STRESS (C = 0)"},
+    {"col.confiningOrigin", "ÇEV.BAS. (C = 0)", "CONFINING PRESSURE (C = 0)"},
+    {"col.meanStressCohesion", "ORT.AS.GERİL. (C, Fİ)", "MEAN PRINCIPAL STRESS (C, PHI)"},
+    {"col.confiningCohesion", "ÇEV.BAS. (C, Fİ)", "CONFINING PRESSURE (C, PHI)"},
+
+    // The sheets of the workbook (at most 31 characters).
+    {"xlsx.sheet.readings", "OKUMALAR", "READINGS"},
+    {"xlsx.sheet.tests", "DENEYLER", "TESTS"},
+    {"xlsx.sheet.envelope", "KIRILMA ZARFLARI", "FAILURE ENVELOPES"},
+    {"xlsx.sheet.parameters", "PARAMETRELER", "PARAMETERS"},
+    {"xlsx.sheet.about", "HAKKINDA", "ABOUT"},
+    {"xlsx.sheet.strength", "DAYANIM ÇİZGİSİ", "STRENGTH LINE"},
+    {"xlsx.sheet.triaxial", "ÜÇ EKSENLİ DENEY", "TRIAXIAL EQUIVALENT"},
+
+    // The groups of the parameter echo.
+    {"xlsx.group.general", "GENEL DEĞERLER", "GENERAL VALUES"},
+    {"xlsx.group.options", "SEÇENEKLER", "OPTIONS"},
+    {"xlsx.group.test", "DENEY", "TEST"},
+    {"xlsx.group.device", "YANAL YÜK DÜZENEĞİ", "LATERAL-LOAD DEVICE"},
+    {"xlsx.group.base", "TABAN DÜZELTMESİ", "BASE CORRECTION"},
+    {"xlsx.group.specimen", "PRİZMATİK NUMUNE", "PRISMATIC SPECIMEN"},
+
     // The stress definitions of the envelope columns 1 to 6: plane and reading.
     {"env.plane.true", "GERÇEK KESME DÜZLEMİ (TNSAVE, SS)", "TRUE SHEAR PLANE (TNSAVE, SS)"},
     {"env.plane.average", "ORTALAMA KESME DÜZLEMİ (TNSAVP, SSAVP)",

@@ -2,6 +2,7 @@
 
 #include "envelope/envelope_choice.h"
 #include "envelope/friction_angle.h"
+#include "export/echo_parameters.h"
 #include "report/table_catalogue.h"
 #include "report/text_encoding.h"
 
@@ -88,6 +89,25 @@ void ExportCollector::testEvaluated(const TestRecord& r) {
         t.lateral.push_back(r.QRDG[i] != 0.0f);
     }
     run_.tests.push_back(std::move(t));
+}
+
+void ExportCollector::testRead(const TestRecord& r) {
+    TestParameters p;
+    for (const auto& e : echoParameters()) {
+        p.read.push_back(echoValue(e, r));
+        p.fromFile.push_back(echoRead(e, r));
+    }
+    run_.parameters.push_back(std::move(p));
+}
+
+void ExportCollector::testSetUp(const TestRecord& r) {
+    if (run_.parameters.empty()) return;
+    TestParameters& p = run_.parameters.back();
+    p.number = r.ITEST;
+    for (const auto& e : echoParameters()) {
+        p.setUp.push_back(echoValue(e, r));
+        p.shown.push_back(echoShown(e, r));
+    }
 }
 
 void ExportCollector::envelopePass(const TestRecord& r, int regpas) {

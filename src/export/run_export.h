@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -92,12 +93,21 @@ struct EnvelopeSnapshot {
     EnvTest SMEANO{}, CNFPRO{}, SMEANC{}, CNFPRC{};     // its columns (origin, cohesion)
 };
 
+// The parameters of one test (evaluated or screened) as the echo shows them, by
+// echoParameters(): the values as read from the data file, and after set-up.
+struct TestParameters {
+    int number = 0;                     // ITEST
+    std::vector<float> read, setUp;     // [parameter]
+    std::vector<bool> fromFile, shown;  // read from the data file; shown by the echo
+};
+
 // Where the outputs of a run come from. Texts are UTF-8.
 struct RunProvenance {
     std::string dataFile;   // as named when the program was started
     std::string reportFile;
     std::string version;    // of the program
     std::string runTime;    // ISO 8601 in UTC ("2026-12-14T21:50:45Z"); SOURCE_DATE_EPOCH when set
+    std::int64_t runSeconds = 0; // the same time in seconds since 1970
 };
 
 // An input error that ended the run (the iteration limit is RunExport::stopped, the tests only
@@ -115,6 +125,7 @@ struct NegativeShear {
 struct RunExport {
     RunProvenance provenance;
     RunNotes notes;
+    std::vector<TestParameters> parameters;   // every test read and set up, in file order
     std::vector<TestSnapshot> tests;          // evaluated, in file order
     std::vector<ScreenedSnapshot> screened;   // only screened, in file order
     std::optional<EnvelopeSnapshot> envelope; // set when the envelope analysis ran
@@ -132,6 +143,8 @@ public:
     void envelopePass(const TestRecord& r, int regpas) override;
     void testScreened(const TestRecord& r) override;
     void iterationLimit(const TestRecord& r) override;
+    void testRead(const TestRecord& r) override;
+    void testSetUp(const TestRecord& r) override;
 
     // Filled by the driver, which knows the files, the time and how the run ended.
     void setProvenance(RunProvenance p) { run_.provenance = std::move(p); }

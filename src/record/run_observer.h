@@ -10,6 +10,10 @@ class RunObserver {
 public:
     virtual ~RunObserver() = default;
 
+    // A test's records have been read (before set-up), and then set up (its echo written).
+    virtual void testRead(const TestRecord&) {}
+    virtual void testSetUp(const TestRecord&) {}
+
     // A test has been evaluated, prepared in report units, its tables written and its failure
     // stresses collected (when it takes part in the envelopes).
     virtual void testEvaluated(const TestRecord& r) = 0;

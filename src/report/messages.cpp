@@ -44,9 +44,13 @@ constexpr const char* kHelp =
     "      --html FILE  also write the run as one HTML page to FILE, a new file:\n"
     "                   summary, every test with its parameters, curves and\n"
     "                   readings, the envelopes; self-contained and printable\n"
-    "      --lang LANG  language of the page, the texts of the plots and the\n"
-    "                   headers of the CSV files: tr (Turkish, the default) or en\n"
-    "                   (English); the report is always Turkish\n"
+    "      --xlsx FILE  also write the run as a spreadsheet workbook to FILE, a\n"
+    "                   new file: tests, readings, envelope fits, parameters and\n"
+    "                   more, numbers stored as numbers (needs kamkes-xlsx beside\n"
+    "                   the program)\n"
+    "      --lang LANG  language of the page, the workbook, the texts of the plots\n"
+    "                   and the headers of the CSV files: tr (Turkish, the\n"
+    "                   default) or en (English); the report is always Turkish\n"
     "      --check DATAFILE   check the data file and write no file: every error\n"
     "                   and every likely slip on standard error, one line each as\n"
     "                   FILE:LINE:COLUMN: error|warning: TEXT, then a summary\n"
@@ -55,7 +59,7 @@ constexpr const char* kHelp =
     "      --help       display this help and exit\n"
     "      --version    output version information and exit\n"
     "\n"
-    "--plots, --csv and --html need DATAFILE and OUTFILE.\n"
+    "--plots, --csv, --html and --xlsx need DATAFILE and OUTFILE.\n"
     "\n"
     "Exit status:\n"
     "  0  the run ended normally (also when an iteration limit stopped it); --check\n"
@@ -175,7 +179,7 @@ std::string missingOutputOperand(std::string_view dataFile) {
 }
 std::string extraOperand(std::string_view operand) { return "extra operand " + quoted(operand); }
 std::string exportsNeedFileNames() {
-    return "--plots, --csv and --html need DATAFILE and OUTFILE on the command line";
+    return "--plots, --csv, --html and --xlsx need DATAFILE and OUTFILE on the command line";
 }
 std::string endOfInputAtPrompt(std::string_view what) {
     return "end of input where the " + std::string(what) + " name was expected";
@@ -379,6 +383,15 @@ std::string exportIsKeptFile(const std::string& path, const std::string& role,
                              const std::string& keptName) {
     return "cannot write '" + path + "': it is the " + role + " '" + keptName +
            "' of this run, which is left as it was";
+}
+
+std::string cannotRunWorkbookWriter(const std::string& writer, const std::string& why) {
+    return "cannot run the workbook writer '" + writer + "': " + why;
+}
+
+std::string workbookWriterFailed(int status) {
+    if (status < 0) return "the workbook writer ended on signal " + std::to_string(-status);
+    return "the workbook writer failed (exit status " + std::to_string(status) + ")";
 }
 
 } // namespace kamkes::msg

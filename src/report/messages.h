@@ -130,5 +130,9 @@ std::string notAFileName(const std::string& path);
 // An export whose target is the run's data file or report (`role` "data file" or "output file").
 std::string exportIsKeptFile(const std::string& path, const std::string& role,
                              const std::string& keptName);
+// The workbook writer (kamkes-xlsx) that could not be started, or that failed without saying why
+// (`status`: its exit status, or minus the signal that ended it).
+std::string cannotRunWorkbookWriter(const std::string& writer, const std::string& why);
+std::string workbookWriterFailed(int status);
 
 } // namespace kamkes::msg

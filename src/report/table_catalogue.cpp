@@ -1,5 +1,6 @@
 #include "report/table_catalogue.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace kamkes {
@@ -184,6 +185,8 @@ std::vector<ReadingColumn> makeReadingColumns() {
                 found = &columns.back();
             }
             found->shownIn.push_back(c.shown);
+            found->decimals = std::max({found->decimals, c.format.decimals,
+                                        c.withoutLateral.width > 0 ? c.withoutLateral.decimals : 0});
         }
     }
     return columns;
@@ -268,6 +271,19 @@ std::string_view quantityUnit(std::string_view quantity) {
         if (name.substr(0, name.find('(')) == quantity) return c.unit;
     }
     return {};
+}
+
+int quantityDecimals(std::string_view quantity) {
+    const int k = readingColumnIndex(quantity);
+    if (k >= 0) return readingColumns()[static_cast<std::size_t>(k)].decimals;
+    for (const FitLine& f : kFitLines) {
+        if (quantity == f.quantity) return f.first.decimals;
+    }
+    for (const CollectedColumn& c : kCollected) {
+        const std::string_view name = c.quantity;
+        if (name.substr(0, name.find('(')) == quantity) return c.format.decimals;
+    }
+    return 0;
 }
 
 } // namespace kamkes

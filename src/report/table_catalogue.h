@@ -101,6 +101,7 @@ struct ReadingColumn {
     std::string_view unit;
     ReadingMember member;
     std::vector<Shown> shownIn; // its rule in every table that has it
+    int decimals = 0;           // the most decimals any table prints it with
 };
 const std::vector<ReadingColumn>& readingColumns();
 // Position of a quantity in readingColumns(); -1 when there is none of that name.
@@ -141,5 +142,8 @@ const FitLine& fitLine(std::string_view key);
 
 // The unit of a quantity of the result tables and the envelope analysis ("" when it has none).
 std::string_view quantityUnit(std::string_view quantity);
+// The decimals the report prints a quantity of the result tables with (the most, when tables
+// differ; 0 when it is unknown).
+int quantityDecimals(std::string_view quantity);
 
 } // namespace kamkes

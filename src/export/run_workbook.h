@@ -1,0 +1,16 @@
+// The workbook of a run (--xlsx): its sheets, laid out from the same tables as the CSV files and
+// from what the report prints besides (the parameters, the strength line, the triaxial table).
+#pragma once
+
+#include "export/labels.h"
+#include "export/run_export.h"
+#include "export/workbook.h"
+
+namespace kamkes {
+
+// The sheets in this order: tests, readings, envelope fits, strength line and triaxial table
+// (when the report has them), parameters, and about the run (where its files come from, how it
+// ended). The run's time stamps the document properties.
+Workbook runWorkbook(const RunExport& run, Lang lang);
+
+} // namespace kamkes

@@ -1,0 +1,161 @@
+// --xlsx: the workbook description that travels to the workbook writer, and the workbook file
+// created like the report: never over an existing file, complete or not at all, and what goes
+// wrong said with exit status 1. (tests/xlsx_check.py reads the workbook's contents back.)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "e2e_support.h"
+#include "export/workbook.h"
+
+namespace kamkes::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExample = std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat";
+
+bool sameCells(const ExportTable& a, const ExportTable& b) {
+    if (a.name != b.name || a.columns.size() != b.columns.size() || a.rows.size() != b.rows.size()) return false;
+    for (std::size_t c = 0; c < a.columns.size(); ++c) {
+        if (a.columns[c].header != b.columns[c].header || a.columns[c].width != b.columns[c].width) return false;
+    }
+    for (std::size_t r = 0; r < a.rows.size(); ++r) {
+        if (a.rows[r].size() != b.rows[r].size()) return false;
+        for (std::size_t c = 0; c < a.rows[r].size(); ++c) {
+            const ExportCell& x = a.rows[r][c];
+            const ExportCell& y = b.rows[r][c];
+            if (x.kind != y.kind || x.text != y.text || (x.kind != ExportCell::Kind::Empty && x.decimals != y.decimals)) return false;
+        }
+    }
+    return true;
+}
+
+TEST(WorkbookWire, CarriesEveryCellAndTextUnchanged) {
+    Workbook wb;
+    wb.created = 1700000000;
+    ExportTable t{"ÜÇ\tEKSENLİ", {}, {}};
+    t.header("T (dak)").header("a\\b\nc\r");
+    t.add({ExportCell::number(-26.933739f, 1), ExportCell::textCell("tab\there, back\\slash\nnew line")});
+    t.add({ExportCell::number(std::numeric_limits<float>::quiet_NaN(), 3), ExportCell::empty()});
+    t.add({ExportCell::empty(), ExportCell::integer(40)});
+    t.add({});
+    t.fitWidths();
+    wb.sheets = {t, ExportTable{"EMPTY", {}, {}}};
+    const Workbook back = parseWorkbookWire(workbookWire(wb));
+    EXPECT_EQ(back.created, wb.created);
+    ASSERT_EQ(back.sheets.size(), 2u);
+    EXPECT_TRUE(sameCells(back.sheets[0], wb.sheets[0]));
+    EXPECT_TRUE(sameCells(back.sheets[1], wb.sheets[1]));
+    EXPECT_EQ(back.sheets[0].rows[1][0].kind, ExportCell::Kind::Text); // NaN is the report's text
+    EXPECT_EQ(back.sheets[0].rows[1][0].text, "NaN");
+    // widths fit the widest of header and cells as shown: "-26.9" and "T (dak)" -> 7 + 2
+    EXPECT_EQ(t.columns[0].width, 9.0);
+
+    for (const char* bad : {"", "kamkes-workbook 2\n", "kamkes-workbook 1\nrow\tn1:2\n",
+                            "kamkes-workbook 1\nsheet\tA\nrow\tx1:2\n", "kamkes-workbook 1\nsheet\tA\nrow\tn1:2",
+                            "kamkes-workbook 1\nsheet\tA\\q\n", "kamkes-workbook 1\ncreated\tsoon\n"}) {
+        EXPECT_THROW(parseWorkbookWire(bad), WorkbookWireError) << bad;
+    }
+}
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(XlsxCommandLine, WritesTheWorkbookBesideAnUnchangedReport) {
+    ScratchDir dir;
+    dir.write("d.dat", readFile(testDataPath("golden/g0002.dat")));
+    const RunResult plain = runWithArgs(dir, {"d.dat", "o.out"}, "o.out");
+    const RunResult with = runWithArgs(dir, {"--xlsx", "w.xlsx", "--csv", "c", "d.dat", "x.out"}, "x.out");
+    EXPECT_EQ(with.status, plain.status) << with.errors;
+    EXPECT_EQ(with.console, plain.console);
+    EXPECT_EQ(with.report.substr(with.report.find('\n')), plain.report.substr(plain.report.find('\n')));
+    // No temporary file is left in the folder, and the workbook has the report's mode.
+    for (const auto& name : filesIn(dir.path())) EXPECT_NE(name[0], '.') << name;
+    const std::string bytes = readFile(dir.path() / "w.xlsx");
+    EXPECT_EQ(bytes.substr(0, 2), "PK");
+    struct stat w{}, o{};
+    ASSERT_EQ(::stat((dir.path() / "w.xlsx").c_str(), &w), 0);
+    ASSERT_EQ(::stat((dir.path() / "o.out").c_str(), &o), 0);
+    EXPECT_EQ(w.st_mode & 0777, o.st_mode & 0777);
+}
+
+TEST(XlsxCommandLine, TheSameRunWithSourceDateEpochGivesTheSameBytes) {
+    ScratchDir a, b;
+    a.write("d.dat", readFile(kExample));
+    b.write("d.dat", readFile(kExample));
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const RunResult first = runWithArgs(a, {"--xlsx", "w.xlsx", "d.dat", "o.out"}, "o.out");
+    const RunResult second = runWithArgs(b, {"--xlsx", "w.xlsx", "d.dat", "o.out"}, "o.out");
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    ASSERT_EQ(second.status, 0) << second.errors;
+    EXPECT_TRUE(readFile(a.path() / "w.xlsx") == readFile(b.path() / "w.xlsx"));
+}
+
+TEST(XlsxCommandLine, NeverOverAnExistingFileAndSaysWhatWentWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+        bool report;
+    };
+    const std::vector<Case> cases = {
+        {{"--xlsx", "w.xlsx", "d.dat", "o.out"}, 1, "cannot create 'w.xlsx': File exists", false},
+        {{"--xlsx", "link", "d.dat", "o.out"}, 1, "cannot create 'link': File exists", false},
+        {{"--xlsx", "d.dat", "d.dat", "o.out"}, 1, "cannot create 'd.dat': File exists", false},
+        {{"--xlsx", "no/such.xlsx", "d.dat", "o.out"}, 1, "cannot create 'no/such.xlsx': No such file or directory", false},
+        {{"--xlsx", "o.out", "d.dat", "o.out"}, 1, "cannot write 'o.out': it is the output file", true},
+        {{"--xlsx=", "d.dat", "o.out"}, 2, "'--xlsx' needs a file name", false},
+        {{"--xlsx", "w2.xlsx"}, 2, "need DATAFILE and OUTFILE", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+        ScratchDir dir;
+        const std::string data = readFile(kExample);
+        dir.write("d.dat", data);
+        dir.write("w.xlsx", "keep\n");
+        fs::create_symlink("elsewhere.xlsx", dir.path() / "link");
+        const RunResult r = runWithArgs(dir, c.args, "o.out");
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+        EXPECT_EQ(r.reportWritten, c.report);
+        EXPECT_EQ(readFile(dir.path() / "w.xlsx"), "keep\n");
+        EXPECT_EQ(readFile(dir.path() / "d.dat"), data);
+        EXPECT_FALSE(fs::exists(dir.path() / "elsewhere.xlsx"));
+        if (c.report) {
+            EXPECT_EQ(r.report.substr(0, 6), " *** o");
+        }
+        // no temporary file left behind
+        for (const auto& name : filesIn(dir.path())) EXPECT_NE(name[0], '.') << name;
+    }
+}
+
+TEST(XlsxCommandLine, AMissingWorkbookWriterIsAnErrorAfterTheReport) {
+    ScratchDir dir;
+    dir.write("d.dat", readFile(kExample));
+    fs::create_directory(dir.path() / "bin");
+    fs::copy_file(KAMKES_BINARY, dir.path() / "bin" / "kamkes"); // without kamkes-xlsx beside it
+    const std::string cmd = "cd '" + dir.path().string() +
+                            "' && bin/kamkes --xlsx w.xlsx d.dat o.out >out.txt 2>err.txt";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(readFile(dir.path() / "err.txt")
+                  .find("cannot write 'w.xlsx': cannot run the workbook writer '" +
+                        (fs::canonical(dir.path()) / "bin" / "kamkes-xlsx").string() +
+                        "': No such file or directory"),
+              std::string::npos)
+        << readFile(dir.path() / "err.txt");
+    EXPECT_TRUE(fs::exists(dir.path() / "o.out"));
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"bin", "d.dat", "err.txt", "o.out", "out.txt"}));
+}
+
+} // namespace
+} // namespace kamkes::test
