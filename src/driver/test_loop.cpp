@@ -1,11 +1,13 @@
 #include "driver/test_loop.h"
 
 #include "envelope/collect.h"
+#include "envelope/envelope_choice.h"
 #include "evaluation/evaluate.h"
 #include "evaluation/prepare.h"
 #include "input/readings.h"
 #include "input/records.h"
 #include "report/echo.h"
+#include "report/envelope_report.h"
 #include "report/result_tables.h"
 #include "report/screening_report.h"
 #include "report/watch_report.h"
@@ -13,6 +15,17 @@
 #include "setup/test_setup.h"
 
 namespace kamkes {
+
+void runEndOfData(TestRecord& r, Report& out, RunObserver* observer) {
+    if (!envelopeAnalysisRuns(r)) return;
+    fitOverStresses(r);
+    writeEnvelopePass(r, out);
+    if (observer) observer->envelopePass(r, 7);
+    if (!fitsPowerLaw(r.IPARRG)) return;
+    fitOverLogarithms(r);
+    writeEnvelopePass(r, out);
+    if (observer) observer->envelopePass(r, 8);
+}
 
 void runTests(TestRecord& r, DataFile& data, Report& out, RunObserver* observer) {
     bool atGeneralRecords = true; // the first test always brings records 1 to 3

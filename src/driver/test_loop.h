@@ -13,4 +13,8 @@ namespace kamkes {
 // and every envelope pass.
 void runTests(TestRecord& r, DataFile& data, Report& out, RunObserver* observer = nullptr);
 
+// The end of the data: the envelope passes when they are due, each computed, written, and then
+// told to the observer when one is given.
+void runEndOfData(TestRecord& r, Report& out, RunObserver* observer = nullptr);
+
 } // namespace kamkes

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "envelope/envelope_choice.h"
 #include "envelope/envreg.h"
 #include "envelope/friction_angle.h"
 
@@ -24,13 +23,17 @@ void collectTest(TestRecord& r) {
     r.FIEND[k] = frictionAngle(r.SS[e], r.TNSAVE[e], r.PI);
 }
 
-void runEndOfData(TestRecord& r, Report& out, RunObserver* observer) {
+bool envelopeAnalysisRuns(TestRecord& r) {
     r.REGPAS = 7;
-    if (r.NCOLL < 2 || r.IPARRG <= 0 || r.PDATCH != 0.0f) return;
-    ENVREG(r.SIGTST, r.TAUTST, r.NCOLL, ENVCOL, r, out);
-    if (observer) observer->envelopePass(r, 7);
+    return r.NCOLL >= 2 && r.IPARRG > 0 && r.PDATCH == 0.0f;
+}
 
-    if (!fitsPowerLaw(r.IPARRG)) return;
+void fitOverStresses(TestRecord& r) {
+    r.REGPAS = 7;
+    ENVREG(r.SIGTST, r.TAUTST, r.NCOLL, ENVCOL, r);
+}
+
+void fitOverLogarithms(TestRecord& r) {
     // Power law: the straight line through the logarithms of the stresses.
     r.REGPAS = 8;
     r.SIGREF = r.SIGTST[r.NCOLL][1];
@@ -40,8 +43,7 @@ void runEndOfData(TestRecord& r, Report& out, RunObserver* observer) {
             r.TAULOG[i][j] = std::log(r.TAUTST[i][j]);
         }
     }
-    ENVREG(r.SIGLOG, r.TAULOG, r.NCOLL, ENVCOL, r, out);
-    if (observer) observer->envelopePass(r, 8);
+    ENVREG(r.SIGLOG, r.TAULOG, r.NCOLL, ENVCOL, r);
 }
 
 } // namespace kamkes

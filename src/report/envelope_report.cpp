@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "envelope/envelope_choice.h"
 #include "report/table_catalogue.h"
+#include "report/triaxial_report.h"
 
 namespace kamkes {
 namespace {
@@ -84,6 +86,21 @@ void writePowerLawLines(const EnvelopeData& e, Report& out) {
         .text(":  ");
     for (int k = 1; k <= 10; ++k) tauf.f(e.TAUFVL[k], 6, 1).blanks(4);
     out.line(tauf);
+}
+
+void writeEnvelopePass(const TestRecord& r, Report& out) {
+    const int k = r.IPARRG;
+    const int n = r.NCOLL;
+    if (r.REGPAS == 7) {
+        writeCollectedTable(r, n, out);
+        if (fitsOrigin(k)) writeOriginLines(r, out);
+        if (fitsLinear(k)) writeLinearLines(r, out);
+    } else {
+        writePowerLawLines(r, out);
+    }
+    if (!showsTriaxialTable(k, r.POISNR)) return;
+    if (r.REGPAS == 7 && fitsPowerLaw(k)) return;
+    writeTriaxialTable(r, n, fitsOrigin(k), fitsLinear(k), out);
 }
 
 } // namespace kamkes

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "record/envelope_data.h"
+#include "record/record.h"
 #include "report/report.h"
 
 namespace kamkes {
@@ -19,5 +20,10 @@ void writeLinearLines(const EnvelopeData& e, Report& out);
 
 // Correlation, ACONST and BEXPNT lines of the power law, then the strength line.
 void writePowerLawLines(const EnvelopeData& e, Report& out);
+
+// Everything the pass REGPAS of the envelope analysis writes: over the stresses the collected
+// values and the lines of the envelopes IPARRG fits, over the logarithms the power law; the
+// triaxial-equivalence table closes the analysis (after the power law when there is one).
+void writeEnvelopePass(const TestRecord& r, Report& out);
 
 } // namespace kamkes
