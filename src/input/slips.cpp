@@ -71,15 +71,19 @@ std::optional<Slip> runTogether(std::string_view line, const FieldSpec& a, const
         slip.meantNext = *vb;
         return slip;
     };
+    // Either reading must differ from what is read, or there is nothing to warn about.
+    auto differs = [&](std::optional<float> va, std::optional<float> vb) {
+        return va && vb && (*va != *readA || *vb != *readB);
+    };
     if (e == b.first && s > a.first) {
         const auto va = joined(columns(line, a.first, s - 2), token);
         const auto vb = parseNumber(columns(line, e + 1, b.last));
-        if (va && vb) return meant(-1, va, vb);
+        if (differs(va, vb)) return meant(-1, va, vb);
     }
     if (s == a.last && e < b.last) {
         const auto va = parseNumber(columns(line, a.first, s - 1));
         const auto vb = joined(token, columns(line, e + 2, b.last));
-        if (va && vb) return meant(+1, va, vb);
+        if (differs(va, vb)) return meant(+1, va, vb);
     }
     if (flag) return std::nullopt;
     // Two numbers split one column to the left or to the right of the field boundary.
@@ -91,7 +95,7 @@ std::optional<Slip> runTogether(std::string_view line, const FieldSpec& a, const
         if (!realNumber(left) || !realNumber(right)) continue;
         const auto va = joined(columns(line, a.first, s - 1), left);
         const auto vb = joined(right, columns(line, e + 1, b.last));
-        if (!va || !vb || (*va == *readA && *vb == *readB)) continue; // the same either way
+        if (!differs(va, vb)) continue;
         slip.split = true;
         return meant(shift, va, vb);
     }
