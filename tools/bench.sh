@@ -54,9 +54,9 @@ a=$(median <plain.times)
 b=$(median <page.times)
 echo "command line without --html: median ${a} ms; with --html: median ${b} ms" \
      "($(wc -c <page/o.html) bytes of page, report identical)"
-awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio: %.2f (at most 2)\n", b / a; exit !(b <= 2 * a) }' || exit 1
+awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio: %.2f (at most 2)\n", b / a; exit !(b <= 2 * a) }' || status=1
 
-[ -x "$(dirname "$bin")/kamkes-xlsx" ] || exit 0
+[ -x "$(dirname "$bin")/kamkes-xlsx" ] || exit "${status:-0}"
 : >plain.times
 : >xlsx.times
 for _ in $(seq "$runs"); do
@@ -72,3 +72,4 @@ p=$(median <plain.times)
 x=$(median <xlsx.times)
 echo "kamkes d.dat o.out: median ${p} ms; with --xlsx w.xlsx: median ${x} ms ($(stat -c %s w.xlsx) bytes)"
 awk -v p="$p" -v x="$x" 'BEGIN { printf "ratio: %.2f\n", x / p }'
+exit "${status:-0}"
