@@ -79,8 +79,30 @@ SvgDoc& SvgDoc::raw(std::string_view markup) {
     return *this;
 }
 
+// Appends a name="value" pair of a coordinate, without temporaries: a plot has thousands.
+void SvgDoc::coordinate(std::string_view name, double v) {
+    body_ += ' ';
+    body_ += name;
+    body_ += "=\"";
+    body_ += svgNum(v);
+    body_ += '"';
+}
+
+void SvgDoc::element(std::string_view tag,
+                     std::initializer_list<std::pair<std::string_view, double>> coords,
+                     std::string_view attrs) {
+    body_ += '<';
+    body_ += tag;
+    for (const auto& [name, v] : coords) coordinate(name, v);
+    body_ += ' ';
+    body_ += attrs;
+    body_ += "/>\n";
+}
+
 SvgDoc& SvgDoc::text(double x, double y, std::string_view utf8, std::string_view attrs) {
-    body_ += "<text x=\"" + svgNum(x) + "\" y=\"" + svgNum(y) + "\"";
+    body_ += "<text";
+    coordinate("x", x);
+    coordinate("y", y);
     if (!attrs.empty()) {
         body_ += ' ';
         body_ += attrs;
@@ -92,20 +114,17 @@ SvgDoc& SvgDoc::text(double x, double y, std::string_view utf8, std::string_view
 }
 
 SvgDoc& SvgDoc::line(double x1, double y1, double x2, double y2, std::string_view attrs) {
-    body_ += "<line x1=\"" + svgNum(x1) + "\" y1=\"" + svgNum(y1) + "\" x2=\"" + svgNum(x2) +
-             "\" y2=\"" + svgNum(y2) + "\" " + std::string(attrs) + "/>\n";
+    element("line", {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}}, attrs);
     return *this;
 }
 
 SvgDoc& SvgDoc::rect(double x, double y, double w, double h, std::string_view attrs) {
-    body_ += "<rect x=\"" + svgNum(x) + "\" y=\"" + svgNum(y) + "\" width=\"" + svgNum(w) +
-             "\" height=\"" + svgNum(h) + "\" " + std::string(attrs) + "/>\n";
+    element("rect", {{"x", x}, {"y", y}, {"width", w}, {"height", h}}, attrs);
     return *this;
 }
 
 SvgDoc& SvgDoc::circle(double cx, double cy, double r, std::string_view attrs) {
-    body_ += "<circle cx=\"" + svgNum(cx) + "\" cy=\"" + svgNum(cy) + "\" r=\"" + svgNum(r) +
-             "\" " + std::string(attrs) + "/>\n";
+    element("circle", {{"cx", cx}, {"cy", cy}, {"r", r}}, attrs);
     return *this;
 }
 

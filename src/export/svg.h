@@ -2,6 +2,7 @@
 // use. Everything goes into one self-contained document (no script, no external resource).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,11 @@ public:
     std::string str() const;
 
 private:
+    void coordinate(std::string_view name, double v);
+    void element(std::string_view tag,
+                 std::initializer_list<std::pair<std::string_view, double>> coords,
+                 std::string_view attrs);
+
     double width_, height_;
     std::string title_;
     std::string head_; // desc and metadata

@@ -142,12 +142,12 @@ void TestPlot::curve(const Frame& f, const Curve& c, const char* clip) {
              ")\"/>\n");
     // Every reading marked, so that a test of few readings does not pass for a smooth curve; a
     // reading off the scale as an arrow at the edge.
+    const std::string markAttrs = "class=\"mark\" " + model + " fill=\"" + colour + "\"";
     for (int i = 1; i <= t_.readings; ++i) {
         const auto& p = pts[static_cast<std::size_t>(i - 1)];
         if (!p) continue;
         if (f.xr.holds(p->first) && f.yr.holds(p->second)) {
-            svg_.circle(f.px(p->first), f.py(p->second), c.width + 1.0,
-                        "class=\"mark\" " + model + " fill=\"" + colour + "\"");
+            svg_.circle(f.px(p->first), f.py(p->second), c.width + 1.0, markAttrs);
             continue;
         }
         edgeArrow(svg_, f, p->first, p->second,
