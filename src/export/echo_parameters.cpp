@@ -14,7 +14,7 @@ std::vector<EchoParameter> makeParameters() {
         {G::General, "WLP", "kg", 2, &C::WLP}, {G::General, "WBC", "kg", 2, &C::WBC},
         {G::General, "WQ", "kg", 2, &C::WQ}, {G::General, "DENSTL", "g/cc", 2, &C::DENSTL, nullptr, S::Always, F::SetUp},
         {G::General, "FRCOEF", "", 5, &C::FRCOEF}, {G::General, "APG", "", 2, &C::APG},
-        {G::General, "PRCONQ", "kg/böl", 4, &C::PRCONQ},
+        {G::General, "PRCONQ", "kg/bölüm", 4, &C::PRCONQ},
         {G::General, "DENSOL", "g/cc", 3, &C::DENSOL}, {G::General, "TLP1MN", "cm", 2, &C::TLP1MN},
         {G::General, "DPG", "", 0, &C::DPG}, {G::General, "HTQPRP", "cm", 2, &C::HTQPRP},
         {G::General, "DBPI", "cm", 1, &C::DBPI}, {G::General, "PDATCH", "", 0, &C::PDATCH},
