@@ -100,7 +100,10 @@ HtmlDoc& HtmlDoc::bareNumber(float v, int d) {
 
 HtmlDoc& HtmlDoc::integer(long long v, std::string_view attrs) {
     std::string a = "class=\"n\"";
-    if (!attrs.empty()) a += " " + std::string(attrs);
+    if (!attrs.empty()) {
+        a += ' ';
+        a += attrs;
+    }
     return element("td", std::to_string(v), a);
 }
 

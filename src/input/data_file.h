@@ -53,8 +53,10 @@ public:
     static constexpr std::size_t kKept = 4 * 80;
     // The longest line read; no data file of the program comes near it.
     static constexpr std::size_t kLongest = 64 * 1024;
-    // Bytes read at a time.
-    static constexpr std::size_t kBlock = 256 * 1024;
+    // Bytes read at a time: large enough that a long line costs few reads, small enough to come
+    // from the heap rather than a mapping of its own, whose unmapping at the end of the run costs
+    // more than reading the whole benchmark file.
+    static constexpr std::size_t kBlock = 64 * 1024;
 
 private:
     // Reads the next block into the buffer; false at the end of the file.
