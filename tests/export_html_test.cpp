@@ -168,7 +168,7 @@ TEST(HtmlPageSlow, PythonsXmlParserAcceptsIt) {
     for (const auto& data : pageCases()) {
         const ExportRun r = runWithExport(data);
         for (const Lang lang : {Lang::Tr, Lang::En}) {
-            const std::string name = "p" + std::to_string(k++) + ".html";
+            const std::string name = std::string("p").append(std::to_string(k++)).append(".html");
             dir.write(name, htmlPage(r.run, lang));
             names += " " + name;
         }
