@@ -131,10 +131,14 @@ HtmlDoc& HtmlDoc::svg(std::string_view document, std::string_view idPrefix) {
     // Inside the tags only: the texts between them are the drawing's words, and a title line
     // may well hold "url(#".
     constexpr std::string_view kId = " id=\"", kUrl = "url(#";
+    // Each of the two is looked for again only once passed: a drawing without any "url(#"
+    // is then scanned for it once, not once for every id.
     std::size_t done = 0;
+    std::size_t id = document.find(kId);
+    std::size_t url = document.find(kUrl);
     for (;;) {
-        const std::size_t id = document.find(kId, done);
-        const std::size_t url = document.find(kUrl, done);
+        if (id < done) id = document.find(kId, done);
+        if (url < done) url = document.find(kUrl, done);
         const std::size_t at = std::min(id, url);
         if (at == std::string_view::npos) break;
         const std::size_t end = at + (at == id ? kId.size() : kUrl.size());
