@@ -56,5 +56,21 @@ TEST(TableCatalogue, EnvelopeColumnsAndFitLines) {
     EXPECT_EQ(quantityUnit("COHESN"), "kPa");
 }
 
+// Every key and quantity the report and the exports look up is found; the cohesion pair of the
+// triaxial-equivalence table starts in the same column whether the origin pair is there or not.
+TEST(TableCatalogue, ValueFieldsAndTriaxialColumns) {
+    for (const char* key : {"iteration.ITGRDQ", "iteration.T", "strength.SIGVAL", "strength.TAUFVL",
+                            "strength.ACONST", "strength.BEXPNT"}) {
+        EXPECT_STREQ(valueField(key).key, key);
+    }
+    int originSpan = 0;
+    for (const char* q : {"SMEANO", "CNFPRO", "SMEANC", "CNFPRC"}) {
+        const TriaxialColumn& c = triaxialColumn(q);
+        EXPECT_STREQ(c.quantity, q);
+        if (!c.cohesion) originSpan += c.format.span();
+    }
+    EXPECT_EQ(originSpan + triaxialColumn("SMEANC").format.lead, 51);
+}
+
 } // namespace
 } // namespace kamkes

@@ -431,15 +431,11 @@ void Page::screened(const ScreenedSnapshot& s) {
     }
     tableStart(L("html.screened.caption"), "screening");
     h_.open("thead").open("tr");
-    for (const char* q : {"TIMACT", "HIGHDX", "TLOWDX", "HIGHDY", "TLOWDY", "HIGHTL", "TLOWTL"}) {
-        h_.colHeader(q);
-    }
+    for (const ScreenColumn& c : screeningColumns()) h_.colHeader(c.quantity);
     h_.close("tr").close("thead").open("tbody").raw("\n");
     for (const auto& r : s.flagged) {
         h_.open("tr");
-        for (const float v : {r.TIMACT, r.HIGHDX, r.TLOWDX, r.HIGHDY, r.TLOWDY, r.HIGHTL, r.TLOWTL}) {
-            h_.number(v, 2);
-        }
+        for (const ScreenColumn& c : screeningColumns()) h_.number(r.*c.member, c.format.decimals);
         h_.close("tr");
     }
     tableEnd();
@@ -602,10 +598,12 @@ void Page::strengthLine(const EnvelopeSnapshot& e) {
                   pageNumber(f.BEXPNT, fitLine("power.BEXPNT").first.decimals)}),
                "strength");
     h_.open("tbody").raw("\n");
+    const int sig = valueField("strength.SIGVAL").format.decimals;
+    const int tau = valueField("strength.TAUFVL").format.decimals;
     h_.open("tr").rowHeader("σ (kPa)");
-    for (int k = 1; k <= 10; ++k) h_.number(e.SIGVAL[static_cast<std::size_t>(k)], kStressDecimals);
+    for (int k = 1; k <= 10; ++k) h_.number(e.SIGVAL[static_cast<std::size_t>(k)], sig);
     h_.close("tr").open("tr").rowHeader("τ (kPa)");
-    for (int k = 1; k <= 10; ++k) h_.number(e.TAUFVL[static_cast<std::size_t>(k)], kStressDecimals);
+    for (int k = 1; k <= 10; ++k) h_.number(e.TAUFVL[static_cast<std::size_t>(k)], tau);
     h_.close("tr");
     tableEnd();
 }
@@ -626,10 +624,12 @@ void Page::triaxial(const EnvelopeSnapshot& e) {
         h_.quantityHeader(L("html.env.confining"), "kPa");
     }
     h_.close("tr").close("thead").open("tbody").raw("\n");
+    const auto d = [](const char* q) { return triaxialColumn(q).format.decimals; };
+    const int smeano = d("SMEANO"), cnfpro = d("CNFPRO"), smeanc = d("SMEANC"), cnfprc = d("CNFPRC");
     for (int i = 1; i <= n; ++i) {
         h_.open("tr").rowHeader(std::to_string(e.testOfRow[static_cast<std::size_t>(i - 1)]));
-        if (e.origin) h_.number(e.SMEANO[i], kStressDecimals).number(e.CNFPRO[i], kStressDecimals);
-        if (e.linear) h_.number(e.SMEANC[i], kStressDecimals).number(e.CNFPRC[i], kStressDecimals);
+        if (e.origin) h_.number(e.SMEANO[i], smeano).number(e.CNFPRO[i], cnfpro);
+        if (e.linear) h_.number(e.SMEANC[i], smeanc).number(e.CNFPRC[i], cnfprc);
         h_.close("tr");
     }
     tableEnd();

@@ -191,7 +191,9 @@ ExportTable parametersTable(const RunExport& run, Lang lang) {
 ExportTable strengthTable(const EnvelopeSnapshot& e, Lang lang) {
     ExportTable table{std::string(label("xlsx.sheet.strength", lang)), {}, {}};
     table.header(withUnit("SIG", "kPa", lang)).header(withUnit("TAUF", "kPa", lang));
-    for (int k = 1; k <= 10; ++k) table.add({Cell::number(e.SIGVAL[k], 1), Cell::number(e.TAUFVL[k], 1)});
+    const int sig = valueField("strength.SIGVAL").format.decimals;
+    const int tau = valueField("strength.TAUFVL").format.decimals;
+    for (int k = 1; k <= 10; ++k) table.add({Cell::number(e.SIGVAL[k], sig), Cell::number(e.TAUFVL[k], tau)});
     return table;
 }
 
@@ -209,12 +211,12 @@ ExportTable triaxialTable(const EnvelopeSnapshot& e, Lang lang) {
     for (std::size_t i = 1; i <= e.testOfRow.size(); ++i) {
         std::vector<Cell> row{Cell::integer(e.testOfRow[i - 1])};
         if (e.origin) {
-            row.push_back(Cell::number(e.SMEANO[i], 1));
-            row.push_back(Cell::number(e.CNFPRO[i], 1));
+            row.push_back(Cell::number(e.SMEANO[i], triaxialColumn("SMEANO").format.decimals));
+            row.push_back(Cell::number(e.CNFPRO[i], triaxialColumn("CNFPRO").format.decimals));
         }
         if (e.linear) {
-            row.push_back(Cell::number(e.SMEANC[i], 1));
-            row.push_back(Cell::number(e.CNFPRC[i], 1));
+            row.push_back(Cell::number(e.SMEANC[i], triaxialColumn("SMEANC").format.decimals));
+            row.push_back(Cell::number(e.CNFPRC[i], triaxialColumn("CNFPRC").format.decimals));
         }
         table.add(std::move(row));
     }

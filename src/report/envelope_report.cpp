@@ -1,5 +1,6 @@
 #include "report/envelope_report.h"
 
+#include <array>
 #include <string_view>
 
 #include "envelope/envelope_choice.h"
@@ -20,6 +21,14 @@ Line fitValues(Line l, std::string_view key, const EnvelopeData& e) {
 
 Line fitValues(std::string_view label, std::string_view key, const EnvelopeData& e) {
     return fitValues(Line().text(label), key, e);
+}
+
+// The ten values of the power law's strength line after the line's text.
+Line strengthValues(Line l, std::string_view key, const std::array<float, 11>& v) {
+    const ValueField& f = valueField(key);
+    l.blanks(f.format.lead).f(v[1], f.format.width, f.format.decimals);
+    for (int k = 2; k <= 10; ++k) l.blanks(f.gap).f(v[k], f.format.width, f.format.decimals);
+    return l;
 }
 
 } // namespace
@@ -72,20 +81,19 @@ void writePowerLawLines(const EnvelopeData& e, Report& out) {
     out.line(fitValues(Line().blanks(28).text("BEXPNT:"), "power.BEXPNT", e));
 
     out.empty();
-    Line sig;
-    sig.text(" SIG NIN YANDAKİ DEĞ. İÇİN  :").blanks(2);
-    for (int k = 1; k <= 10; ++k) sig.f(e.SIGVAL[k], 6, 1).blanks(4);
-    out.line(sig);
-
+    out.line(strengthValues(Line().text(" SIG NIN YANDAKİ DEĞ. İÇİN  :"), "strength.SIGVAL", e.SIGVAL));
+    const CellFormat& a = valueField("strength.ACONST").format;
+    const CellFormat& b = valueField("strength.BEXPNT").format;
     Line tauf;
     tauf.blanks(3)
         .text("TAUF = ")
-        .f(e.ACONST[1], 6, 4)
+        .blanks(a.lead)
+        .f(e.ACONST[1], a.width, a.decimals)
         .text("*SIG**")
-        .f(e.BEXPNT[1], 6, 4)
+        .blanks(b.lead)
+        .f(e.BEXPNT[1], b.width, b.decimals)
         .text(":  ");
-    for (int k = 1; k <= 10; ++k) tauf.f(e.TAUFVL[k], 6, 1).blanks(4);
-    out.line(tauf);
+    out.line(strengthValues(tauf, "strength.TAUFVL", e.TAUFVL));
 }
 
 void writeEnvelopePass(const TestRecord& r, Report& out) {

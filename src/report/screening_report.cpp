@@ -1,5 +1,7 @@
 #include "report/screening_report.h"
 
+#include "report/table_catalogue.h"
+
 namespace kamkes {
 
 void writeScreening(const std::vector<ScreenRow>& rows, Report& out) {
@@ -13,14 +15,11 @@ void writeScreening(const std::vector<ScreenRow>& rows, Report& out) {
         "TIMACT   HIGHDX   TLOWDX   HIGHDY   TLOWDY   HIGHTL  TLOWTL"));
     out.line(Line().blanks(3).repeat('-', 60));
     for (const ScreenRow& row : rows) {
-        out.line(Line()
-                     .f(row.TIMACT, 8, 2)
-                     .f(row.HIGHDX, 9, 2)
-                     .f(row.TLOWDX, 9, 2)
-                     .f(row.HIGHDY, 9, 2)
-                     .f(row.TLOWDY, 9, 2)
-                     .f(row.HIGHTL, 9, 2)
-                     .f(row.TLOWTL, 9, 2));
+        Line l;
+        for (const ScreenColumn& c : screeningColumns()) {
+            l.blanks(c.format.lead).f(row.*c.member, c.format.width, c.format.decimals);
+        }
+        out.line(l);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "report/table_catalogue.h"
 #include "report/table_heading.h"
 #include "report/tables.h"
 
@@ -34,8 +35,11 @@ void writeTable4(const RecordCore& r, Report& out) {
     out.line(table4Row(r));
     if (r.NQEVAL != 0.0f) {
         out.empty();
+        const CellFormat& count = valueField("iteration.ITGRDQ").format;
+        const CellFormat& time = valueField("iteration.T").format;
         out.line(Line().blanks(1).text("*** GRDQ İÇİN MAKSİMUM İTERASYON SAYISI =")
-                     .i(r.ITGRDQ[r.IMAXIT], 2).text(" (T= ").f(r.T[r.IMAXIT], 5, 1)
+                     .blanks(count.lead).i(r.ITGRDQ[r.IMAXIT], count.width).text(" (T= ")
+                     .blanks(time.lead).f(r.T[r.IMAXIT], time.width, time.decimals)
                      .text(" dakika olduğunda.)"));
     }
 }

@@ -172,6 +172,39 @@ constexpr FitLine kFitLines[] = {
     {"power.BEXPNT", "BEXPNT", "", &E::BEXPNT, {3, 7, 4}, {1, 15, 4}},
 };
 
+// The triaxial-equivalence table: two (mean stress, confining pressure) pairs, 14 blanks between.
+constexpr TriaxialColumn kTriaxial[] = {
+    {"SMEANO", "kPa", &E::SMEANO, false, {16, 6, 1}},
+    {"CNFPRO", "kPa", &E::CNFPRO, false, {9, 6, 1}},
+    {"SMEANC", "kPa", &E::SMEANC, true, {14, 6, 1}},
+    {"CNFPRC", "kPa", &E::CNFPRC, true, {8, 6, 1}},
+};
+
+// The iteration line: the most iterations for GRDQ and the time they were needed at; the
+// strength line: ten stresses and the power law's shear strength at each, four blanks apart,
+// after the law itself.
+constexpr ValueField kValueFields[] = {
+    {"iteration.ITGRDQ", "ITGRDQ", "sayı", {0, 2, 0}},
+    {"iteration.T", "T", "dak", {0, 5, 1}},
+    {"strength.SIGVAL", "SIGVAL", "kPa", {2, 6, 1}, 4},
+    {"strength.TAUFVL", "TAUFVL", "kPa", {0, 6, 1}, 4},
+    {"strength.ACONST", "ACONST", "", {0, 6, 4}},
+    {"strength.BEXPNT", "BEXPNT", "", {0, 6, 4}},
+};
+
+using SR = ScreenRow;
+
+// The flagged readings: clock time (hours.minutes) and the dial values its rule names.
+constexpr ScreenColumn kScreening[] = {
+    {"TIMACT", "saat", &SR::TIMACT, {0, 8, 2}},
+    {"HIGHDX", "cm", &SR::HIGHDX, {0, 9, 2}},
+    {"TLOWDX", "cm", &SR::TLOWDX, {0, 9, 2}},
+    {"HIGHDY", "cm", &SR::HIGHDY, {0, 9, 2}},
+    {"TLOWDY", "cm", &SR::TLOWDY, {0, 9, 2}},
+    {"HIGHTL", "cm", &SR::HIGHTL, {0, 9, 2}},
+    {"TLOWTL", "cm", &SR::TLOWTL, {0, 9, 2}},
+};
+
 std::vector<ReadingColumn> makeReadingColumns() {
     std::vector<ReadingColumn> columns;
     for (const ReadingTable& t : kReadingTables) {
@@ -259,6 +292,24 @@ const FitLine& fitLine(std::string_view key) {
     }
     return kFitLines[0]; // every key used is in the table (tests/table_catalogue_test.cpp)
 }
+
+std::span<const TriaxialColumn> triaxialColumns() { return kTriaxial; }
+
+const TriaxialColumn& triaxialColumn(std::string_view quantity) {
+    for (const TriaxialColumn& c : kTriaxial) {
+        if (quantity == c.quantity) return c;
+    }
+    return kTriaxial[0]; // every quantity used is in the table (tests/table_catalogue_test.cpp)
+}
+
+const ValueField& valueField(std::string_view key) {
+    for (const ValueField& f : kValueFields) {
+        if (key == f.key) return f;
+    }
+    return kValueFields[0]; // every key used is in the table (tests/table_catalogue_test.cpp)
+}
+
+std::span<const ScreenColumn> screeningColumns() { return kScreening; }
 
 std::string_view quantityUnit(std::string_view quantity) {
     const int k = readingColumnIndex(quantity);

@@ -15,6 +15,7 @@
 
 #include "record/envelope_data.h"
 #include "record/record.h"
+#include "setup/screening.h"
 
 namespace kamkes {
 
@@ -139,6 +140,44 @@ struct FitLine {
     CellFormat next;
 };
 const FitLine& fitLine(std::string_view key);
+
+// The triaxial-equivalence table: mean principal stress and confining pressure of each collected
+// test, by the envelope through the origin, then by the envelope with cohesion. A pair the run
+// did not fit leaves its columns blank.
+struct TriaxialColumn {
+    const char* quantity;
+    const char* unit;
+    EnvTest EnvelopeData::*member;
+    bool cohesion; // of the envelope with cohesion
+    CellFormat format;
+};
+std::span<const TriaxialColumn> triaxialColumns();
+const TriaxialColumn& triaxialColumn(std::string_view quantity);
+
+// --- Single values outside the tables -----------------------------------------------------------
+
+// A value written in a line of text: the iteration line under "ÇİZELGE 4" ("iteration.ITGRDQ")
+// and the strength line of the power law ("strength.SIGVAL"). Where a line holds a run of
+// values, each further one comes after `gap` blanks.
+struct ValueField {
+    const char* key;
+    const char* quantity;
+    const char* unit;
+    CellFormat format;
+    int gap = 0;
+};
+const ValueField& valueField(std::string_view key);
+
+// --- The data check -----------------------------------------------------------------------------
+
+// A column of the table of the readings the screening flagged.
+struct ScreenColumn {
+    const char* quantity;
+    const char* unit;
+    float ScreenRow::*member;
+    CellFormat format;
+};
+std::span<const ScreenColumn> screeningColumns();
 
 // The unit of a quantity of the result tables and the envelope analysis ("" when it has none).
 std::string_view quantityUnit(std::string_view quantity);

@@ -1,5 +1,7 @@
 #include "report/triaxial_report.h"
 
+#include "report/table_catalogue.h"
+
 namespace kamkes {
 
 void writeTriaxialTable(const EnvelopeData& e, int n, bool origin, bool cohesion, Report& out) {
@@ -39,15 +41,17 @@ void writeTriaxialTable(const EnvelopeData& e, int n, bool origin, bool cohesion
                  .blanks(3)
                  .repeat('-', 8));
 
+    // The columns of an envelope not fitted stay blank; the line drops trailing blanks.
     for (int i = 1; i <= n; ++i) {
         Line row;
-        if (origin) {
-            row.blanks(16).f(e.SMEANO[i], 6, 1).blanks(9).f(e.CNFPRO[i], 6, 1);
-            if (cohesion) row.blanks(14);
-        } else {
-            row.blanks(51);
+        for (const TriaxialColumn& c : triaxialColumns()) {
+            const CellFormat& f = c.format;
+            if (c.cohesion ? cohesion : origin) {
+                row.blanks(f.lead).f((e.*c.member)[i], f.width, f.decimals);
+            } else {
+                row.blanks(f.span());
+            }
         }
-        if (cohesion) row.f(e.SMEANC[i], 6, 1).blanks(8).f(e.CNFPRC[i], 6, 1);
         out.line(row);
     }
 }
