@@ -223,9 +223,9 @@ std::string curvePath(const Frame& f, const std::vector<PlotPoint>& points) {
         }
         if (!d.empty()) d += ' ';
         d += pen ? "L" : "M";
-        d += svgNum(f.px(p->first));
+        appendSvgNum(d, f.px(p->first));
         d += ' ';
-        d += svgNum(f.py(p->second));
+        appendSvgNum(d, f.py(p->second));
         pen = true;
     }
     return d;

@@ -24,13 +24,19 @@ std::string xmlEscape(std::string_view text) {
     return out;
 }
 
-std::string svgNum(double v) {
-    if (!std::isfinite(v)) return "0";
+void appendSvgNum(std::string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += '0';
+        return;
+    }
     // The common case by hand (a plot has thousands of coordinates): hundredths as a whole
     // number, rounded half away from zero as std::round does, then its digits.
     if (std::fabs(v) < 1.0e12) {
         const long long n = std::llround(v * 100.0);
-        if (n == 0) return "0";
+        if (n == 0) {
+            out += '0';
+            return;
+        }
         const unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
                                            : static_cast<unsigned long long>(n);
         char buf[32];
@@ -47,15 +53,22 @@ std::string svgNum(double v) {
             whole /= 10;
         } while (whole != 0);
         if (n < 0) *--p = '-';
-        return std::string(p, buf + sizeof buf);
+        out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
+        return;
     }
     double r = std::round(v * 100.0) / 100.0;
     if (r == 0.0) r = 0.0; // no "-0"
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 2);
-    std::string s(buf, res.ptr);
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+    const char* last = res.ptr;
+    while (last[-1] == '0') --last;
+    if (last[-1] == '.') --last;
+    out.append(buf, static_cast<std::size_t>(last - buf));
+}
+
+std::string svgNum(double v) {
+    std::string s;
+    appendSvgNum(s, v);
     return s;
 }
 
@@ -84,7 +97,7 @@ void SvgDoc::coordinate(std::string_view name, double v) {
     body_ += ' ';
     body_ += name;
     body_ += "=\"";
-    body_ += svgNum(v);
+    appendSvgNum(body_, v);
     body_ += '"';
 }
 

@@ -15,6 +15,7 @@ std::string xmlEscape(std::string_view text);
 
 // A coordinate or length: fixed-point with at most two decimals ("12.5", "-3", "0.25").
 std::string svgNum(double v);
+void appendSvgNum(std::string& out, double v);
 
 class SvgDoc {
 public:
