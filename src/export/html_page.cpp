@@ -620,8 +620,8 @@ void Page::triaxial(const EnvelopeSnapshot& e) {
     }
     h_.close("tr").open("tr").colHeader(L("html.col.test"));
     for (int k = 0; k < (e.origin ? 1 : 0) + (e.linear ? 1 : 0); ++k) {
-        h_.quantityHeader(L("html.env.meanStress"), "kPa");
-        h_.quantityHeader(L("html.env.confining"), "kPa");
+        h_.quantityHeader(L("html.env.meanStress"), triaxialColumn("SMEANO").unit);
+        h_.quantityHeader(L("html.env.confining"), triaxialColumn("CNFPRO").unit);
     }
     h_.close("tr").close("thead").open("tbody").raw("\n");
     const auto d = [](const char* q) { return triaxialColumn(q).format.decimals; };

@@ -190,7 +190,8 @@ ExportTable parametersTable(const RunExport& run, Lang lang) {
 
 ExportTable strengthTable(const EnvelopeSnapshot& e, Lang lang) {
     ExportTable table{std::string(label("xlsx.sheet.strength", lang)), {}, {}};
-    table.header(withUnit("SIG", "kPa", lang)).header(withUnit("TAUF", "kPa", lang));
+    table.header(withUnit("SIG", valueField("strength.SIGVAL").unit, lang))
+        .header(withUnit("TAUF", valueField("strength.TAUFVL").unit, lang));
     const int sig = valueField("strength.SIGVAL").format.decimals;
     const int tau = valueField("strength.TAUFVL").format.decimals;
     for (int k = 1; k <= 10; ++k) table.add({Cell::number(e.SIGVAL[k], sig), Cell::number(e.TAUFVL[k], tau)});
@@ -201,12 +202,12 @@ ExportTable triaxialTable(const EnvelopeSnapshot& e, Lang lang) {
     ExportTable table{std::string(label("xlsx.sheet.triaxial", lang)), {}, {}};
     table.header(label("col.test", lang));
     if (e.origin) {
-        table.header(withUnit(label("col.meanStressOrigin", lang), "kPa", lang));
-        table.header(withUnit(label("col.confiningOrigin", lang), "kPa", lang));
+        table.header(withUnit(label("col.meanStressOrigin", lang), triaxialColumn("SMEANO").unit, lang));
+        table.header(withUnit(label("col.confiningOrigin", lang), triaxialColumn("CNFPRO").unit, lang));
     }
     if (e.linear) {
-        table.header(withUnit(label("col.meanStressCohesion", lang), "kPa", lang));
-        table.header(withUnit(label("col.confiningCohesion", lang), "kPa", lang));
+        table.header(withUnit(label("col.meanStressCohesion", lang), triaxialColumn("SMEANC").unit, lang));
+        table.header(withUnit(label("col.confiningCohesion", lang), triaxialColumn("CNFPRC").unit, lang));
     }
     for (std::size_t i = 1; i <= e.testOfRow.size(); ++i) {
         std::vector<Cell> row{Cell::integer(e.testOfRow[i - 1])};
