@@ -12,6 +12,14 @@ float TestSnapshot::at(std::string_view name, int i) const {
     return rows.at(static_cast<std::size_t>(i - 1)).at(static_cast<std::size_t>(readingColumnIndex(name))).value;
 }
 
+std::vector<float> TestSnapshot::column(std::string_view name) const {
+    const auto c = static_cast<std::size_t>(readingColumnIndex(name));
+    std::vector<float> v;
+    v.reserve(static_cast<std::size_t>(readings));
+    for (int i = 0; i < readings; ++i) v.push_back(rows.at(static_cast<std::size_t>(i)).at(c).value);
+    return v;
+}
+
 float TestSnapshot::frictionAngle(int i) const {
     return kamkes::frictionAngle(at("SS", i), at("TNSAVE", i), PI);
 }

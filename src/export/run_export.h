@@ -46,6 +46,8 @@ struct TestSnapshot {
 
     // The value of a named quantity at reading i (1-based).
     float at(std::string_view name, int i) const;
+    // The values of a named quantity at readings 1 to `readings`, in order.
+    std::vector<float> column(std::string_view name) const;
 
     // Angle of the stress ratio on the true shear plane at reading i, in degrees, as the envelope
     // analysis takes it.

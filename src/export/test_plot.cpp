@@ -37,9 +37,8 @@ constexpr Curve kRatio{"SOVERN", "plot.model.SOVERN", "#b9770e", "", 2.2, 3, ""}
 constexpr Curve kDilatancy{"VBAR", "plot.model.VBAR", "#6c3483", "", 2.0, 1, "mm"};
 
 std::vector<double> values(const TestSnapshot& t, const char* name) {
-    std::vector<double> v;
-    for (int i = 1; i <= t.readings; ++i) v.push_back(t.at(name, i));
-    return v;
+    const std::vector<float> column = t.column(name);
+    return std::vector<double>(column.begin(), column.end());
 }
 
 std::string dashAttr(const char* dash) {
@@ -133,7 +132,8 @@ Frame TestPlot::panel(double y, double h, const char* titleKey,
 
 void TestPlot::curve(const Frame& f, const Curve& c, const char* clip) {
     std::vector<PlotPoint> pts;
-    for (int i = 1; i <= t_.readings; ++i) pts.push_back(plotPoint(t_.at("UBAR", i), t_.at(c.name, i)));
+    const std::vector<float> ubar = t_.column("UBAR"), value = t_.column(c.name);
+    for (std::size_t k = 0; k < ubar.size(); ++k) pts.push_back(plotPoint(ubar[k], value[k]));
     const std::string model = std::string("data-model=\"") + c.name + "\"";
     const std::string colour = c.colour;
     svg_.raw("<path class=\"curve\" " + model + " d=\"" + curvePath(f, pts) +
