@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kamkes {
 
@@ -47,6 +48,8 @@ public:
     HtmlDoc& svg(std::string_view document, std::string_view idPrefix);
 
     const std::string& str() const { return out_; }
+    // The page handed over whole, without a copy of its megabytes; the document is left empty.
+    std::string take() { return std::move(out_); }
 
 private:
     std::string out_;

@@ -135,7 +135,7 @@ std::string Page::build() {
     for (; s < run_.screened.size(); ++s) screened(run_.screened[s]);
     if (run_.envelope) envelope(*run_.envelope);
     h_.close("body").close("html");
-    return h_.str();
+    return h_.take();
 }
 
 void Page::head() {
