@@ -100,10 +100,11 @@ private:
 
 std::string Page::build() {
     const RunProvenance& from = run_.provenance;
-    // About 16 bytes a reading cell and 40 kB a test besides: one allocation for most pages.
+    // About 16 bytes a reading cell and 80 kB a test besides (its plots, mostly): one allocation
+    // for most pages.
     std::size_t cells = 0;
     for (const auto& t : run_.tests) cells += t.rows.size() * readingDecimals_.size();
-    h_.reserve(16 * cells + 40000 * (run_.tests.size() + run_.screened.size()) + 100000);
+    h_.reserve(16 * cells + 80000 * (run_.tests.size() + run_.screened.size()) + 100000);
     h_.raw("<!DOCTYPE html>\n");
     h_.open("html", std::string("lang=\"") + langCode(lang_) + "\"").raw("\n");
     head();
