@@ -143,7 +143,10 @@ SvgDoc& SvgDoc::circle(double cx, double cy, double r, std::string_view attrs) {
 
 std::string SvgDoc::str() const {
     const std::string w = svgNum(width_), h = svgNum(height_);
-    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    std::string doc;
+    // The drawing itself and a few lines around it, so that the drawing is copied once.
+    doc.reserve(head_.size() + body_.size() + title_.size() + 512);
+    doc += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
            "\" viewBox=\"0 0 " + w + " " + h +
            "\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\" font-size=\"13\">\n";
