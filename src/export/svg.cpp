@@ -5,9 +5,7 @@
 
 namespace kamkes {
 
-std::string xmlEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void appendXmlEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -21,6 +19,12 @@ std::string xmlEscape(std::string_view text) {
             out += c;
         }
     }
+}
+
+std::string xmlEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendXmlEscaped(out, text);
     return out;
 }
 
@@ -121,7 +125,7 @@ SvgDoc& SvgDoc::text(double x, double y, std::string_view utf8, std::string_view
         body_ += attrs;
     }
     body_ += '>';
-    body_ += xmlEscape(utf8);
+    appendXmlEscaped(body_, utf8);
     body_ += "</text>\n";
     return *this;
 }

@@ -12,6 +12,7 @@ namespace kamkes {
 
 // Text for an XML element or attribute: &, <, >, " and ' escaped; control characters dropped.
 std::string xmlEscape(std::string_view text);
+void appendXmlEscaped(std::string& out, std::string_view text);
 
 // A coordinate or length: fixed-point with at most two decimals ("12.5", "-3", "0.25").
 std::string svgNum(double v);
