@@ -186,9 +186,9 @@ void TestPlot::curve(const Frame& f, const Curve& c, const char* clip) {
 // which infinite.
 void TestPlot::lostNote(const char* name) {
     int nan = 0, inf = 0;
-    for (int i = 1; i <= t_.readings; ++i) {
-        for (const char* q : {"UBAR", name}) {
-            const float v = t_.at(q, i);
+    const std::vector<float> ubar = t_.column("UBAR"), value = t_.column(name);
+    for (std::size_t k = 0; k < ubar.size(); ++k) {
+        for (const float v : {ubar[k], value[k]}) {
             if (std::isnan(v)) { ++nan; break; }
             if (std::isinf(v)) { ++inf; break; }
         }
