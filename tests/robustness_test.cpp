@@ -199,7 +199,10 @@ TEST(Robustness, ALineLongerThan64KiBIsAnInputErrorFoundWithoutReadingTheRest) {
         EXPECT_EQ(run.errors, c.errors);
         if (c.status == 0) EXPECT_EQ(run.report, exampleReport());
         else EXPECT_TRUE(isPrefixOf(run.report, exampleReport().substr(0, 400))) << "title line only";
-        EXPECT_LT(childCpuSeconds() - cpuBefore, 1.0);
+        // /dev/zero has no end, so its case shows that the rest of a line is never read; the CPU
+        // bound only catches a reader gone slow, with room for the sanitizer build on a loaded
+        // machine, where a run of these cases has taken over a second.
+        EXPECT_LT(childCpuSeconds() - cpuBefore, 5.0);
     }
     EXPECT_LT(childPeakMegabytes(), 256);
 }
