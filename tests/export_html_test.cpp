@@ -438,6 +438,27 @@ TEST(HtmlPage, ItsNumbersAreTheReportsFields) {
 
 // The page writes its numbers by a shorter way than the report's field writer; the digits are
 // the same for every float and every number of decimals the tables use.
+// The page of a file is written in pieces as it is made: together they are the page made whole.
+TEST(HtmlPage, WrittenInPiecesItIsTheSamePage) {
+    for (const auto& data : pageCases()) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        for (const Lang lang : {Lang::Tr, Lang::En}) {
+            std::vector<std::string> pieces;
+            writeHtmlPage(r.run, lang, [&](std::string_view p) { pieces.emplace_back(p); });
+            std::string joined;
+            for (const auto& p : pieces) {
+                EXPECT_FALSE(p.empty());
+                joined += p;
+            }
+            EXPECT_EQ(joined, htmlPage(r.run, lang));
+            if (data == kExample) {
+                EXPECT_GT(pieces.size(), 1u);
+            }
+        }
+    }
+}
+
 TEST(HtmlPage, NumberTextIsTheReportsFieldWithoutItsBlanks) {
     std::mt19937 bits(15);
     std::vector<float> values = {0.0f, -0.0f, 0.05f, -0.05f, 0.25f, 2.5f, -2.5f, 0.125f, 1.0e12f,

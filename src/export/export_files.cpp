@@ -92,7 +92,9 @@ void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const
 
 void writeHtmlFile(const std::filesystem::path& file, const RunExport& run, const KeptFiles& kept,
                    Lang lang) {
-    writeOutputFile(file, htmlPage(run, lang), OutputMode::Create, kept);
+    OutputFile out(file, OutputMode::Create, kept);
+    writeHtmlPage(run, lang, [&out](std::string_view piece) { out.write(piece); });
+    out.commit();
 }
 
 void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,

@@ -18,6 +18,17 @@ void appendPageNumber(std::string& out, float v, int d) {
     if (d == 0 && out.back() == '.') out.pop_back();
 }
 
+HtmlDoc::HtmlDoc(Sink sink, std::size_t piece) : sink_(std::move(sink)), piece_(piece) {
+    // A piece and the largest element that may follow it before the next close: a drawing.
+    out_.reserve(piece_ + 256 * 1024);
+}
+
+void HtmlDoc::finish() {
+    if (!sink_ || out_.empty()) return;
+    sink_(out_);
+    out_.clear();
+}
+
 HtmlDoc& HtmlDoc::raw(std::string_view markup) {
     out_ += markup;
     return *this;
@@ -50,6 +61,7 @@ HtmlDoc& HtmlDoc::close(std::string_view tag) {
     out_ += tag;
     out_ += ">";
     if (tag != "td" && tag != "th" && tag != "span" && tag != "a") out_ += '\n';
+    spill();
     return *this;
 }
 
@@ -151,6 +163,7 @@ HtmlDoc& HtmlDoc::svg(std::string_view document, std::string_view idPrefix) {
         done = end;
     }
     out_.append(document.substr(done));
+    spill();
     return *this;
 }
 

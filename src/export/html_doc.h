@@ -3,6 +3,8 @@
 // every element closed, every attribute quoted, only the five XML entities.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +18,18 @@ void appendPageNumber(std::string& out, float v, int d);
 
 class HtmlDoc {
 public:
+    // Receives a written document piece by piece.
+    using Sink = std::function<void(std::string_view)>;
+
+    // A document kept whole in memory (str(), take()).
+    HtmlDoc() = default;
+    // A document handed to `sink` in pieces of about `piece` bytes as it is written, each at the
+    // end of an element, the rest by finish(): a page of megabytes then never sits in memory
+    // whole, and the same small buffer is filled again and again instead of fresh memory.
+    explicit HtmlDoc(Sink sink, std::size_t piece = 64 * 1024);
+    // Hands what is left to the sink.
+    void finish();
+
     // Markup built by the caller (already escaped).
     HtmlDoc& raw(std::string_view markup);
     // Text, escaped.
@@ -53,6 +67,13 @@ public:
 
 private:
     std::string out_;
+    Sink sink_;
+    std::size_t piece_ = 0;
+
+    // Hands the buffer to the sink once it holds a piece.
+    void spill() {
+        if (sink_ && out_.size() >= piece_) finish();
+    }
 
     HtmlDoc& header(std::string_view scope, std::string_view utf8, std::string_view attrs);
 };

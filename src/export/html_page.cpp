@@ -50,16 +50,17 @@ std::string testId(int number) { return "test-" + std::to_string(number); }
 
 class Page {
 public:
-    Page(const RunExport& run, Lang lang) : run_(run), lang_(lang) {
+    // Into `doc`: a page in memory, or one handed to a file piece by piece.
+    Page(const RunExport& run, Lang lang, HtmlDoc& doc) : run_(run), lang_(lang), h_(doc) {
         for (const auto& c : readingColumns()) readingDecimals_.push_back(decimalsOf(c.name));
     }
 
-    std::string build();
+    void build();
 
 private:
     const RunExport& run_;
     Lang lang_;
-    HtmlDoc h_;
+    HtmlDoc& h_;
     std::vector<int> readingDecimals_; // of readingColumns()
 
     std::string_view L(std::string_view key) const { return label(key, lang_); }
@@ -98,13 +99,8 @@ private:
     void tableEnd();
 };
 
-std::string Page::build() {
+void Page::build() {
     const RunProvenance& from = run_.provenance;
-    // About 16 bytes a reading cell and 80 kB a test besides (its plots, mostly): one allocation
-    // for most pages.
-    std::size_t cells = 0;
-    for (const auto& t : run_.tests) cells += t.rows.size() * readingDecimals_.size();
-    h_.reserve(16 * cells + 80000 * (run_.tests.size() + run_.screened.size()) + 100000);
     h_.raw("<!DOCTYPE html>\n");
     h_.open("html", std::string("lang=\"") + langCode(lang_) + "\"").raw("\n");
     head();
@@ -136,7 +132,6 @@ std::string Page::build() {
     for (; s < run_.screened.size(); ++s) screened(run_.screened[s]);
     if (run_.envelope) envelope(*run_.envelope);
     h_.close("body").close("html");
-    return h_.take();
 }
 
 void Page::head() {
@@ -638,6 +633,21 @@ void Page::triaxial(const EnvelopeSnapshot& e) {
 
 } // namespace
 
-std::string htmlPage(const RunExport& run, Lang lang) { return Page(run, lang).build(); }
+std::string htmlPage(const RunExport& run, Lang lang) {
+    HtmlDoc doc;
+    // About 16 bytes a reading cell and 80 kB a test besides (its plots, mostly): one allocation
+    // for most pages.
+    std::size_t cells = 0;
+    for (const auto& t : run.tests) cells += t.rows.size() * readingColumns().size();
+    doc.reserve(16 * cells + 80000 * (run.tests.size() + run.screened.size()) + 100000);
+    Page(run, lang, doc).build();
+    return doc.take();
+}
+
+void writeHtmlPage(const RunExport& run, Lang lang, const HtmlDoc::Sink& sink) {
+    HtmlDoc doc(sink);
+    Page(run, lang, doc).build();
+    doc.finish();
+}
 
 } // namespace kamkes

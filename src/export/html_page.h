@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "export/html_doc.h"
 #include "export/labels.h"
 #include "export/run_export.h"
 
@@ -12,5 +13,8 @@ namespace kamkes {
 
 // The header names the program, the files and the time of the run's provenance.
 std::string htmlPage(const RunExport& run, Lang lang);
+// The same page handed to `sink` in pieces as it is written, for a file: the megabytes of a large
+// run never sit in memory at once.
+void writeHtmlPage(const RunExport& run, Lang lang, const HtmlDoc::Sink& sink);
 
 } // namespace kamkes
