@@ -438,6 +438,28 @@ TEST(HtmlPage, ItsNumbersAreTheReportsFields) {
 
 // The page writes its numbers by a shorter way than the report's field writer; the digits are
 // the same for every float and every number of decimals the tables use.
+// A drawing placed in the page: its declaration dropped, the ids in its tags and the references
+// to them prefixed, the same words in its texts left alone.
+TEST(HtmlPage, DrawingPlacedWithItsIdsPrefixed) {
+    const struct {
+        std::string_view drawing, placed;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n<svg><clipPath id=\"a\"/></svg>",
+         "<svg><clipPath id=\"t-a\"/></svg>"},
+        {"<g clip-path=\"url(#a)\" id=\"b\">url(#a) id=\"c\"</g>",
+         "<g clip-path=\"url(#t-a)\" id=\"t-b\">url(#a) id=\"c\"</g>"},
+        {"<g data-id=\"x\" fill=\"u(#a)\"/>(id)", "<g data-id=\"x\" fill=\"u(#a)\"/>(id)"},
+        {"<g id=\"", "<g id=\"t-"},
+        {"<a fill=\"url(#", "<a fill=\"url(#t-"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        HtmlDoc doc;
+        doc.svg(c.drawing, "t-");
+        EXPECT_EQ(doc.str(), c.placed) << c.drawing;
+    }
+}
+
 // The page of a file is written in pieces as it is made: together they are the page made whole.
 TEST(HtmlPage, WrittenInPiecesItIsTheSamePage) {
     for (const auto& data : pageCases()) {

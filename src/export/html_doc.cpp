@@ -143,14 +143,23 @@ HtmlDoc& HtmlDoc::svg(std::string_view document, std::string_view idPrefix) {
     // Inside the tags only: the texts between them are the drawing's words, and a title line
     // may well hold "url(#".
     constexpr std::string_view kId = " id=\"", kUrl = "url(#";
+    // Each looked for by a rarer character than its first: a blank stands between every two
+    // attributes and numbers of a drawing, an 'i' and a '(' far less often.
+    const auto next = [document](std::string_view what, std::size_t offset, std::size_t from) {
+        for (std::size_t k = from + offset;; ++k) {
+            k = document.find(what[offset], k);
+            if (k == std::string_view::npos) return k;
+            if (k >= offset && document.substr(k - offset, what.size()) == what) return k - offset;
+        }
+    };
     // Each of the two is looked for again only once passed: a drawing without any "url(#"
     // is then scanned for it once, not once for every id.
     std::size_t done = 0;
-    std::size_t id = document.find(kId);
-    std::size_t url = document.find(kUrl);
+    std::size_t id = next(kId, 1, 0);
+    std::size_t url = next(kUrl, 3, 0);
     for (;;) {
-        if (id < done) id = document.find(kId, done);
-        if (url < done) url = document.find(kUrl, done);
+        if (id < done) id = next(kId, 1, done);
+        if (url < done) url = next(kUrl, 3, done);
         const std::size_t at = std::min(id, url);
         if (at == std::string_view::npos) break;
         const std::size_t end = at + (at == id ? kId.size() : kUrl.size());
