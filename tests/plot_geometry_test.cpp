@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "export/envelope_plot.h"
 #include "export/plot_frame.h"
+#include "export/svg.h"
 #include "export_support.h"
 
 namespace kamkes::test {
@@ -169,6 +173,48 @@ TEST(PlotGeometry, WrappedTextKeepsEveryWordWithinTheWidth) {
     EXPECT_GT(cut.size(), 1u);
     for (const auto& l : cut) EXPECT_LE(textWidth(l, 13), 200.0);
     EXPECT_EQ(wrapText("", 100, 13), std::vector<std::string>{""});
+}
+
+// A coordinate: rounded to hundredths, half away from zero, without trailing zeros or "-0";
+// anything not finite as 0. The elements write their coordinates the same way, whichever path
+// a number takes.
+TEST(PlotGeometry, CoordinatesHaveAtMostTwoDecimals) {
+    const auto expected = [](double v) -> std::string {
+        if (!std::isfinite(v)) return "0";
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.2f", std::round(v * 100.0) / 100.0);
+        std::string s = buf;
+        if (s.find('.') != std::string::npos) {
+            while (s.back() == '0') s.pop_back();
+            if (s.back() == '.') s.pop_back();
+        }
+        return s == "-0" ? "0" : s;
+    };
+    std::vector<double> values = {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.015, 1.005, -2.675,
+                                  12.5, 0.1, 0.29, 99.999, 1.0e12, -1.0e12, 999999999999.994,
+                                  999999999999.996, 1.0e15 + 0.25, 1.0e300, -1.0e300,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 bits(7);
+    for (int k = 0; k < 100000; ++k) {
+        const double scale = std::pow(10.0, static_cast<double>(k % 16) - 3.0);
+        values.push_back((static_cast<double>(bits() % 2000001) - 1000000.0) / 1000000.0 * scale);
+        values.push_back(static_cast<double>(static_cast<long long>(bits() % 200001) - 100000) / 200.0);
+    }
+    for (const double v : values) {
+        ASSERT_EQ(svgNum(v), expected(v)) << v;
+    }
+    // Every hard case in each place of an element, then a sample of the rest.
+    for (std::size_t k = 0; k + 2 < values.size(); k += k < 23 ? 1 : 97) {
+        const double x = values[k], y = values[k + 1], r = values[k + 2];
+        SvgDoc doc(10, 10, "t");
+        doc.circle(x, y, r, "fill=\"red\"");
+        const std::string want = "<circle cx=\"" + expected(x) + "\" cy=\"" + expected(y) +
+                                 "\" r=\"" + expected(r) + "\" fill=\"red\"/>\n</svg>\n";
+        const std::string got = doc.str();
+        ASSERT_EQ(got.substr(got.size() - want.size()), want) << x << " " << y << " " << r;
+    }
 }
 
 } // namespace

@@ -28,41 +28,63 @@ std::string xmlEscape(std::string_view text) {
     return out;
 }
 
+namespace {
+
+constexpr double kFastLimit = 1.0e12;
+
+// The common case of a coordinate (finite, below 10^12 in size) written backwards from `end`:
+// its hundredths, rounded half away from zero as std::round does, as a whole number, then its
+// digits. Returns where the text begins.
+char* hundredthsBackward(char* end, double v) {
+    const long long n = std::llround(v * 100.0);
+    char* p = end;
+    if (n == 0) {
+        *--p = '0';
+        return p;
+    }
+    const unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
+                                       : static_cast<unsigned long long>(n);
+    const unsigned cents = static_cast<unsigned>(a % 100);
+    if (cents != 0) {
+        if (cents % 10 != 0) *--p = static_cast<char>('0' + cents % 10);
+        *--p = static_cast<char>('0' + cents / 10);
+        *--p = '.';
+    }
+    unsigned long long whole = a / 100;
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (n < 0) *--p = '-';
+    return p;
+}
+
+bool fastCoordinate(double v) { return std::isfinite(v) && std::fabs(v) < kFastLimit; }
+
+// A short text copied byte by byte: names of tags and attributes, a few characters each.
+char* put(char* p, std::string_view s) {
+    for (const char c : s) *p++ = c;
+    return p;
+}
+
+} // namespace
+
 void appendSvgNum(std::string& out, double v) {
     if (!std::isfinite(v)) {
         out += '0';
         return;
     }
-    // The common case by hand (a plot has thousands of coordinates): hundredths as a whole
-    // number, rounded half away from zero as std::round does, then its digits.
-    if (std::fabs(v) < 1.0e12) {
-        const long long n = std::llround(v * 100.0);
-        if (n == 0) {
-            out += '0';
-            return;
-        }
-        const unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
-                                           : static_cast<unsigned long long>(n);
+    // The common case by hand: a plot has thousands of coordinates.
+    if (std::fabs(v) < kFastLimit) {
         char buf[32];
-        char* p = buf + sizeof buf;
-        const unsigned cents = static_cast<unsigned>(a % 100);
-        if (cents != 0) {
-            if (cents % 10 != 0) *--p = static_cast<char>('0' + cents % 10);
-            *--p = static_cast<char>('0' + cents / 10);
-            *--p = '.';
-        }
-        unsigned long long whole = a / 100;
-        do {
-            *--p = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        if (n < 0) *--p = '-';
+        const char* p = hundredthsBackward(buf + sizeof buf, v);
         out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
         return;
     }
     double r = std::round(v * 100.0) / 100.0;
     if (r == 0.0) r = 0.0; // no "-0"
-    char buf[64];
+    // The largest double has 309 digits before the point.
+    char buf[320];
     const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 2);
     const char* last = res.ptr;
     while (last[-1] == '0') --last;
@@ -108,10 +130,37 @@ void SvgDoc::coordinate(std::string_view name, double v) {
 void SvgDoc::element(std::string_view tag,
                      std::initializer_list<std::pair<std::string_view, double>> coords,
                      std::string_view attrs) {
-    body_ += '<';
-    body_ += tag;
-    for (const auto& [name, v] : coords) coordinate(name, v);
-    body_ += ' ';
+    // The tag and its coordinates put together on the stack and appended at once: a plot has
+    // thousands of elements, most of them reading marks.
+    char buf[256];
+    std::size_t room = tag.size() + 1;
+    bool fast = true;
+    for (const auto& [name, v] : coords) {
+        room += name.size() + 4 + 32;
+        fast = fast && fastCoordinate(v);
+    }
+    if (fast && room <= sizeof buf) {
+        char* p = buf;
+        *p++ = '<';
+        p = put(p, tag);
+        for (const auto& [name, v] : coords) {
+            *p++ = ' ';
+            p = put(p, name);
+            *p++ = '=';
+            *p++ = '"';
+            char num[32];
+            const char* n = hundredthsBackward(num + sizeof num, v);
+            p = put(p, std::string_view(n, static_cast<std::size_t>(num + sizeof num - n)));
+            *p++ = '"';
+        }
+        *p++ = ' ';
+        body_.append(buf, static_cast<std::size_t>(p - buf));
+    } else {
+        body_ += '<';
+        body_ += tag;
+        for (const auto& [name, v] : coords) coordinate(name, v);
+        body_ += ' ';
+    }
     body_ += attrs;
     body_ += "/>\n";
 }
