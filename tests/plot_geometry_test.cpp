@@ -3,6 +3,7 @@
 // and wrapped text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -173,6 +174,47 @@ TEST(PlotGeometry, WrappedTextKeepsEveryWordWithinTheWidth) {
     EXPECT_GT(cut.size(), 1u);
     for (const auto& l : cut) EXPECT_LE(textWidth(l, 13), 200.0);
     EXPECT_EQ(wrapText("", 100, 13), std::vector<std::string>{""});
+
+    // A line is broken where the whole line measured again after each word would break it: the
+    // width carried on from word to word is the same to the last bit, at every width.
+    const auto measuredAgain = [](std::string_view text, double maxWidth) {
+        std::vector<std::string> out;
+        std::string line;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t j = std::min(text.find(' ', i), text.size());
+            const std::string word(text.substr(i, j - i));
+            i = j + 1;
+            std::string joined = line;
+            if (!line.empty()) joined += ' ';
+            joined += word;
+            if (textWidth(joined, 13) <= maxWidth || line.empty()) {
+                line = joined;
+            } else {
+                out.push_back(line);
+                line = word;
+            }
+        }
+        if (!line.empty() || out.empty()) out.push_back(line);
+        return out;
+    };
+    const char* const words[] = {"a", "KİL", "ALFA=35", "der.", "Ş", "iiii", "WWW", "", "0.25"};
+    std::mt19937 pick(3);
+    for (int k = 0; k < 3000; ++k) {
+        std::string text;
+        for (int w = 0; w < 12; ++w) {
+            if (w) text += ' ';
+            text += words[pick() % 9];
+        }
+        // Exactly the width of the text up to one of its blanks, where a sum added up in another
+        // order may fall either side; no word wider than a line.
+        std::vector<std::size_t> blanks;
+        for (std::size_t b = text.find(' '); b != std::string::npos; b = text.find(' ', b + 1)) {
+            blanks.push_back(b);
+        }
+        const std::size_t upTo = blanks[pick() % blanks.size()];
+        const double width = std::max(62.0, textWidth(text.substr(0, upTo), 13));
+        ASSERT_EQ(wrapText(text, width, 13), measuredAgain(text, width)) << text << " in " << width;
+    }
 }
 
 // A coordinate: rounded to hundredths, half away from zero, without trailing zeros or "-0";
@@ -200,7 +242,8 @@ TEST(PlotGeometry, CoordinatesHaveAtMostTwoDecimals) {
     for (int k = 0; k < 100000; ++k) {
         const double scale = std::pow(10.0, static_cast<double>(k % 16) - 3.0);
         values.push_back((static_cast<double>(bits() % 2000001) - 1000000.0) / 1000000.0 * scale);
-        values.push_back(static_cast<double>(static_cast<long long>(bits() % 200001) - 100000) / 200.0);
+        const auto halves = static_cast<long long>(bits() % 200001) - 100000;
+        values.push_back(static_cast<double>(halves) / 200.0);
     }
     for (const double v : values) {
         ASSERT_EQ(svgNum(v), expected(v)) << v;

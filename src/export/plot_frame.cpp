@@ -85,34 +85,46 @@ std::string tickLabel(double v, double step) {
     return std::string(buf, res.ptr);
 }
 
-double textWidth(std::string_view utf8, double fontSize) {
-    double chars = 0.0;
+namespace {
+
+// Widths in characters of an average letter, added up in the order of the text.
+double addWidths(double chars, std::string_view utf8) {
     for (char c : utf8) {
         const auto b = static_cast<unsigned char>(c);
         if ((b & 0xC0) == 0x80) continue; // continuation byte
         chars += (b >= 'A' && b <= 'Z') || b >= 0x80 ? 0.72 : 0.6;
     }
-    return chars * fontSize;
+    return chars;
 }
+
+} // namespace
+
+double textWidth(std::string_view utf8, double fontSize) { return addWidths(0.0, utf8) * fontSize; }
 
 std::vector<std::string> wrapText(std::string_view utf8, double maxWidth, double fontSize) {
     std::vector<std::string> lines;
     std::string line;
+    double lineChars = 0.0; // textWidth(line, 1)
     std::size_t i = 0;
     while (i < utf8.size()) {
         std::size_t j = utf8.find(' ', i);
         if (j == std::string_view::npos) j = utf8.size();
-        std::string word(utf8.substr(i, j - i));
+        const std::string_view word = utf8.substr(i, j - i);
         i = j + 1;
-        const std::string joined = line.empty() ? word : line + " " + word;
-        if (textWidth(joined, fontSize) <= maxWidth || line.empty()) {
-            line = joined;
+        // The line's width carried on from word to word rather than measured again: the same
+        // sums in the same order, so the same bits.
+        const double joinedChars = addWidths(line.empty() ? 0.0 : addWidths(lineChars, " "), word);
+        if (joinedChars * fontSize <= maxWidth || line.empty()) {
+            if (!line.empty()) line += ' ';
+            line += word;
+            lineChars = joinedChars;
         } else {
             lines.push_back(line);
             line = word;
+            lineChars = addWidths(0.0, word);
         }
         // A word wider than a line is cut (at a character boundary).
-        while (textWidth(line, fontSize) > maxWidth) {
+        while (lineChars * fontSize > maxWidth) {
             std::size_t cut = 0, k = 0;
             while (k < line.size()) {
                 std::size_t next = k + 1;
@@ -124,6 +136,7 @@ std::vector<std::string> wrapText(std::string_view utf8, double maxWidth, double
             if (cut == 0) break;
             lines.push_back(line.substr(0, cut));
             line.erase(0, cut);
+            lineChars = addWidths(0.0, line);
         }
     }
     if (!line.empty() || lines.empty()) lines.push_back(line);
