@@ -1,6 +1,6 @@
-// --xlsx: the workbook description that travels to the workbook writer, and the workbook file
-// created like the report: never over an existing file, complete or not at all, and what goes
-// wrong said with exit status 1. (tests/xlsx_check.py reads the workbook's contents back.)
+// --xlsx: the workbook file created like the report (never over an existing file, complete or not
+// at all, what goes wrong said with exit status 1), its ZIP container read back member by member,
+// and the column widths. (tests/xlsx_check.py reads the workbook's contents back with openpyxl.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,50 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kExample = std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat";
-
-bool sameCells(const ExportTable& a, const ExportTable& b) {
-    if (a.name != b.name || a.columns.size() != b.columns.size() || a.rows.size() != b.rows.size()) return false;
-    for (std::size_t c = 0; c < a.columns.size(); ++c) {
-        if (a.columns[c].header != b.columns[c].header || a.columns[c].width != b.columns[c].width) return false;
-    }
-    for (std::size_t r = 0; r < a.rows.size(); ++r) {
-        if (a.rows[r].size() != b.rows[r].size()) return false;
-        for (std::size_t c = 0; c < a.rows[r].size(); ++c) {
-            const ExportCell& x = a.rows[r][c];
-            const ExportCell& y = b.rows[r][c];
-            if (x.kind != y.kind || x.text != y.text || (x.kind != ExportCell::Kind::Empty && x.decimals != y.decimals)) return false;
-        }
-    }
-    return true;
-}
-
-TEST(WorkbookWire, CarriesEveryCellAndTextUnchanged) {
-    Workbook wb;
-    wb.created = 1700000000;
-    ExportTable t{"ÜÇ\tEKSENLİ", {}, {}};
-    t.header("T (dak)").header("a\\b\nc\r");
-    t.add({ExportCell::number(-26.933739f, 1), ExportCell::textCell("tab\there, back\\slash\nnew line")});
-    t.add({ExportCell::number(std::numeric_limits<float>::quiet_NaN(), 3), ExportCell::empty()});
-    t.add({ExportCell::empty(), ExportCell::integer(40)});
-    t.add({});
-    t.fitWidths();
-    wb.sheets = {t, ExportTable{"EMPTY", {}, {}}};
-    const Workbook back = parseWorkbookWire(workbookWire(wb));
-    EXPECT_EQ(back.created, wb.created);
-    ASSERT_EQ(back.sheets.size(), 2u);
-    EXPECT_TRUE(sameCells(back.sheets[0], wb.sheets[0]));
-    EXPECT_TRUE(sameCells(back.sheets[1], wb.sheets[1]));
-    EXPECT_EQ(back.sheets[0].rows[1][0].kind, ExportCell::Kind::Text); // NaN is the report's text
-    EXPECT_EQ(back.sheets[0].rows[1][0].text, "NaN");
-    // widths fit the widest of header and cells as shown: "-26.9" and "T (dak)" -> 7 + 2
-    EXPECT_EQ(t.columns[0].width, 9.0);
-
-    for (const char* bad : {"", "kamkes-workbook 2\n", "kamkes-workbook 1\nrow\tn1:2\n",
-                            "kamkes-workbook 1\nsheet\tA\nrow\tx1:2\n", "kamkes-workbook 1\nsheet\tA\nrow\tn1:2",
-                            "kamkes-workbook 1\nsheet\tA\\q\n", "kamkes-workbook 1\ncreated\tsoon\n"}) {
-        EXPECT_THROW(parseWorkbookWire(bad), WorkbookWireError) << bad;
-    }
-}
 
 std::vector<std::string> filesIn(const fs::path& dir) {
     std::vector<std::string> names;
@@ -135,26 +91,6 @@ TEST(XlsxCommandLine, NeverOverAnExistingFileAndSaysWhatWentWrong) {
         // no temporary file left behind
         for (const auto& name : filesIn(dir.path())) EXPECT_NE(name[0], '.') << name;
     }
-}
-
-TEST(XlsxCommandLine, AMissingWorkbookWriterIsAnErrorAfterTheReport) {
-    ScratchDir dir;
-    dir.write("d.dat", readFile(kExample));
-    fs::create_directory(dir.path() / "bin");
-    fs::copy_file(KAMKES_BINARY, dir.path() / "bin" / "kamkes"); // without kamkes-xlsx beside it
-    const std::string cmd = "cd '" + dir.path().string() +
-                            "' && bin/kamkes --xlsx w.xlsx d.dat o.out >out.txt 2>err.txt";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(readFile(dir.path() / "err.txt")
-                  .find("cannot write 'w.xlsx': cannot run the workbook writer '" +
-                        (fs::canonical(dir.path()) / "bin" / "kamkes-xlsx").string() +
-                        "': No such file or directory"),
-              std::string::npos)
-        << readFile(dir.path() / "err.txt");
-    EXPECT_TRUE(fs::exists(dir.path() / "o.out"));
-    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"bin", "d.dat", "err.txt", "o.out", "out.txt"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads back the workbook of a run (--xlsx) with openpyxl and checks it against the CSV files of
-the same run: sheet names, headers, frozen header row, and that every cell holds the CSV's value:
+the same run: the archive's checksums and that every part is well-formed XML, sheet names, headers,
+frozen header row, and that every cell holds the CSV's value:
 numbers as numbers equal to the CSV's at single precision, with a display format of decimals,
 NaN/Inf/-Inf as text, blanks empty. Exit status 77 (skipped) when openpyxl is missing.
 
@@ -8,6 +9,8 @@ usage: xlsx_check.py KAMKES DATAFILE WORKDIR LANG
 """
 import csv
 import os
+import xml.dom.minidom
+import zipfile
 import shutil
 import struct
 import subprocess
@@ -46,6 +49,16 @@ def main():
                          cwd=work, capture_output=True, text=True)
     if run.returncode not in (0, 1) or not os.path.exists(os.path.join(work, "w.xlsx")):
         fail("kamkes exited %d: %s" % (run.returncode, run.stderr))
+
+    with zipfile.ZipFile(os.path.join(work, "w.xlsx")) as z:
+        bad = z.testzip()
+        if bad:
+            fail("%s: checksum does not match" % bad)
+        for name in z.namelist():
+            try:
+                xml.dom.minidom.parseString(z.read(name))
+            except Exception as e:  # the parser's own error, whatever its class
+                fail("%s is not well-formed XML: %s" % (name, e))
 
     wb = openpyxl.load_workbook(os.path.join(work, "w.xlsx"))
     names = wb.sheetnames

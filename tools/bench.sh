@@ -3,8 +3,7 @@
 # 40 readings, every table), against the floor of a process that only writes the same report
 # bytes to the same file. Prints the median of several runs of each. Then the same file on the
 # command line with and without --html: the page may at most double the time of the run, and the
-# report must be the same bytes; and, when the workbook writer kamkes-xlsx is beside BINARY, with
-# and without --xlsx.
+# report must be the same bytes; and with and without --xlsx: the workbook may at most triple it.
 # Usage: tools/bench.sh BINARY [RUNS]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -56,7 +55,6 @@ echo "command line without --html: median ${a} ms; with --html: median ${b} ms" 
      "($(wc -c <page/o.html) bytes of page, report identical)"
 awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio: %.2f (at most 2)\n", b / a; exit !(b <= 2 * a) }' || status=1
 
-[ -x "$(dirname "$bin")/kamkes-xlsx" ] || exit "${status:-0}"
 : >plain.times
 : >xlsx.times
 for _ in $(seq "$runs"); do
@@ -71,5 +69,5 @@ done
 p=$(median <plain.times)
 x=$(median <xlsx.times)
 echo "kamkes d.dat o.out: median ${p} ms; with --xlsx w.xlsx: median ${x} ms ($(stat -c %s w.xlsx) bytes)"
-awk -v p="$p" -v x="$x" 'BEGIN { printf "ratio: %.2f\n", x / p }'
+awk -v p="$p" -v x="$x" 'BEGIN { printf "ratio: %.2f (at most 3)\n", x / p; exit !(x <= 3 * p) }' || status=1
 exit "${status:-0}"

@@ -14,8 +14,8 @@ command -v python3 >/dev/null 2>&1 || need+=(python3)
 # The manual-page tests render man/kamkes.1 with groff and man.
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v man >/dev/null 2>&1 || need+=(man-db)
-# The workbook writer (--xlsx) and the reader its test checks the workbook with.
-[ -f /usr/include/xlsxwriter.h ] || need+=(libxlsxwriter-dev)
+# The compressor of the workbook (--xlsx), and the reader its test checks the workbook with.
+[ -f /usr/include/libdeflate.h ] || need+=(libdeflate-dev)
 /usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1 || need+=(python3-openpyxl)
 if [ "${1:-}" = checked ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)

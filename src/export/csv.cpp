@@ -56,11 +56,13 @@ std::string csvText(const ExportTable& table) {
     CsvRecord header;
     for (const auto& c : table.columns) header.text(c.header);
     std::string out = header.line();
-    for (const auto& row : table.rows) {
+    CellText cell;
+    for (std::size_t r = 0; r < table.rowCount(); ++r) {
         CsvRecord rec;
-        for (const auto& cell : row) {
-            if (cell.kind == ExportCell::Kind::Text) rec.text(cell.text);
-            else rec.raw(cell.text); // a number's text, or empty
+        for (std::size_t c = 0; c < table.rowSize(r); ++c) {
+            table.cell(r, c, cell);
+            if (cell.kind == ExportCell::Kind::Text) rec.text(cell.text());
+            else rec.raw(cell.text()); // a number's text, or empty
         }
         out += rec.line();
     }

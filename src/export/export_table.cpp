@@ -3,57 +3,159 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
-#include "export/csv.h"
+#include "report/field.h"
 
 namespace kamkes {
 
-ExportCell ExportCell::number(float v, int decimals) {
-    // csvNumber gives the shortest decimal of a finite value and the report's NaN, Inf, -Inf
-    // otherwise: a spreadsheet has no number for those, so they are text.
-    return {std::isfinite(v) ? Kind::Number : Kind::Text, csvNumber(v), decimals};
+ExportCell ExportCell::numberCell(float v, int decimals) {
+    // A spreadsheet has no number for NaN and infinities: they are the report's text.
+    if (!std::isfinite(v)) return {Kind::Text, decimals, 0.0f, 0, shortestNumber(v)};
+    return {Kind::Number, decimals, v, 0, {}};
 }
-
-ExportCell ExportCell::integer(long long v) { return {Kind::Number, std::to_string(v), 0}; }
 
 ExportTable& ExportTable::header(std::string_view text) {
     columns.push_back({std::string(text)});
     return *this;
 }
 
-ExportTable& ExportTable::add(std::vector<ExportCell> row) {
-    rows.push_back(std::move(row));
+void ExportTable::reserve(std::size_t rows, std::size_t cells) {
+    rowStart_.reserve(rowStart_.size() + rows);
+    cells_.reserve(cells_.size() + cells);
+}
+
+ExportTable& ExportTable::startRow() {
+    rowStart_.push_back(cells_.size());
     return *this;
 }
 
-namespace {
+ExportTable& ExportTable::number(float v, int decimals) {
+    if (!std::isfinite(v)) {
+        text(shortestNumber(v));
+        cells_.back().decimals = static_cast<std::int8_t>(decimals);
+        return *this;
+    }
+    Stored s{ExportCell::Kind::Number, static_cast<std::int8_t>(decimals), {}};
+    s.number = v;
+    put(s);
+    return *this;
+}
 
-// Characters a spreadsheet shows for a UTF-8 text.
-std::size_t shownLength(std::string_view s) {
+ExportTable& ExportTable::integer(int v) {
+    Stored s{ExportCell::Kind::Integer, 0, {}};
+    s.integer = v;
+    put(s);
+    return *this;
+}
+
+ExportTable& ExportTable::text(std::string_view t) {
+    if (texts_.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many texts in a table");
+    Stored s{ExportCell::Kind::Text, -1, {}};
+    s.text = static_cast<std::uint32_t>(texts_.size());
+    texts_.emplace_back(t);
+    put(s);
+    return *this;
+}
+
+ExportTable& ExportTable::empty() {
+    put({ExportCell::Kind::Empty, -1, {}});
+    return *this;
+}
+
+ExportTable& ExportTable::add(const std::vector<ExportCell>& row) {
+    startRow();
+    for (const ExportCell& c : row) {
+        switch (c.kind) {
+        case ExportCell::Kind::Empty: empty(); break;
+        case ExportCell::Kind::Number: number(c.number, c.decimals); break;
+        case ExportCell::Kind::Integer: integer(c.integer); break;
+        case ExportCell::Kind::Text:
+            text(c.text);
+            cells_.back().decimals = static_cast<std::int8_t>(c.decimals);
+            break;
+        }
+    }
+    return *this;
+}
+
+int ExportTable::mostDecimals() const {
+    int most = -1;
+    for (const Stored& s : cells_) {
+        if (s.kind == ExportCell::Kind::Number || s.kind == ExportCell::Kind::Integer) most = std::max<int>(most, s.decimals);
+    }
+    return most;
+}
+
+std::size_t ExportTable::rowSize(std::size_t r) const {
+    const std::size_t end = r + 1 < rowStart_.size() ? rowStart_[r + 1] : cells_.size();
+    return end - rowStart_[r];
+}
+
+void ExportTable::cell(std::size_t r, std::size_t c, CellText& out) const {
+    const Stored& s = cells_[rowStart_[r] + c];
+    out.kind = s.kind;
+    out.decimals = s.decimals;
+    out.len_ = 0;
+    switch (s.kind) {
+    case ExportCell::Kind::Empty: break;
+    case ExportCell::Kind::Number: {
+        const auto res = std::to_chars(out.buf_, out.buf_ + sizeof out.buf_, s.number);
+        out.len_ = static_cast<unsigned char>(res.ptr - out.buf_);
+        break;
+    }
+    case ExportCell::Kind::Integer: {
+        const auto res = std::to_chars(out.buf_, out.buf_ + sizeof out.buf_, s.integer);
+        out.len_ = static_cast<unsigned char>(res.ptr - out.buf_);
+        break;
+    }
+    case ExportCell::Kind::Text: out.text_ = texts_[s.text]; break;
+    }
+}
+
+std::size_t shownWidth(std::string_view s) {
+    // characters of UTF-8: every byte but the continuation bytes
     return static_cast<std::size_t>(std::count_if(
         s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::size_t shownLength(const ExportCell& cell) {
-    if (cell.kind != ExportCell::Kind::Number || cell.decimals < 0) return shownLength(cell.text);
+namespace {
+
+// Characters of a number shown with a fixed count of decimals, by rounding its double value.
+std::size_t fixedLength(std::string_view text, int decimals) {
     double v = 0.0;
-    std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), v);
+    std::from_chars(text.data(), text.data() + text.size(), v);
     char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, cell.decimals);
-    return res.ec == std::errc() ? static_cast<std::size_t>(res.ptr - buf) : cell.text.size();
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    return res.ec == std::errc() ? static_cast<std::size_t>(res.ptr - buf) : text.size();
 }
 
 } // namespace
 
-void ExportTable::fitWidths() {
-    constexpr std::size_t kWidest = 60; // a long title is cut off in view rather than widen more
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        std::size_t n = shownLength(columns[c].header);
-        for (const auto& row : rows) {
-            if (c < row.size()) n = std::max(n, shownLength(row[c]));
+std::size_t shownWidth(const CellText& cell) {
+    const std::string_view text = cell.text();
+    if (!cell.numeric() || cell.decimals < 0) return shownWidth(text);
+    // Read off the plain decimal text: sign, integer digits, point, decimals. Only an exponent, or
+    // a rounding that may carry into a new leading digit (9.996 shown as 10.00), needs the value.
+    const auto decimals = static_cast<std::size_t>(cell.decimals);
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    std::size_t whole = 0, fraction = 0;
+    bool nines = true, point = false;
+    for (std::size_t k = sign; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '.') {
+            point = true;
+        } else if (c < '0' || c > '9') {
+            return fixedLength(text, cell.decimals); // an exponent
+        } else {
+            if (point && fraction++ >= decimals) continue;
+            nines = nines && c == '9';
+            if (!point) ++whole;
         }
-        columns[c].width = static_cast<double>(std::min(n, kWidest)) + 2.0;
     }
+    if (fraction > decimals && nines) return fixedLength(text, cell.decimals);
+    return sign + std::max<std::size_t>(whole, 1) + (decimals > 0 ? decimals + 1 : 0);
 }
 
 } // namespace kamkes

@@ -1,8 +1,12 @@
 // A table of a run's results as the spreadsheet files carry it: a header row, then rows of cells
 // that are numbers (with the decimals the report shows them with), texts or empty. The CSV files
 // and the sheets of the workbook are written from the same tables.
+//
+// A large run has tens of thousands of reading cells, so a table keeps its cells in one compact
+// array (a float or an integer in place, texts aside) and writers read them back as CellText.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,32 +14,87 @@
 namespace kamkes {
 
 struct ExportCell {
-    enum class Kind { Empty, Number, Text };
+    enum class Kind : std::uint8_t { Empty, Number, Integer, Text };
     Kind kind = Kind::Empty;
-    std::string text; // Number: the shortest decimal that reads back to the float; Text: UTF-8
-    int decimals = -1; // Number: decimals of its display format; -1 as stored
+    int decimals = -1;     // Number, Integer: decimals of its display format (-1 as stored);
+                           // Text: >= 0 for the text of a number that is not finite
+    float number = 0.0f;   // Number
+    int integer = 0;       // Integer
+    std::string text;      // Text: UTF-8
 
     static ExportCell empty() { return {}; }
     // A value that is not finite becomes the text the report prints: NaN, Inf, -Inf.
-    static ExportCell number(float v, int decimals);
-    static ExportCell integer(long long v);
-    static ExportCell textCell(std::string_view t) { return {Kind::Text, std::string(t), -1}; }
+    static ExportCell numberCell(float v, int decimals);
+    static ExportCell integerCell(int v) { return {Kind::Integer, 0, 0.0f, v, {}}; }
+    static ExportCell textCell(std::string_view t) { return {Kind::Text, -1, 0.0f, 0, std::string(t)}; }
+};
+
+// A cell of a table as its writers see it: kind, decimals, and its text (a number's shortest
+// decimal that reads back to the same float; empty for an empty cell).
+class CellText {
+public:
+    ExportCell::Kind kind = ExportCell::Kind::Empty;
+    int decimals = -1;
+    std::string_view text() const { return kind == ExportCell::Kind::Text ? text_ : std::string_view(buf_, len_); }
+    bool numeric() const { return kind == ExportCell::Kind::Number || kind == ExportCell::Kind::Integer; }
+
+private:
+    friend class ExportTable;
+    std::string_view text_;
+    char buf_[32];
+    unsigned char len_ = 0;
 };
 
 struct ExportColumn {
-    std::string header;  // the name with its unit, e.g. "SS (kPa)"
-    double width = 8.0;  // in characters of the default font (workbook only)
+    std::string header; // the name with its unit, e.g. "SS (kPa)"
 };
 
-struct ExportTable {
+// Characters a spreadsheet shows for a text, and for a cell with its display format.
+std::size_t shownWidth(std::string_view text);
+std::size_t shownWidth(const CellText& cell);
+
+class ExportTable {
+public:
     std::string name; // the sheet's name: at most 31 characters, none of []:*?/\ .
     std::vector<ExportColumn> columns;
-    std::vector<std::vector<ExportCell>> rows; // below the header row
+
+    ExportTable() = default;
+    explicit ExportTable(std::string sheetName) : name(std::move(sheetName)) {}
 
     ExportTable& header(std::string_view text);
-    ExportTable& add(std::vector<ExportCell> row);
-    // Widths that fit the header and every cell as its display format shows it.
-    void fitWidths();
+    ExportTable& add(const std::vector<ExportCell>& row);
+
+    // Rows added cell by cell: startRow(), then the cells in order.
+    void reserve(std::size_t rows, std::size_t cells);
+    ExportTable& startRow();
+    ExportTable& number(float v, int decimals);
+    ExportTable& integer(int v);
+    ExportTable& text(std::string_view t);
+    ExportTable& empty();
+
+    std::size_t rowCount() const { return rowStart_.size(); }
+    std::size_t rowSize(std::size_t r) const;
+    std::size_t cellCount() const { return cells_.size(); }
+    // The most decimals any number of the table is shown with (-1 when none is formatted).
+    int mostDecimals() const;
+    // Row r's cell c (0-based, c < rowSize(r)), its text in `out`.
+    void cell(std::size_t r, std::size_t c, CellText& out) const;
+
+private:
+    struct Stored {
+        ExportCell::Kind kind;
+        std::int8_t decimals;
+        union {
+            float number;
+            std::int32_t integer;
+            std::uint32_t text; // index into texts_
+        };
+    };
+    void put(const Stored& s) { cells_.push_back(s); }
+
+    std::vector<Stored> cells_;
+    std::vector<std::size_t> rowStart_; // index of each row's first cell in cells_
+    std::vector<std::string> texts_;
 };
 
 } // namespace kamkes

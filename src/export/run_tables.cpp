@@ -1,5 +1,6 @@
 #include "export/run_tables.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -21,11 +22,11 @@ constexpr std::string_view kAtReading[] = {"TNSAVE", "SS", "TNSAVP", "SSAVP",
 constexpr int kR2Decimals = 4, kRmseDecimals = 1;
 
 void appendAtReading(std::vector<Cell>& row, const TestSnapshot& t, int i) {
-    row.push_back(Cell::integer(i));
-    row.push_back(Cell::number(t.at("T", i), quantityDecimals("T")));
-    for (const auto q : kAtReading) row.push_back(Cell::number(t.at(q, i), quantityDecimals(q)));
+    row.push_back(Cell::integerCell(i));
+    row.push_back(Cell::numberCell(t.at("T", i), quantityDecimals("T")));
+    for (const auto q : kAtReading) row.push_back(Cell::numberCell(t.at(q, i), quantityDecimals(q)));
     // The angle of the stress ratio on the true shear plane, as the envelope table has it.
-    row.push_back(Cell::number(frictionAngle(t.at("SS", i), t.at("TNSAVE", i), t.PI), quantityDecimals("FI")));
+    row.push_back(Cell::numberCell(frictionAngle(t.at("SS", i), t.at("TNSAVE", i), t.PI), quantityDecimals("FI")));
 }
 
 void appendAtReadingHeader(ExportTable& table, std::string_view which, Lang lang) {
@@ -48,7 +49,7 @@ std::string joinedTitle(const TestSnapshot& t) {
 }
 
 // A value the report prints only under a condition: the number, or an empty cell.
-Cell numberIf(bool shown, float v, int decimals) { return shown ? Cell::number(v, decimals) : Cell::empty(); }
+Cell numberIf(bool shown, float v, int decimals) { return shown ? Cell::numberCell(v, decimals) : Cell::empty(); }
 
 std::string_view groupName(EchoGroup g, Lang lang) {
     switch (g) {
@@ -78,41 +79,44 @@ std::string_view envelopeReadingName(int column, Lang lang) {
 
 ExportTable readingsTable(const RunExport& run, Lang lang) {
     const auto& columns = readingColumns();
-    ExportTable table{std::string(label("xlsx.sheet.readings", lang)), {}, {}};
+    ExportTable table(std::string(label("xlsx.sheet.readings", lang)));
     table.header(label("col.test", lang)).header(label("col.reading", lang));
     for (const auto& c : columns) table.header(withUnit(c.name, c.unit, lang));
+    std::size_t readings = 0;
+    for (const auto& t : run.tests) readings += static_cast<std::size_t>(std::max(t.readings, 0));
+    table.reserve(readings, readings * (2 + columns.size()));
     for (const auto& t : run.tests) {
         for (int i = 1; i <= t.readings; ++i) {
-            std::vector<Cell> row{Cell::integer(t.number), Cell::integer(i)};
             const auto& cells = t.rows[static_cast<std::size_t>(i - 1)];
+            table.startRow().integer(t.number).integer(i);
             for (std::size_t k = 0; k < cells.size(); ++k) {
-                row.push_back(numberIf(cells[k].shown, cells[k].value, quantityDecimals(columns[k].name)));
+                if (cells[k].shown) table.number(cells[k].value, columns[k].decimals);
+                else table.empty();
             }
-            table.add(std::move(row));
         }
     }
     return table;
 }
 
 ExportTable testsTable(const RunExport& run, Lang lang) {
-    ExportTable table{std::string(label("xlsx.sheet.tests", lang)), {}, {}};
+    ExportTable table(std::string(label("xlsx.sheet.tests", lang)));
     table.header(label("col.test", lang)).header(label("col.title", lang)).header("NRDG");
     appendAtReadingHeader(table, "IMAXP", lang);
     appendAtReadingHeader(table, "IENDTS", lang);
     table.header(label("col.envelopeRow", lang));
     for (const auto& t : run.tests) {
-        std::vector<Cell> row{Cell::integer(t.number), Cell::textCell(joinedTitle(t)),
-                              Cell::integer(t.readings)};
+        std::vector<Cell> row{Cell::integerCell(t.number), Cell::textCell(joinedTitle(t)),
+                              Cell::integerCell(t.readings)};
         appendAtReading(row, t, t.peak);
         appendAtReading(row, t, t.end);
-        row.push_back(t.envelopeRow > 0 ? Cell::integer(t.envelopeRow) : Cell::empty());
+        row.push_back(t.envelopeRow > 0 ? Cell::integerCell(t.envelopeRow) : Cell::empty());
         table.add(std::move(row));
     }
     return table;
 }
 
 ExportTable envelopeTable(const RunExport& run, Lang lang) {
-    ExportTable table{std::string(label("xlsx.sheet.envelope", lang)), {}, {}};
+    ExportTable table(std::string(label("xlsx.sheet.envelope", lang)));
     table.header(label("col.column", lang)).header(label("col.plane", lang));
     table.header(label("col.readingKind", lang)).header(label("col.testCount", lang));
     for (const char* q : {"PHI", "COFORG", "COHESN", "PHILRG", "COFCOR", "ACONST", "BEXPNT"}) {
@@ -130,9 +134,9 @@ ExportTable envelopeTable(const RunExport& run, Lang lang) {
     };
     for (int j = 1; j <= ENVCOL; ++j) {
         const EnvelopeFits& f = e.fits[j];
-        std::vector<Cell> row{Cell::integer(j), Cell::textCell(envelopePlaneName(j, lang)),
+        std::vector<Cell> row{Cell::integerCell(j), Cell::textCell(envelopePlaneName(j, lang)),
                               Cell::textCell(envelopeReadingName(j, lang)),
-                              Cell::integer(static_cast<long long>(e.testOfRow.size())),
+                              Cell::integerCell(static_cast<int>(e.testOfRow.size())),
                               fitted(e.origin, f.PHI, "PHI"), fitted(e.origin, f.COFORG, "COFORG"),
                               fitted(e.linear, f.COHESN, "COHESN"), fitted(e.linear, f.PHILRG, "PHILRG"),
                               fitted(e.linear, f.COFCOR, "COFCOR"), fitted(e.power, f.ACONST, "ACONST"),
@@ -155,7 +159,7 @@ ExportTable envelopeTable(const RunExport& run, Lang lang) {
 }
 
 ExportTable runTable(const RunExport& run, Lang lang) {
-    ExportTable table{std::string(label("xlsx.sheet.about", lang)), {}, {}};
+    ExportTable table(std::string(label("xlsx.sheet.about", lang)));
     for (const char* key : {"col.dataFile", "col.reportFile", "col.version", "col.runTime",
                             "col.iterationLimit", "col.screenedTests", "col.inputError"}) {
         table.header(label(key, lang));
@@ -163,13 +167,13 @@ ExportTable runTable(const RunExport& run, Lang lang) {
     const RunProvenance& p = run.provenance;
     const RunNotes& n = run.notes;
     table.add({Cell::textCell(p.dataFile), Cell::textCell(p.reportFile), Cell::textCell(p.version),
-               Cell::textCell(p.runTime), Cell::integer(run.stopped ? 1 : 0),
+               Cell::textCell(p.runTime), Cell::integerCell(run.stopped ? 1 : 0),
                Cell::textCell(screenedList(run, ";")), Cell::textCell(n.inputError)});
     return table;
 }
 
 ExportTable parametersTable(const RunExport& run, Lang lang) {
-    ExportTable table{std::string(label("xlsx.sheet.parameters", lang)), {}, {}};
+    ExportTable table(std::string(label("xlsx.sheet.parameters", lang)));
     table.header(label("col.test", lang)).header(label("col.paramGroup", lang));
     table.header(label("col.paramName", lang)).header(label("col.unit", lang));
     table.header(label("col.asRead", lang)).header(label("col.afterSetUp", lang));
@@ -179,27 +183,27 @@ ExportTable parametersTable(const RunExport& run, Lang lang) {
         for (std::size_t k = 0; k < params.size(); ++k) {
             if (!p.shown[k]) continue;
             const EchoParameter& e = params[k];
-            table.add({Cell::integer(p.number), Cell::textCell(groupName(e.group, lang)),
+            table.add({Cell::integerCell(p.number), Cell::textCell(groupName(e.group, lang)),
                        Cell::textCell(e.name), Cell::textCell(unitLabel(e.unit, lang)),
                        numberIf(p.fromFile[k], p.read[k], e.decimals),
-                       Cell::number(p.setUp[k], e.decimals)});
+                       Cell::numberCell(p.setUp[k], e.decimals)});
         }
     }
     return table;
 }
 
 ExportTable strengthTable(const EnvelopeSnapshot& e, Lang lang) {
-    ExportTable table{std::string(label("xlsx.sheet.strength", lang)), {}, {}};
+    ExportTable table(std::string(label("xlsx.sheet.strength", lang)));
     table.header(withUnit("SIG", valueField("strength.SIGVAL").unit, lang))
         .header(withUnit("TAUF", valueField("strength.TAUFVL").unit, lang));
     const int sig = valueField("strength.SIGVAL").format.decimals;
     const int tau = valueField("strength.TAUFVL").format.decimals;
-    for (int k = 1; k <= 10; ++k) table.add({Cell::number(e.SIGVAL[k], sig), Cell::number(e.TAUFVL[k], tau)});
+    for (int k = 1; k <= 10; ++k) table.add({Cell::numberCell(e.SIGVAL[k], sig), Cell::numberCell(e.TAUFVL[k], tau)});
     return table;
 }
 
 ExportTable triaxialTable(const EnvelopeSnapshot& e, Lang lang) {
-    ExportTable table{std::string(label("xlsx.sheet.triaxial", lang)), {}, {}};
+    ExportTable table(std::string(label("xlsx.sheet.triaxial", lang)));
     table.header(label("col.test", lang));
     if (e.origin) {
         table.header(withUnit(label("col.meanStressOrigin", lang), triaxialColumn("SMEANO").unit, lang));
@@ -210,14 +214,14 @@ ExportTable triaxialTable(const EnvelopeSnapshot& e, Lang lang) {
         table.header(withUnit(label("col.confiningCohesion", lang), triaxialColumn("CNFPRC").unit, lang));
     }
     for (std::size_t i = 1; i <= e.testOfRow.size(); ++i) {
-        std::vector<Cell> row{Cell::integer(e.testOfRow[i - 1])};
+        std::vector<Cell> row{Cell::integerCell(e.testOfRow[i - 1])};
         if (e.origin) {
-            row.push_back(Cell::number(e.SMEANO[i], triaxialColumn("SMEANO").format.decimals));
-            row.push_back(Cell::number(e.CNFPRO[i], triaxialColumn("CNFPRO").format.decimals));
+            row.push_back(Cell::numberCell(e.SMEANO[i], triaxialColumn("SMEANO").format.decimals));
+            row.push_back(Cell::numberCell(e.CNFPRO[i], triaxialColumn("CNFPRO").format.decimals));
         }
         if (e.linear) {
-            row.push_back(Cell::number(e.SMEANC[i], triaxialColumn("SMEANC").format.decimals));
-            row.push_back(Cell::number(e.CNFPRC[i], triaxialColumn("CNFPRC").format.decimals));
+            row.push_back(Cell::numberCell(e.SMEANC[i], triaxialColumn("SMEANC").format.decimals));
+            row.push_back(Cell::numberCell(e.CNFPRC[i], triaxialColumn("CNFPRC").format.decimals));
         }
         table.add(std::move(row));
     }

@@ -14,7 +14,6 @@ Workbook runWorkbook(const RunExport& run, Lang lang) {
     if (run.envelope && run.envelope->triaxial) wb.sheets.push_back(triaxialTable(*run.envelope, lang));
     wb.sheets.push_back(parametersTable(run, lang));
     wb.sheets.push_back(runTable(run, lang));
-    for (auto& sheet : wb.sheets) sheet.fitWidths();
     return wb;
 }
 

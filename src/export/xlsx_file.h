@@ -1,6 +1,6 @@
-// Writing a workbook file: the workbook writer kamkes-xlsx (beside the program's own executable)
-// is run with the description on its standard input and writes the temporary file of an
-// OutputFile in the target's folder, which is then linked into place only if the name is free.
+// Writing a workbook as an Office Open XML file (.xlsx): the package's parts (the workbook, its
+// formats, one worksheet per table, the document's time) in a ZIP archive, made in memory and
+// created at the target only if the name is still free.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +11,8 @@
 
 namespace kamkes {
 
-// The workbook writer's path: kamkes-xlsx in the folder of the running executable.
-std::string workbookWriterPath();
+// The bytes of the workbook file.
+std::string xlsxPackage(const Workbook& wb);
 
 // Writes `wb` as the new file `target`; an existing file of that name is left alone. Throws
 // ExportError naming the file and why.

@@ -46,8 +46,7 @@ constexpr const char* kHelp =
     "                   readings, the envelopes; self-contained and printable\n"
     "      --xlsx FILE  also write the run as a spreadsheet workbook to FILE, a\n"
     "                   new file: tests, readings, envelope fits, parameters and\n"
-    "                   more, numbers stored as numbers (needs kamkes-xlsx beside\n"
-    "                   the program)\n"
+    "                   more, numbers stored as numbers\n"
     "      --lang LANG  language of the page, the workbook, the texts of the plots\n"
     "                   and the headers of the CSV files: tr (Turkish, the\n"
     "                   default) or en (English); the report is always Turkish\n"
@@ -385,13 +384,6 @@ std::string exportIsKeptFile(const std::string& path, const std::string& role,
            "' of this run, which is left as it was";
 }
 
-std::string cannotRunWorkbookWriter(const std::string& writer, const std::string& why) {
-    return "cannot run the workbook writer '" + writer + "': " + why;
-}
-
-std::string workbookWriterFailed(int status) {
-    if (status < 0) return "the workbook writer ended on signal " + std::to_string(-status);
-    return "the workbook writer failed (exit status " + std::to_string(status) + ")";
-}
+std::string workbookTooLarge() { return "the workbook is too large for its ZIP container"; }
 
 } // namespace kamkes::msg

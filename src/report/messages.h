@@ -130,9 +130,7 @@ std::string notAFileName(const std::string& path);
 // An export whose target is the run's data file or report (`role` "data file" or "output file").
 std::string exportIsKeptFile(const std::string& path, const std::string& role,
                              const std::string& keptName);
-// The workbook writer (kamkes-xlsx) that could not be started, or that failed without saying why
-// (`status`: its exit status, or minus the signal that ended it).
-std::string cannotRunWorkbookWriter(const std::string& writer, const std::string& why);
-std::string workbookWriterFailed(int status);
+// Why a workbook past the four-gigabyte bounds of its ZIP container cannot be written.
+std::string workbookTooLarge();
 
 } // namespace kamkes::msg
