@@ -1,7 +1,7 @@
 // Fuzz target: the whole program after the dialogue (reading, set-up, evaluation, tables,
 // envelope) on arbitrary bytes as the data file, with the report and the console in memory,
-// once in each output encoding, and every export file of the run (plots and spreadsheet files,
-// in Turkish with the first run and in English with the second) built in memory. A run must end
+// once in each output encoding, and every export file of the run (plots, spreadsheet files and
+// the workbook, in Turkish with the first run and in English with the second) built in memory. A run must end
 // with the report or with an InputError; anything else (a crash, a sanitizer report, a hang, a
 // runaway allocation) is a finding.
 #include <cstddef>
@@ -14,6 +14,8 @@
 #include "driver/report_run.h"
 #include "export/export_files.h"
 #include "export/run_export.h"
+#include "export/run_workbook.h"
+#include "export/xlsx_file.h"
 #include "input/data_file.h"
 #include "input/input_error.h"
 #include "record/record.h"
@@ -50,6 +52,7 @@ void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, 
         for (const auto& [name, text] : files) bytesOut += name.size() + text.size();
     }
     if (bytesOut == 0) std::abort(); // run.csv and the CSV headers are always there
+    if (kamkes::xlsxPackage(kamkes::runWorkbook(collector.result(), lang)).substr(0, 2) != "PK") std::abort();
 }
 
 } // namespace

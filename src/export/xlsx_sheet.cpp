@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 #include <vector>
 
 namespace kamkes {
@@ -169,7 +170,8 @@ std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, boo
         }
         head += "</cols>";
     }
-    // head.size() <= headRoom: 96 bytes bound one column's element, 1024 the rest
+    // 96 bytes bound one column's element, 1024 the rest
+    if (head.size() > headRoom) throw std::logic_error("worksheet head larger than its room");
     char* const start = buffer.data() + (headRoom - head.size());
     std::memcpy(start, head.data(), head.size());
     return {start, buffer.size() - (headRoom - head.size())};
