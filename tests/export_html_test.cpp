@@ -18,6 +18,7 @@
 #include "export_support.h"
 #include "report/cp857.h"
 #include "report/field.h"
+#include "report/table_catalogue.h"
 
 namespace kamkes::test {
 namespace {
@@ -212,7 +213,7 @@ TEST(HtmlPage, HoldsEveryTestAndEveryFittedEnvelopeOfTheRun) {
                 EXPECT_EQ(table->rows.size(), static_cast<std::size_t>(t.readings)) << id;
                 quantities += table->headers.size() - 2; // the reading number and T
             }
-            EXPECT_EQ(quantities + 1, t.rows.at(0).size()) << id; // every quantity, T once
+            EXPECT_EQ(quantities + 1, readingColumns().size()) << id; // every quantity, T once
             EXPECT_EQ(tablesOf(p, id, "results").size(), 1u) << id;
         }
         screenedUpTo(1 << 30);

@@ -154,8 +154,7 @@ TestSnapshot unplottableTest() {
     t.peak = 1;
     t.end = 2;
     t.PI = 3.141593f;
-    t.rows.assign(2, std::vector<ReadingCell>(readingColumns().size(),
-                                             ReadingCell{std::numeric_limits<float>::quiet_NaN()}));
+    t.cells = ReadingCells(2, std::numeric_limits<float>::quiet_NaN());
     return t;
 }
 

@@ -138,16 +138,14 @@ TestSnapshot syntheticTest(int n, float fill) {
     t.peak = n / 2;
     t.end = n;
     t.PI = 3.141593f;
-    t.rows.assign(static_cast<std::size_t>(n),
-                  std::vector<ReadingCell>(readingColumns().size(), ReadingCell{fill, true}));
+    t.cells = ReadingCells(n, fill);
     const auto ubar = static_cast<std::size_t>(readingColumnIndex("UBAR"));
-    for (int i = 0; i < n; ++i) t.rows[static_cast<std::size_t>(i)][ubar].value = 0.1f * i;
+    for (int i = 1; i <= n; ++i) t.cells.value(i, ubar) = 0.1f * static_cast<float>(i - 1);
     return t;
 }
 
 void set(TestSnapshot& t, const char* name, int i, float v) {
-    t.rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(readingColumnIndex(name))]
-        .value = v;
+    t.cells.value(i, static_cast<std::size_t>(readingColumnIndex(name))) = v;
 }
 
 TEST(TestPlot, ValuesThatCannotBeDrawnAreLeftOutAndNoted) {

@@ -398,11 +398,11 @@ void Page::readings(const TestSnapshot& t) {
         for (const auto c : shown) h_.quantityHeader(columns[c].name, unitLabel(columns[c].unit, lang_));
         h_.close("tr").close("thead").open("tbody").raw("\n");
         for (int i = 1; i <= t.readings; ++i) {
-            const auto& row = t.rows[static_cast<std::size_t>(i - 1)];
             const bool marked = i == t.peak || i == t.end;
             h_.open("tr", marked ? "class=\"mark\"" : "").rowHeader(std::to_string(i));
             for (const auto c : shown) {
-                if (row[c].shown) h_.bareNumber(row[c].value, readingDecimals_[c]);
+                const ReadingCell cell = t.cells.at(i, c);
+                if (cell.shown) h_.bareNumber(cell.value, readingDecimals_[c]);
                 else h_.emptyCell();
             }
             h_.close("tr");
@@ -638,7 +638,7 @@ std::string htmlPage(const RunExport& run, Lang lang) {
     // About 16 bytes a reading cell and 80 kB a test besides (its plots, mostly): one allocation
     // for most pages.
     std::size_t cells = 0;
-    for (const auto& t : run.tests) cells += t.rows.size() * readingColumns().size();
+    for (const auto& t : run.tests) cells += static_cast<std::size_t>(t.readings) * readingColumns().size();
     doc.reserve(16 * cells + 80000 * (run.tests.size() + run.screened.size()) + 100000);
     Page(run, lang, doc).build();
     return doc.take();

@@ -1,5 +1,8 @@
 #include "export/run_export.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "envelope/envelope_choice.h"
 #include "envelope/friction_angle.h"
 #include "export/echo_parameters.h"
@@ -8,15 +11,35 @@
 
 namespace kamkes {
 
+ReadingCells::ReadingCells() : columns_(readingColumns().size()) {}
+
+ReadingCells::ReadingCells(int readings, float fill)
+    : columns_(readingColumns().size()),
+      values_(static_cast<std::size_t>(std::max(readings, 0)) * columns_, fill),
+      shown_(values_.size(), true) {}
+
+void ReadingCells::reserve(int readings) {
+    values_.reserve(static_cast<std::size_t>(std::max(readings, 0)) * columns_);
+    shown_.reserve(values_.capacity());
+}
+
+std::size_t ReadingCells::index(int i, std::size_t c) const {
+    const std::size_t k = (static_cast<std::size_t>(i) - 1) * columns_ + c;
+    if (i < 1 || c >= columns_ || k >= values_.size()) {
+        throw std::out_of_range("no reading " + std::to_string(i) + ", column " + std::to_string(c));
+    }
+    return k;
+}
+
 float TestSnapshot::at(std::string_view name, int i) const {
-    return rows.at(static_cast<std::size_t>(i - 1)).at(static_cast<std::size_t>(readingColumnIndex(name))).value;
+    return cells.at(i, static_cast<std::size_t>(readingColumnIndex(name))).value;
 }
 
 std::vector<float> TestSnapshot::column(std::string_view name) const {
     const auto c = static_cast<std::size_t>(readingColumnIndex(name));
     std::vector<float> v;
     v.reserve(static_cast<std::size_t>(readings));
-    for (int i = 0; i < readings; ++i) v.push_back(rows.at(static_cast<std::size_t>(i)).at(c).value);
+    for (int i = 1; i <= readings; ++i) v.push_back(cells.at(i, c).value);
     return v;
 }
 
@@ -89,11 +112,9 @@ void ExportCollector::testEvaluated(const TestRecord& r) {
         testOfRow_.push_back(r.ITEST);
     }
     const auto& columns = readingColumns();
+    t.cells.reserve(r.NRDG);
     for (int i = 1; i <= r.NRDG; ++i) {
-        std::vector<ReadingCell> row;
-        row.reserve(columns.size());
-        for (const auto& c : columns) row.push_back({readingValue(c, r, i), readingShown(c, r, i)});
-        t.rows.push_back(std::move(row));
+        for (const auto& c : columns) t.cells.add(readingValue(c, r, i), readingShown(c, r, i));
         t.lateral.push_back(r.QRDG[i] != 0.0f);
     }
     run_.tests.push_back(std::move(t));

@@ -23,6 +23,37 @@ struct ReadingCell {
     bool shown = true; // false where every table of the report leaves the field blank
 };
 
+// The cells of a test's readings: for each reading a value for every column of
+// readingColumns(), and whether the report shows it. Values and marks are kept in one block each
+// (a run of 40 tests of 40 readings has 90,000 cells), not in a vector of their own per reading.
+class ReadingCells {
+public:
+    ReadingCells();
+    // `readings` readings, every value `fill` and shown.
+    ReadingCells(int readings, float fill);
+
+    // Appends the next cell: the readings one after the other, each column by column.
+    void add(float value, bool shown) {
+        values_.push_back(value);
+        shown_.push_back(shown);
+    }
+    void reserve(int readings);
+
+    // The cell of reading i (1-based) and column c; throws std::out_of_range outside the grid.
+    ReadingCell at(int i, std::size_t c) const {
+        const std::size_t k = index(i, c);
+        return {values_[k], shown_[k]};
+    }
+    float& value(int i, std::size_t c) { return values_[index(i, c)]; }
+
+private:
+    std::size_t columns_;
+    std::vector<float> values_;
+    std::vector<bool> shown_;
+
+    std::size_t index(int i, std::size_t c) const;
+};
+
 // A parameter of the test with the value the evaluation used.
 struct ParameterCell {
     const TestParameter* parameter = nullptr;
@@ -41,7 +72,7 @@ struct TestSnapshot {
     int envelopeRow = 0;              // row of the collected stresses; 0 when not collected
     float PAROUT = 0.0f;              // which tables the report shows for the test
     float PI = 0.0f;
-    std::vector<std::vector<ReadingCell>> rows; // [reading - 1][column of readingColumns()]
+    ReadingCells cells;
     std::vector<char> lateral; // [reading - 1]: QRDG not zero, the peak search compares SOVERN
 
     // The value of a named quantity at reading i (1-based).

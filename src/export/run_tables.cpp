@@ -87,10 +87,10 @@ ExportTable readingsTable(const RunExport& run, Lang lang) {
     table.reserve(readings, readings * (2 + columns.size()));
     for (const auto& t : run.tests) {
         for (int i = 1; i <= t.readings; ++i) {
-            const auto& cells = t.rows[static_cast<std::size_t>(i - 1)];
             table.startRow().integer(t.number).integer(i);
-            for (std::size_t k = 0; k < cells.size(); ++k) {
-                if (cells[k].shown) table.number(cells[k].value, columns[k].decimals);
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                const ReadingCell cell = t.cells.at(i, k);
+                if (cell.shown) table.number(cell.value, columns[k].decimals);
                 else table.empty();
             }
         }
