@@ -99,7 +99,11 @@ std::string svgNum(double v) {
 }
 
 SvgDoc::SvgDoc(double width, double height, std::string_view title)
-    : width_(width), height_(height), title_(title) {}
+    : width_(width), height_(height), title_(title) {
+    // Room for a whole plot (35 to 60 kB): the drawing is not copied as it grows, and the same
+    // block serves one plot after the other.
+    body_.reserve(64 * 1024);
+}
 
 void SvgDoc::resize(double width, double height) {
     width_ = width;
