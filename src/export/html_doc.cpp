@@ -104,9 +104,17 @@ HtmlDoc& HtmlDoc::number(float v, int d, std::string_view attrs) {
 }
 
 HtmlDoc& HtmlDoc::bareNumber(float v, int d) {
-    out_ += "<td>";
-    appendPageNumber(out_, v, d);
-    out_ += "</td>";
+    // The cell put together around the number where its digits are written, and appended at
+    // once: a page has a cell like this for every value of every reading.
+    constexpr std::string_view kOpen = "<td>", kClose = "</td>";
+    char buf[kOpen.size() + kDecimalTextRoom + kClose.size()];
+    char* end = buf + kOpen.size() + kDecimalTextRoom;
+    char* begin = decimalTextBefore(end, v, d);
+    if (d == 0 && end[-1] == '.') --end;
+    end = std::copy(kClose.begin(), kClose.end(), end);
+    begin -= kOpen.size();
+    std::copy(kOpen.begin(), kOpen.end(), begin);
+    out_.append(begin, static_cast<std::size_t>(end - begin));
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "report/fixed_digits.h"
@@ -32,29 +33,49 @@ std::size_t decimalText(float value, int d, char* buf) {
 
 } // namespace
 
-void appendDecimalText(std::string& out, float value, int d) {
-    char buf[160];
+namespace {
+
+// The digits of a whole number of hundredths, thousandths... written backwards from p, with the
+// decimal point before the last d of them (after all of them when d is 0); returns where they
+// begin. In 32 bits when the number fits, which is nearly always and cheaper.
+template <typename U>
+char* scaledDigitsBefore(char* p, U a, int d) {
+    if (d == 0) *--p = '.';
+    for (int k = 0; k < d; ++k, a /= 10) *--p = static_cast<char>('0' + a % 10);
+    if (d > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + a % 10);
+        a /= 10;
+    } while (a != 0);
+    return p;
+}
+
+} // namespace
+
+char* decimalTextBefore(char* end, float value, int d) {
     // A float times 10^d, d up to 6, is exact in a double (24 + 20 bits), so rounding that
     // product to a whole number in the default mode (to nearest, ties to even) is the rounding
     // of the exact binary value that fixedDigits does, at a fraction of its cost.
     constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
     if (d >= 0 && d <= 6 && std::fabs(value) < 1.0e12f) {
         const long long n = std::llrint(static_cast<double>(value) * kScale[d]);
-        unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
-                                     : static_cast<unsigned long long>(n);
-        char* p = buf + sizeof buf;
-        if (d == 0) *--p = '.';
-        for (int k = 0; k < d; ++k, a /= 10) *--p = static_cast<char>('0' + a % 10);
-        if (d > 0) *--p = '.';
-        do {
-            *--p = static_cast<char>('0' + a % 10);
-            a /= 10;
-        } while (a != 0);
+        const unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
+                                           : static_cast<unsigned long long>(n);
+        char* p = a <= 0xFFFFFFFFull ? scaledDigitsBefore(end, static_cast<std::uint32_t>(a), d)
+                                     : scaledDigitsBefore(end, a, d);
         if (std::signbit(value)) *--p = '-';
-        out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
-        return;
+        return p;
     }
-    out.append(buf, decimalText(value, d, buf));
+    char buf[kDecimalTextRoom];
+    const std::size_t len = decimalText(value, d, buf);
+    return static_cast<char*>(std::memcpy(end - len, buf, len));
+}
+
+void appendDecimalText(std::string& out, float value, int d) {
+    char buf[kDecimalTextRoom];
+    const char* const end = buf + sizeof buf;
+    const char* const p = decimalTextBefore(buf + sizeof buf, value, d);
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 void appendDecimalField(std::string& out, float value, int w, int d) {

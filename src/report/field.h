@@ -1,6 +1,7 @@
 // Fixed-width numeric fields of the report.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kamkes {
@@ -17,6 +18,11 @@ void appendDecimalField(std::string& out, float value, int w, int d);
 // The text of such a field without its blanks, as wide as it needs (never asterisks), appended
 // to out.
 void appendDecimalText(std::string& out, float value, int d);
+// The same text written to end just before `end`, for a caller that puts markup around it
+// without another copy; returns where it begins. There must be kDecimalTextRoom characters
+// of room before `end`.
+constexpr std::size_t kDecimalTextRoom = 160;
+char* decimalTextBefore(char* end, float value, int d);
 
 // An integer right-aligned in w characters, or w asterisks when it does not fit.
 std::string integerField(long long value, int w);
