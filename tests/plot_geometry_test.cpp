@@ -233,11 +233,13 @@ TEST(PlotGeometry, CoordinatesHaveAtMostTwoDecimals) {
         return s == "-0" ? "0" : s;
     };
     std::vector<double> values = {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.015, 1.005, -2.675,
+                                  0.125, -0.125, 0.375, -0.625, 0.0049999999999999, 4.99999999995e11,
                                   12.5, 0.1, 0.29, 99.999, 1.0e12, -1.0e12, 999999999999.994,
                                   999999999999.996, 1.0e15 + 0.25, 1.0e300, -1.0e300,
                                   std::numeric_limits<double>::quiet_NaN(),
                                   std::numeric_limits<double>::infinity(),
                                   -std::numeric_limits<double>::infinity()};
+    const std::size_t hard = values.size();
     std::mt19937_64 bits(7);
     for (int k = 0; k < 100000; ++k) {
         const double scale = std::pow(10.0, static_cast<double>(k % 16) - 3.0);
@@ -249,7 +251,7 @@ TEST(PlotGeometry, CoordinatesHaveAtMostTwoDecimals) {
         ASSERT_EQ(svgNum(v), expected(v)) << v;
     }
     // Every hard case in each place of an element, then a sample of the rest.
-    for (std::size_t k = 0; k + 2 < values.size(); k += k < 23 ? 1 : 97) {
+    for (std::size_t k = 0; k + 2 < values.size(); k += k < hard ? 1 : 97) {
         const double x = values[k], y = values[k + 1], r = values[k + 2];
         SvgDoc doc(10, 10, "t");
         doc.circle(x, y, r, "fill=\"red\"");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace kamkes {
 
@@ -36,7 +37,13 @@ constexpr double kFastLimit = 1.0e12;
 // its hundredths, rounded half away from zero as std::round does, as a whole number, then its
 // digits. Returns where the text begins.
 char* hundredthsBackward(char* end, double v) {
-    const long long n = std::llround(v * 100.0);
+    // Rounded by hand as std::llround does: below 10^14 the fraction is the exact difference
+    // of the value and its whole part.
+    const double x = v * 100.0;
+    long long n = static_cast<long long>(x); // towards zero
+    const double fraction = x - static_cast<double>(n);
+    if (fraction >= 0.5) ++n;
+    else if (fraction <= -0.5) --n;
     char* p = end;
     if (n == 0) {
         *--p = '0';
@@ -51,10 +58,16 @@ char* hundredthsBackward(char* end, double v) {
         *--p = '.';
     }
     unsigned long long whole = a / 100;
-    do {
+    // In 32 bits once they fit, which for a plot's coordinates is from the start.
+    while (whole > 0xFFFFFFFFull) {
         *--p = static_cast<char>('0' + whole % 10);
         whole /= 10;
-    } while (whole != 0);
+    }
+    auto w = static_cast<std::uint32_t>(whole);
+    do {
+        *--p = static_cast<char>('0' + w % 10);
+        w /= 10;
+    } while (w != 0);
     if (n < 0) *--p = '-';
     return p;
 }
