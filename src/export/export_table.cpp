@@ -80,14 +80,6 @@ ExportTable& ExportTable::add(const std::vector<ExportCell>& row) {
     return *this;
 }
 
-int ExportTable::mostDecimals() const {
-    int most = -1;
-    for (const Stored& s : cells_) {
-        if (s.kind == ExportCell::Kind::Number || s.kind == ExportCell::Kind::Integer) most = std::max<int>(most, s.decimals);
-    }
-    return most;
-}
-
 std::size_t ExportTable::rowSize(std::size_t r) const {
     const std::size_t end = r + 1 < rowStart_.size() ? rowStart_[r + 1] : cells_.size();
     return end - rowStart_[r];

@@ -6,6 +6,7 @@
 // array (a float or an integer in place, texts aside) and writers read them back as CellText.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -76,7 +77,7 @@ public:
     std::size_t rowSize(std::size_t r) const;
     std::size_t cellCount() const { return cells_.size(); }
     // The most decimals any number of the table is shown with (-1 when none is formatted).
-    int mostDecimals() const;
+    int mostDecimals() const { return mostDecimals_; }
     // Row r's cell c (0-based, c < rowSize(r)), its text in `out`.
     void cell(std::size_t r, std::size_t c, CellText& out) const;
 
@@ -90,11 +91,17 @@ private:
             std::uint32_t text; // index into texts_
         };
     };
-    void put(const Stored& s) { cells_.push_back(s); }
+    void put(const Stored& s) {
+        cells_.push_back(s);
+        if (s.kind == ExportCell::Kind::Number || s.kind == ExportCell::Kind::Integer) {
+            mostDecimals_ = std::max<int>(mostDecimals_, s.decimals);
+        }
+    }
 
     std::vector<Stored> cells_;
     std::vector<std::size_t> rowStart_; // index of each row's first cell in cells_
     std::vector<std::string> texts_;
+    int mostDecimals_ = -1;
 };
 
 } // namespace kamkes
