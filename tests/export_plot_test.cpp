@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,24 @@ std::vector<const XmlElement*> withClass(const std::vector<XmlElement>& els, con
 }
 
 double num(const XmlElement& e, const char* a) { return std::stod(e.attrs.at(a)); }
+
+// A test's reading cells: reading by reading, column by column; nothing outside the grid.
+TEST(TestPlot, ReadingCellsAreAGridOfReadingsAndColumns) {
+    const std::size_t columns = readingColumns().size();
+    ReadingCells cells;
+    for (int i = 1; i <= 2; ++i) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            cells.add(static_cast<float>(i * 1000) + static_cast<float>(c), c % 2 == 0);
+        }
+    }
+    EXPECT_EQ(cells.at(1, 0).value, 1000.0f);
+    EXPECT_TRUE(cells.at(1, 0).shown);
+    EXPECT_EQ(cells.at(2, columns - 1).value, 2000.0f + static_cast<float>(columns - 1));
+    EXPECT_FALSE(cells.at(2, 1).shown);
+    EXPECT_THROW(cells.at(0, 0), std::out_of_range);
+    EXPECT_THROW(cells.at(3, 0), std::out_of_range);
+    EXPECT_THROW(cells.at(1, columns), std::out_of_range);
+}
 
 TEST(TestPlot, OneCurvePerModelThroughEveryReadingWithPeakAndEndMarked) {
     const ExportRun r = runWithExport(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat");

@@ -23,12 +23,8 @@ void ReadingCells::reserve(int readings) {
     shown_.reserve(values_.capacity());
 }
 
-std::size_t ReadingCells::index(int i, std::size_t c) const {
-    const std::size_t k = (static_cast<std::size_t>(i) - 1) * columns_ + c;
-    if (i < 1 || c >= columns_ || k >= values_.size()) {
-        throw std::out_of_range("no reading " + std::to_string(i) + ", column " + std::to_string(c));
-    }
-    return k;
+void ReadingCells::outside(int i, std::size_t c) {
+    throw std::out_of_range("no reading " + std::to_string(i) + ", column " + std::to_string(c));
 }
 
 float TestSnapshot::at(std::string_view name, int i) const {

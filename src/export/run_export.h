@@ -51,7 +51,12 @@ private:
     std::vector<float> values_;
     std::vector<bool> shown_;
 
-    std::size_t index(int i, std::size_t c) const;
+    std::size_t index(int i, std::size_t c) const {
+        const std::size_t k = (static_cast<std::size_t>(i) - 1) * columns_ + c;
+        if (i < 1 || c >= columns_ || k >= values_.size()) outside(i, c);
+        return k;
+    }
+    [[noreturn]] static void outside(int i, std::size_t c);
 };
 
 // A parameter of the test with the value the evaluation used.
