@@ -150,7 +150,7 @@ void SvgDoc::element(std::string_view tag,
     // The tag and its coordinates put together on the stack and appended at once: a plot has
     // thousands of elements, most of them reading marks.
     char buf[256];
-    std::size_t room = tag.size() + 1;
+    std::size_t room = tag.size() + 2; // "<", tag and the blank before the attributes
     bool fast = true;
     for (const auto& [name, v] : coords) {
         room += name.size() + 4 + 32;
