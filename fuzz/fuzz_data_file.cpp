@@ -1,7 +1,8 @@
 // Fuzz target: the whole program after the dialogue (reading, set-up, evaluation, tables,
 // envelope) on arbitrary bytes as the data file, with the report and the console in memory,
-// once in each output encoding, and every export file of the run (plots, spreadsheet files and
-// the workbook, in Turkish with the first run and in English with the second) built in memory. A run must end
+// once in each output encoding, and every export file of the run (plots and spreadsheet files, in
+// Turkish with the first run and in English with the second; the workbook, which costs as much as
+// the rest of a run, with the first only) built in memory. A run must end
 // with the report or with an InputError; anything else (a crash, a sanitizer report, a hang, a
 // runaway allocation) is a finding.
 #include <cstddef>
@@ -24,7 +25,7 @@
 
 namespace {
 
-void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, kamkes::Lang lang) {
+void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, kamkes::Lang lang, bool workbook) {
     // fmemopen refuses an empty buffer; an empty data file reads the same as /dev/null.
     std::FILE* fp = size > 0 ? fmemopen(const_cast<std::uint8_t*>(bytes), size, "rb")
                              : std::fopen("/dev/null", "rb");
@@ -52,13 +53,15 @@ void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, 
         for (const auto& [name, text] : files) bytesOut += name.size() + text.size();
     }
     if (bytesOut == 0) std::abort(); // run.csv and the CSV headers are always there
-    if (kamkes::xlsxPackage(kamkes::runWorkbook(collector.result(), lang)).substr(0, 2) != "PK") std::abort();
+    if (workbook && kamkes::xlsxPackage(kamkes::runWorkbook(collector.result(), lang)).substr(0, 2) != "PK") {
+        std::abort();
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    runOnce(bytes, size, kamkes::Encoding::Cp857, kamkes::Lang::Tr);
-    runOnce(bytes, size, kamkes::Encoding::Utf8, kamkes::Lang::En);
+    runOnce(bytes, size, kamkes::Encoding::Cp857, kamkes::Lang::Tr, true);
+    runOnce(bytes, size, kamkes::Encoding::Utf8, kamkes::Lang::En, false);
     return 0;
 }

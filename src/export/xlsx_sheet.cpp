@@ -100,7 +100,8 @@ std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, boo
     // there are known only once every cell has been seen.
     const std::size_t headRoom = 1024 + 96 * columns;
     buffer.clear();
-    buffer.room(headRoom + 48 * sheet.cellCount() + 65536); // about the markup of a numeric cell
+    // about the markup of a numeric cell, and of a header cell
+    buffer.room(headRoom + 48 * sheet.cellCount() + 80 * columns + 4096);
     buffer.commit(headRoom);
 
     std::vector<std::size_t> widths(columns, 0);
