@@ -43,16 +43,19 @@ TEST(XlsxCommandLine, WritesTheWorkbookBesideAnUnchangedReport) {
 }
 
 TEST(XlsxCommandLine, TheSameRunWithSourceDateEpochGivesTheSameBytes) {
-    ScratchDir a, b;
-    a.write("d.dat", readFile(kExample));
-    b.write("d.dat", readFile(kExample));
-    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-    const RunResult first = runWithArgs(a, {"--xlsx", "w.xlsx", "d.dat", "o.out"}, "o.out");
-    const RunResult second = runWithArgs(b, {"--xlsx", "w.xlsx", "d.dat", "o.out"}, "o.out");
-    ::unsetenv("SOURCE_DATE_EPOCH");
-    ASSERT_EQ(first.status, 0) << first.errors;
-    ASSERT_EQ(second.status, 0) << second.errors;
-    EXPECT_TRUE(readFile(a.path() / "w.xlsx") == readFile(b.path() / "w.xlsx"));
+    for (const char* epoch : {"1700000000", "0"}) { // 0 too: the start of 1970 is a time like any other
+        SCOPED_TRACE(epoch);
+        ScratchDir a, b;
+        a.write("d.dat", readFile(kExample));
+        b.write("d.dat", readFile(kExample));
+        ::setenv("SOURCE_DATE_EPOCH", epoch, 1);
+        const RunResult first = runWithArgs(a, {"--xlsx", "w.xlsx", "d.dat", "o.out"}, "o.out");
+        const RunResult second = runWithArgs(b, {"--xlsx", "w.xlsx", "d.dat", "o.out"}, "o.out");
+        ::unsetenv("SOURCE_DATE_EPOCH");
+        ASSERT_EQ(first.status, 0) << first.errors;
+        ASSERT_EQ(second.status, 0) << second.errors;
+        EXPECT_TRUE(readFile(a.path() / "w.xlsx") == readFile(b.path() / "w.xlsx"));
+    }
 }
 
 TEST(XlsxCommandLine, NeverOverAnExistingFileAndSaysWhatWentWrong) {

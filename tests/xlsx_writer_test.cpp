@@ -209,6 +209,11 @@ TEST(XlsxPackage, PartsAndTheirRelations) {
     EXPECT_NE(styles.find("<numFmt numFmtId=\"170\" formatCode=\"0.000000\"/>"), std::string::npos) << styles;
     EXPECT_NE(styles.find("<cellXfs count=\"10\">"), std::string::npos) << styles;
     EXPECT_NE(part("[Content_Types].xml").find("PartName=\"/xl/worksheets/sheet2.xml\""), std::string::npos);
+
+    wb.created = 0; // a time like any other, not "no time"
+    for (const auto& m : unzip(xlsxPackage(wb))) {
+        if (m.name == "docProps/core.xml") EXPECT_NE(m.bytes.find(">1970-01-01T00:00:00Z</dcterms:modified>"), std::string::npos);
+    }
 }
 
 } // namespace
