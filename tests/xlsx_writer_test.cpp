@@ -212,7 +212,9 @@ TEST(XlsxPackage, PartsAndTheirRelations) {
 
     wb.created = 0; // a time like any other, not "no time"
     for (const auto& m : unzip(xlsxPackage(wb))) {
-        if (m.name == "docProps/core.xml") EXPECT_NE(m.bytes.find(">1970-01-01T00:00:00Z</dcterms:modified>"), std::string::npos);
+        if (m.name == "docProps/core.xml") {
+            EXPECT_NE(m.bytes.find(">1970-01-01T00:00:00Z</dcterms:modified>"), std::string::npos);
+        }
     }
 }
 
