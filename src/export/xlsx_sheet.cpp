@@ -24,13 +24,17 @@ std::string decimal(std::size_t v) {
 }
 
 // A width in characters as the spreadsheet keeps it: whole pixels of a 7-pixel digit plus 5
-// pixels of margin, in 256ths of a character.
+// pixels of margin, in whole 256ths of a character, written exactly (a 256th is 0.00390625).
 std::string columnWidth(std::size_t characters) {
-    const int pixels = static_cast<int>(static_cast<double>(characters) * 7.0 + 0.5) + 5;
-    const double width = static_cast<int>(pixels / 7.0 * 256.0) / 256.0;
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, width);
-    return std::string(buf, res.ptr);
+    const std::size_t pixels = characters * 7 + 5;
+    const std::size_t n = pixels * 256 / 7; // 256ths
+    std::string text = decimal(n / 256);
+    if (const std::size_t part = n % 256 * 390625; part > 0) {
+        std::string digits = decimal(part);
+        digits.insert(0, 8 - digits.size(), '0');
+        text += '.' + digits.substr(0, digits.find_last_not_of('0') + 1);
+    }
+    return text;
 }
 
 template <typename Out> void appendEscaped(Out& out, std::string_view text) {
@@ -140,12 +144,12 @@ std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, boo
         buffer += "</row>";
     }
 
-    double total = 0.0;
+    std::size_t total = 0;
     for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
         widths[c] = std::min(widths[c], kWidest) + 2;
-        total += static_cast<double>(widths[c]);
+        total += widths[c];
     }
-    const bool fitsAcross = total <= 260.0; // printed one page wide, at half size or more
+    const bool fitsAcross = total <= 260; // printed one page wide, at half size or more
     buffer += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
               "footer=\"0.3\"/><pageSetup paperSize=\"9\" ";
     if (fitsAcross) buffer += "fitToHeight=\"0\" ";
