@@ -71,6 +71,17 @@ private:
         return withUnit(name, unit, lang_);
     }
 
+    // Every test in the order of the file: the evaluated and the screened ones, by number.
+    template <typename OnEvaluated, typename OnScreened>
+    void inFileOrder(OnEvaluated onEvaluated, OnScreened onScreened) {
+        std::size_t s = 0;
+        for (const auto& t : run_.tests) {
+            for (; s < run_.screened.size() && run_.screened[s].number < t.number; ++s) onScreened(run_.screened[s]);
+            onEvaluated(t);
+        }
+        for (; s < run_.screened.size(); ++s) onScreened(run_.screened[s]);
+    }
+
     void head();
     void summary();
     void summaryEvaluated(const TestSnapshot& t);
@@ -121,15 +132,7 @@ void Page::build() {
 
     summary();
     messages();
-    // The tests in the order of the file.
-    std::size_t s = 0;
-    for (const auto& t : run_.tests) {
-        for (; s < run_.screened.size() && run_.screened[s].number < t.number; ++s) {
-            screened(run_.screened[s]);
-        }
-        evaluated(t);
-    }
-    for (; s < run_.screened.size(); ++s) screened(run_.screened[s]);
+    inFileOrder([this](const TestSnapshot& t) { evaluated(t); }, [this](const ScreenedSnapshot& t) { screened(t); });
     if (run_.envelope) envelope(*run_.envelope);
     h_.close("body").close("html");
 }
@@ -197,14 +200,8 @@ void Page::summary() {
     h_.colHeader(L("html.col.warnings"));
     h_.close("tr").close("thead").open("tbody").raw("\n");
 
-    std::size_t s = 0;
-    for (const auto& t : run_.tests) {
-        for (; s < run_.screened.size() && run_.screened[s].number < t.number; ++s) {
-            summaryScreened(run_.screened[s]);
-        }
-        summaryEvaluated(t);
-    }
-    for (; s < run_.screened.size(); ++s) summaryScreened(run_.screened[s]);
+    inFileOrder([this](const TestSnapshot& t) { summaryEvaluated(t); },
+                [this](const ScreenedSnapshot& t) { summaryScreened(t); });
     if (run_.stopped) {
         std::string w = std::string(L("html.warn.iteration"));
         for (const auto& n : run_.negativeShear) {
