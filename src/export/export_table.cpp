@@ -10,11 +10,6 @@
 
 namespace kamkes {
 
-ExportCell ExportCell::numberCell(float v, int decimals) {
-    // A spreadsheet has no number for NaN and infinities: they are the report's text.
-    if (!std::isfinite(v)) return {Kind::Text, decimals, 0.0f, 0, shortestNumber(v)};
-    return {Kind::Number, decimals, v, 0, {}};
-}
 
 ExportTable& ExportTable::header(std::string_view text) {
     columns.push_back({std::string(text)});
@@ -32,11 +27,9 @@ ExportTable& ExportTable::startRow() {
 }
 
 ExportTable& ExportTable::number(float v, int decimals) {
-    if (!std::isfinite(v)) {
-        text(shortestNumber(v));
-        cells_.back().decimals = static_cast<std::int8_t>(decimals);
-        return *this;
-    }
+    // A spreadsheet has no number for NaN and infinities: they are the report's text, marked with
+    // the decimals of the numbers around them.
+    if (!std::isfinite(v)) return putText(shortestNumber(v), decimals);
     Stored s{ExportCell::Kind::Number, static_cast<std::int8_t>(decimals), {}};
     s.number = v;
     put(s);
@@ -50,9 +43,11 @@ ExportTable& ExportTable::integer(int v) {
     return *this;
 }
 
-ExportTable& ExportTable::text(std::string_view t) {
+ExportTable& ExportTable::text(std::string_view t) { return putText(t, -1); }
+
+ExportTable& ExportTable::putText(std::string_view t, int decimals) {
     if (texts_.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many texts in a table");
-    Stored s{ExportCell::Kind::Text, -1, {}};
+    Stored s{ExportCell::Kind::Text, static_cast<std::int8_t>(decimals), {}};
     s.text = static_cast<std::uint32_t>(texts_.size());
     texts_.emplace_back(t);
     put(s);
@@ -71,10 +66,7 @@ ExportTable& ExportTable::add(const std::vector<ExportCell>& row) {
         case ExportCell::Kind::Empty: empty(); break;
         case ExportCell::Kind::Number: number(c.number, c.decimals); break;
         case ExportCell::Kind::Integer: integer(c.integer); break;
-        case ExportCell::Kind::Text:
-            text(c.text);
-            cells_.back().decimals = static_cast<std::int8_t>(c.decimals);
-            break;
+        case ExportCell::Kind::Text: putText(c.text, c.decimals); break;
         }
     }
     return *this;

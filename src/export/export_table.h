@@ -17,15 +17,15 @@ namespace kamkes {
 struct ExportCell {
     enum class Kind : std::uint8_t { Empty, Number, Integer, Text };
     Kind kind = Kind::Empty;
-    int decimals = -1;     // Number, Integer: decimals of its display format (-1 as stored);
-                           // Text: >= 0 for the text of a number that is not finite
+    int decimals = -1;     // Number, Integer: decimals of its display format (-1 as stored)
     float number = 0.0f;   // Number
     int integer = 0;       // Integer
     std::string text;      // Text: UTF-8
 
     static ExportCell empty() { return {}; }
-    // A value that is not finite becomes the text the report prints: NaN, Inf, -Inf.
-    static ExportCell numberCell(float v, int decimals);
+    // A value that is not finite is stored by the table as the text the report prints: NaN, Inf,
+    // -Inf (see ExportTable::number).
+    static ExportCell numberCell(float v, int decimals) { return {Kind::Number, decimals, v, 0, {}}; }
     static ExportCell integerCell(int v) { return {Kind::Integer, 0, 0.0f, v, {}}; }
     static ExportCell textCell(std::string_view t) { return {Kind::Text, -1, 0.0f, 0, std::string(t)}; }
 };
@@ -91,6 +91,8 @@ private:
             std::uint32_t text; // index into texts_
         };
     };
+    // A text cell; `decimals` >= 0 marks the text of a number that is not finite.
+    ExportTable& putText(std::string_view t, int decimals);
     void put(const Stored& s) {
         cells_.push_back(s);
         if (s.kind == ExportCell::Kind::Number || s.kind == ExportCell::Kind::Integer) {
