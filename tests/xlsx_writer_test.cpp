@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <libdeflate.h>
 #include <limits>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_support.h"
 #include "export/export_table.h"
 #include "export/xlsx_file.h"
 #include "export/xlsx_sheet.h"
@@ -180,6 +182,7 @@ TEST(ColumnWidths, EveryNumberAsItsDisplayFormatShowsIt) {
 TEST(XlsxPackage, PartsAndTheirRelations) {
     Workbook wb;
     wb.created = 1797330031;
+    wb.createdUtc = "2026-12-15T10:20:31Z";
     ExportTable a("ÜÇ EKSENLİ DENEY");
     a.header("X").add({ExportCell::numberCell(1.25f, 6)});
     ExportTable b("O'NEIL & CO");
@@ -209,13 +212,24 @@ TEST(XlsxPackage, PartsAndTheirRelations) {
     EXPECT_NE(styles.find("<numFmt numFmtId=\"170\" formatCode=\"0.000000\"/>"), std::string::npos) << styles;
     EXPECT_NE(styles.find("<cellXfs count=\"10\">"), std::string::npos) << styles;
     EXPECT_NE(part("[Content_Types].xml").find("PartName=\"/xl/worksheets/sheet2.xml\""), std::string::npos);
+}
 
-    wb.created = 0; // a time like any other, not "no time"
-    for (const auto& m : unzip(xlsxPackage(wb))) {
+TEST(XlsxPackage, SourceDateEpochZeroIsTheStartOf1970) {
+    // a time like any other, not "no time"
+    ScratchDir dir;
+    dir.write("d.dat", readFile(std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat"));
+    ::setenv("SOURCE_DATE_EPOCH", "0", 1);
+    const RunResult r = runWithArgs(dir, {"--xlsx", "w.xlsx", "d.dat", "o.out"}, "o.out");
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    bool seen = false;
+    for (const auto& m : unzip(readFile(dir.path() / "w.xlsx"))) {
         if (m.name == "docProps/core.xml") {
+            seen = true;
             EXPECT_NE(m.bytes.find(">1970-01-01T00:00:00Z</dcterms:modified>"), std::string::npos);
         }
     }
+    EXPECT_TRUE(seen);
 }
 
 } // namespace

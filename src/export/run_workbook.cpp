@@ -7,6 +7,7 @@ namespace kamkes {
 Workbook runWorkbook(const RunExport& run, Lang lang) {
     Workbook wb;
     wb.created = run.provenance.runSeconds;
+    wb.createdUtc = run.provenance.runTime;
     wb.sheets.push_back(testsTable(run, lang));
     wb.sheets.push_back(readingsTable(run, lang));
     wb.sheets.push_back(envelopeTable(run, lang));

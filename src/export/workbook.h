@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "export/export_table.h"
@@ -9,7 +10,9 @@
 namespace kamkes {
 
 struct Workbook {
-    std::int64_t created = 0; // seconds since 1970 (UTC), stamped into the document properties
+    // The run's time, stamped into the document properties and the archive's members.
+    std::int64_t created = 0; // seconds since 1970 (UTC)
+    std::string createdUtc;   // the same in ISO 8601, "2026-12-14T21:50:45Z"
     std::vector<ExportTable> sheets;
 };
 

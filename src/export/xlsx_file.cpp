@@ -1,7 +1,6 @@
 #include "export/xlsx_file.h"
 
 #include <algorithm>
-#include <ctime>
 #include <stdexcept>
 
 #include "export/xlsx_sheet.h"
@@ -50,23 +49,17 @@ std::string packageRelations() {
     return x;
 }
 
-// The document's time of creation and change: the run's time, in W3C form.
-std::string coreProperties(std::int64_t created) {
-    const std::time_t t = static_cast<std::time_t>(created);
-    std::tm tm{};
-    char when[40] = "1970-01-01T00:00:00Z";
-    if (::gmtime_r(&t, &tm) && tm.tm_year >= -1900 && tm.tm_year <= 9999 - 1900) {
-        std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    }
+// The document's time of creation and change: the run's time, as the run stamps it elsewhere.
+std::string coreProperties(std::string_view created) {
     std::string x(kXmlHead);
     x += "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
          "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
          "<dc:creator>kamkes</dc:creator>"
          "<dcterms:created xsi:type=\"dcterms:W3CDTF\">";
-    x += when;
+    appendXmlText(x, created);
     x += "</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">";
-    x += when;
+    appendXmlText(x, created);
     x += "</dcterms:modified></cp:coreProperties>";
     return x;
 }
@@ -162,7 +155,7 @@ std::string styles(const Workbook& wb) {
 void packWorkbook(const Workbook& wb, ZipArchive& zip) {
     zip.add("[Content_Types].xml", contentTypes(wb.sheets.size()));
     zip.add("_rels/.rels", packageRelations());
-    zip.add("docProps/core.xml", coreProperties(wb.created));
+    zip.add("docProps/core.xml", coreProperties(wb.createdUtc));
     zip.add("xl/workbook.xml", workbookPart(wb));
     zip.add("xl/_rels/workbook.xml.rels", workbookRelations(wb.sheets.size()));
     zip.add("xl/styles.xml", styles(wb));
