@@ -1,7 +1,6 @@
 #include "export/xlsx_sheet.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <vector>
 
@@ -17,20 +16,14 @@ std::string columnName(std::size_t c) {
     return name;
 }
 
-std::string decimal(std::size_t v) {
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
-}
-
 // A width in characters as the spreadsheet keeps it: whole pixels of a 7-pixel digit plus 5
 // pixels of margin, in whole 256ths of a character, written exactly (a 256th is 0.00390625).
 std::string columnWidth(std::size_t characters) {
     const std::size_t pixels = characters * 7 + 5;
     const std::size_t n = pixels * 256 / 7; // 256ths
-    std::string text = decimal(n / 256);
+    std::string text = std::to_string(n / 256);
     if (const std::size_t part = n % 256 * 390625; part > 0) {
-        std::string digits = decimal(part);
+        std::string digits = std::to_string(part);
         digits.insert(0, 8 - digits.size(), '0');
         text += '.' + digits.substr(0, digits.find_last_not_of('0') + 1);
     }
@@ -67,7 +60,7 @@ void appendTextCell(ByteBuffer& out, std::string_view cellStart, std::string_vie
     out += '"';
     if (style != 0) {
         out += " s=\"";
-        out += decimal(static_cast<std::size_t>(style));
+        out += std::to_string(style);
         out += '"';
     }
     const bool spaced = !text.empty() && (text.front() == ' ' || text.back() == ' ');
@@ -97,7 +90,7 @@ std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, boo
     // What follows a numeric cell's reference, by its decimals (-1: no display format).
     std::vector<std::string> numberStarts;
     for (int d = -1; d <= std::max(sheet.mostDecimals(), 0); ++d) {
-        numberStarts.push_back(d < 0 ? "\"><v>" : "\" s=\"" + decimal(static_cast<std::size_t>(XlsxStyle::kFirstNumber + d)) + "\"><v>");
+        numberStarts.push_back(d < 0 ? "\"><v>" : "\" s=\"" + std::to_string(XlsxStyle::kFirstNumber + d) + "\"><v>");
     }
 
     // The sheet's data is written first, after room for the part's head: the column widths
@@ -117,7 +110,7 @@ std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, boo
     buffer += "</row>";
     CellText cell;
     for (std::size_t r = 0; r < sheet.rowCount(); ++r) {
-        const std::string row = decimal(r + 2);
+        const std::string row = std::to_string(r + 2);
         buffer += "<row r=\"";
         buffer += row;
         buffer += "\">";
@@ -161,7 +154,7 @@ std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, boo
     if (fitsAcross) head += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
     head += "<dimension ref=\"A1";
     if (columns > 1 || sheet.rowCount() > 0) {
-        head += ':' + (names.empty() ? std::string("A") : names.back()) + decimal(sheet.rowCount() + 1);
+        head += ':' + (names.empty() ? std::string("A") : names.back()) + std::to_string(sheet.rowCount() + 1);
     }
     head += "\"/><sheetViews><sheetView ";
     if (selected) head += "tabSelected=\"1\" ";
@@ -170,7 +163,7 @@ std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, boo
     if (!sheet.columns.empty()) {
         head += "<cols>";
         for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
-            const std::string n = decimal(c + 1);
+            const std::string n = std::to_string(c + 1);
             head += "<col min=\"" + n + "\" max=\"" + n + "\" width=\"" + columnWidth(widths[c]) + "\" customWidth=\"1\"/>";
         }
         head += "</cols>";
