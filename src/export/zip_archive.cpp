@@ -23,16 +23,6 @@ char* le16(char* p, std::uint32_t v) {
 
 char* le32(char* p, std::uint32_t v) { return le16(le16(p, v & 0xFFFFu), v >> 16); }
 
-void le16(ByteBuffer& out, std::uint32_t v) {
-    char b[2];
-    out.append({b, static_cast<std::size_t>(le16(b, v) - b)});
-}
-
-void le32(ByteBuffer& out, std::uint32_t v) {
-    char b[4];
-    out.append({b, static_cast<std::size_t>(le32(b, v) - b)});
-}
-
 std::uint32_t bounded(std::size_t n) {
     if (n >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("workbook too large for a ZIP archive");
     return static_cast<std::uint32_t>(n);
@@ -50,6 +40,20 @@ struct ZipArchive::Compressor {
 };
 
 ZipArchive::~ZipArchive() = default;
+
+// The fields a member's local header and its directory entry share, from the version needed to
+// the length of the name.
+char* ZipArchive::memberFields(char* p, const Member& m) const {
+    p = le16(p, kVersion);
+    p = le16(p, kUtf8Names);
+    p = le16(p, kDeflate);
+    p = le16(p, time_);
+    p = le16(p, date_);
+    p = le32(p, m.crc);
+    p = le32(p, m.packed);
+    p = le32(p, m.size);
+    return le16(p, bounded(m.name.size()));
+}
 
 ZipArchive::ZipArchive(std::int64_t modified) : compressor_(std::make_unique<Compressor>()) {
     // 1980-01-01 00:00:00 to 2107-12-31 23:59:58, the span of the format's date and time fields
@@ -71,16 +75,7 @@ void ZipArchive::add(std::string_view name, std::string_view bytes) {
 
     Member m{std::string(name), libdeflate_crc32(0, bytes.data(), bytes.size()), bounded(bytes.size()),
              bounded(packed), bounded(out_.size())};
-    char* p = le32(header, 0x04034b50);
-    p = le16(p, kVersion);
-    p = le16(p, kUtf8Names);
-    p = le16(p, kDeflate);
-    p = le16(p, time_);
-    p = le16(p, date_);
-    p = le32(p, m.crc);
-    p = le32(p, m.packed);
-    p = le32(p, m.size);
-    p = le16(p, bounded(name.size()));
+    char* p = memberFields(le32(header, 0x04034b50), m);
     p = le16(p, 0); // no extra field
     std::memcpy(p, name.data(), name.size());
     out_.commit(kHeader + name.size() + packed);
@@ -90,36 +85,33 @@ void ZipArchive::add(std::string_view name, std::string_view bytes) {
 
 std::string_view ZipArchive::finish() {
     const std::uint32_t directory = bounded(out_.size());
+    constexpr std::size_t kEntry = 46;
     for (const Member& m : members_) {
-        le32(out_, 0x02014b50);
-        le16(out_, kVersion);
-        le16(out_, kVersion);
-        le16(out_, kUtf8Names);
-        le16(out_, kDeflate);
-        le16(out_, time_);
-        le16(out_, date_);
-        le32(out_, m.crc);
-        le32(out_, m.packed);
-        le32(out_, m.size);
-        le16(out_, static_cast<std::uint32_t>(m.name.size()));
-        le16(out_, 0); // extra field
-        le16(out_, 0); // comment
-        le16(out_, 0); // disk
-        le16(out_, 0); // internal attributes
-        le32(out_, 0); // external attributes
-        le32(out_, m.offset);
-        out_.append(m.name);
+        char* const entry = out_.room(kEntry + m.name.size());
+        char* p = le16(le32(entry, 0x02014b50), kVersion); // made by
+        p = memberFields(p, m);
+        p = le16(p, 0); // extra field
+        p = le16(p, 0); // comment
+        p = le16(p, 0); // disk
+        p = le16(p, 0); // internal attributes
+        p = le32(p, 0); // external attributes
+        p = le32(p, m.offset);
+        std::memcpy(p, m.name.data(), m.name.size());
+        out_.commit(kEntry + m.name.size());
     }
     if (members_.size() > 0xFFFFu) throw std::length_error("too many members for a ZIP archive");
-    const std::uint32_t size = bounded(out_.size() - directory);
-    le32(out_, 0x06054b50);
-    le16(out_, 0);
-    le16(out_, 0);
-    le16(out_, static_cast<std::uint32_t>(members_.size()));
-    le16(out_, static_cast<std::uint32_t>(members_.size()));
-    le32(out_, size);
-    le32(out_, directory);
-    le16(out_, 0); // comment
+    const auto count = static_cast<std::uint32_t>(members_.size());
+    constexpr std::size_t kEnd = 22;
+    char* const end = out_.room(kEnd);
+    char* p = le32(end, 0x06054b50);
+    p = le16(p, 0); // this disk
+    p = le16(p, 0); // the directory's disk
+    p = le16(p, count);
+    p = le16(p, count);
+    p = le32(p, bounded(out_.size() - directory));
+    p = le32(p, directory);
+    le16(p, 0); // comment
+    out_.commit(kEnd);
     return out_.view();
 }
 

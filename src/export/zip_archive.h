@@ -38,6 +38,8 @@ private:
         std::uint32_t packed;
         std::uint32_t offset;
     };
+    char* memberFields(char* p, const Member& m) const;
+
     struct Compressor;
     std::unique_ptr<Compressor> compressor_;
     std::uint16_t time_;
