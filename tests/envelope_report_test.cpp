@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/test_loop.h"
+#include "driver/shear_test_loop.h"
 #include "envelope/collect.h"
 #include "report/cp857.h"
 #include "report/envelope_report.h"

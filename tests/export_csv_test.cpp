@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "e2e_support.h"
-#include "export/csv.h"
-#include "export/csv_export.h"
+#include "csv/csv.h"
+#include "csv/csv_export.h"
 #include "export/export_files.h"
 #include "export_support.h"
 

@@ -13,8 +13,8 @@
 
 #include "e2e_support.h"
 #include "export/fit_warning_text.h"
-#include "export/html_page.h"
-#include "export/svg.h"
+#include "html/html_page.h"
+#include "plot/svg.h"
 #include "export_support.h"
 #include "report/cp857.h"
 #include "report/field.h"

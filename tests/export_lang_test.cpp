@@ -12,14 +12,14 @@
 #include <sstream>
 
 #include "e2e_support.h"
-#include "export/csv_export.h"
-#include "export/envelope_plot.h"
-#include "export/html_page.h"
+#include "csv/csv_export.h"
+#include "plot/envelope_plot.h"
+#include "html/html_page.h"
 #include "export/export_names.h"
 #include "export/labels.h"
 #include "report/table_catalogue.h"
-#include "export/svg.h"
-#include "export/test_plot.h"
+#include "plot/svg.h"
+#include "plot/shear_test_plot.h"
 #include "export_support.h"
 
 namespace kamkes::test {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "e2e_support.h"
-#include "export/envelope_plot.h"
+#include "plot/envelope_plot.h"
 #include "export/fit_warning_text.h"
-#include "export/plot_frame.h"
+#include "plot/plot_frame.h"
 #include "report/table_catalogue.h"
-#include "export/test_plot.h"
+#include "plot/shear_test_plot.h"
 #include "export_support.h"
 #include "report/cp857.h"
 

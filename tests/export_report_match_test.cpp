@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "e2e_support.h"
-#include "export/csv_export.h"
+#include "csv/csv_export.h"
 #include "report/table_catalogue.h"
 #include "export_support.h"
 #include "report/cp857.h"

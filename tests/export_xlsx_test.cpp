@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "e2e_support.h"
-#include "export/workbook.h"
+#include "workbook/workbook.h"
 
 namespace kamkes::test {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "export/envelope_plot.h"
-#include "export/plot_frame.h"
-#include "export/svg.h"
+#include "plot/envelope_plot.h"
+#include "plot/plot_frame.h"
+#include "plot/svg.h"
 #include "export_support.h"
 
 namespace kamkes::test {

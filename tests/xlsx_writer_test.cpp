@@ -16,9 +16,9 @@
 
 #include "e2e_support.h"
 #include "export/export_table.h"
-#include "export/xlsx_file.h"
-#include "export/xlsx_sheet.h"
-#include "export/zip_archive.h"
+#include "workbook/xlsx_file.h"
+#include "workbook/xlsx_sheet.h"
+#include "zip/zip_archive.h"
 
 namespace kamkes::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "input/value_checks.h"
 #include "report/field.h"
 #include "report/messages.h"
-#include "setup/test_setup.h"
+#include "setup/shear_test_setup.h"
 
 namespace kamkes {
 namespace {

@@ -1,6 +1,6 @@
 #include "driver/report_run.h"
 
-#include "driver/test_loop.h"
+#include "driver/shear_test_loop.h"
 #include "report/echo.h"
 
 namespace kamkes {

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "export/csv_export.h"
-#include "export/envelope_plot.h"
+#include "csv/csv_export.h"
+#include "plot/envelope_plot.h"
 #include "export/export_names.h"
-#include "export/run_workbook.h"
-#include "export/test_plot.h"
-#include "export/xlsx_file.h"
+#include "workbook/run_workbook.h"
+#include "plot/shear_test_plot.h"
+#include "workbook/xlsx_file.h"
 #include "report/messages.h"
 
 namespace kamkes {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/html_page.h"
+#include "html/html_page.h"
 #include "export/labels.h"
 #include "export/output_file.h"
 #include "export/run_export.h"

@@ -12,7 +12,7 @@
 
 #include "record/run_observer.h"
 #include "envelope/fit_diagnostics.h"
-#include "export/test_parameters.h"
+#include "export/shear_test_parameters.h"
 #include "record/record.h"
 #include "setup/screening.h"
 

@@ -4,7 +4,7 @@
 
 #include "export/labels.h"
 #include "export/run_export.h"
-#include "export/workbook.h"
+#include "workbook/workbook.h"
 
 namespace kamkes {
 

@@ -1,4 +1,4 @@
-#include "setup/test_setup.h"
+#include "setup/shear_test_setup.h"
 
 #include <cmath>
 

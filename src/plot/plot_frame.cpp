@@ -1,4 +1,4 @@
-#include "export/plot_frame.h"
+#include "plot/plot_frame.h"
 
 #include <algorithm>
 #include <charconv>

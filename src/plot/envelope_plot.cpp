@@ -1,4 +1,4 @@
-#include "export/envelope_plot.h"
+#include "plot/envelope_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "envelope/fit_diagnostics.h"
 #include "export/fit_warning_text.h"
-#include "export/plot_run.h"
-#include "export/svg.h"
+#include "plot/plot_run.h"
+#include "plot/svg.h"
 #include "report/field.h"
 
 namespace kamkes {

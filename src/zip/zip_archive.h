@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/byte_buffer.h"
+#include "zip/byte_buffer.h"
 
 namespace kamkes {
 

@@ -1,4 +1,4 @@
-#include "export/xlsx_sheet.h"
+#include "workbook/xlsx_sheet.h"
 
 #include <algorithm>
 #include <stdexcept>

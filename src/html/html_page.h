@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "export/html_doc.h"
+#include "html/html_doc.h"
 #include "export/labels.h"
 #include "export/run_export.h"
 

@@ -1,4 +1,4 @@
-#include "export/zip_archive.h"
+#include "zip/zip_archive.h"
 
 #include <algorithm>
 #include <cstring>

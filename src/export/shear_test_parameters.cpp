@@ -1,4 +1,4 @@
-#include "export/test_parameters.h"
+#include "export/shear_test_parameters.h"
 
 namespace kamkes {
 namespace {

@@ -1,14 +1,14 @@
-#include "export/test_plot.h"
+#include "plot/shear_test_plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "export/envelope_plot.h"
+#include "plot/envelope_plot.h"
 #include "export/labels.h"
-#include "export/plot_frame.h"
-#include "export/plot_run.h"
-#include "export/svg.h"
+#include "plot/plot_frame.h"
+#include "plot/plot_run.h"
+#include "plot/svg.h"
 
 namespace kamkes {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "export/labels.h"
-#include "export/plot_frame.h"
+#include "plot/plot_frame.h"
 #include "export/run_export.h"
 
 namespace kamkes {

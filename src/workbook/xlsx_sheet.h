@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/byte_buffer.h"
+#include "zip/byte_buffer.h"
 #include "export/export_table.h"
 
 namespace kamkes {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/svg.h"
+#include "plot/svg.h"
 
 namespace kamkes {
 

@@ -1,6 +1,6 @@
-#include "export/csv_export.h"
+#include "csv/csv_export.h"
 
-#include "export/csv.h"
+#include "csv/csv.h"
 #include "export/run_tables.h"
 
 namespace kamkes {

@@ -1,4 +1,4 @@
-#include "driver/test_loop.h"
+#include "driver/shear_test_loop.h"
 
 #include "envelope/collect.h"
 #include "envelope/envelope_choice.h"
@@ -12,7 +12,7 @@
 #include "report/screening_report.h"
 #include "report/watch_report.h"
 #include "setup/screening.h"
-#include "setup/test_setup.h"
+#include "setup/shear_test_setup.h"
 
 namespace kamkes {
 

@@ -1,4 +1,4 @@
-#include "export/csv.h"
+#include "csv/csv.h"
 
 #include "report/field.h"
 

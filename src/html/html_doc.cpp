@@ -1,9 +1,9 @@
-#include "export/html_doc.h"
+#include "html/html_doc.h"
 
 #include <algorithm>
 
 #include "report/field.h"
-#include "export/svg.h"
+#include "plot/svg.h"
 
 namespace kamkes {
 

@@ -7,7 +7,7 @@
 
 #include "export/labels.h"
 #include "export/run_export.h"
-#include "export/svg.h"
+#include "plot/svg.h"
 
 namespace kamkes {
 

@@ -1,10 +1,10 @@
-#include "export/xlsx_file.h"
+#include "workbook/xlsx_file.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "export/xlsx_sheet.h"
-#include "export/zip_archive.h"
+#include "workbook/xlsx_sheet.h"
+#include "zip/zip_archive.h"
 #include "report/messages.h"
 
 namespace kamkes {

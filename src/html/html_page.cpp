@@ -1,16 +1,16 @@
-#include "export/html_page.h"
+#include "html/html_page.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "export/csv.h"
-#include "export/csv_export.h"
+#include "csv/csv.h"
+#include "csv/csv_export.h"
 #include "export/fit_warning_text.h"
-#include "export/envelope_plot.h"
-#include "export/html_doc.h"
-#include "export/html_style.h"
+#include "plot/envelope_plot.h"
+#include "html/html_doc.h"
+#include "html/html_style.h"
 #include "envelope/friction_angle.h"
-#include "export/test_plot.h"
+#include "plot/shear_test_plot.h"
 #include "report/table_catalogue.h"
 
 namespace kamkes {

@@ -1,4 +1,4 @@
-#include "export/svg.h"
+#include "plot/svg.h"
 
 #include <charconv>
 #include <cmath>

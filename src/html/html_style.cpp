@@ -1,4 +1,4 @@
-#include "export/html_style.h"
+#include "html/html_style.h"
 
 namespace kamkes {
 

@@ -1,4 +1,4 @@
-#include "export/byte_buffer.h"
+#include "zip/byte_buffer.h"
 
 #include <algorithm>
 #include <new>

@@ -1,6 +1,6 @@
-#include "export/plot_run.h"
+#include "plot/plot_run.h"
 
-#include "export/plot_frame.h"
+#include "plot/plot_frame.h"
 
 namespace kamkes {
 

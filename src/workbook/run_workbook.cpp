@@ -1,4 +1,4 @@
-#include "export/run_workbook.h"
+#include "workbook/run_workbook.h"
 
 #include "export/run_tables.h"
 

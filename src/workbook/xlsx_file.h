@@ -7,7 +7,7 @@
 #include <string>
 
 #include "export/output_file.h"
-#include "export/workbook.h"
+#include "workbook/workbook.h"
 
 namespace kamkes {
 
