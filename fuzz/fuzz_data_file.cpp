@@ -12,16 +12,17 @@
 #include <memory>
 #include <sstream>
 
+#include "csv/csv_export.h"
 #include "driver/report_run.h"
-#include "export/export_files.h"
 #include "export/run_export.h"
-#include "workbook/run_workbook.h"
-#include "workbook/xlsx_file.h"
 #include "input/data_file.h"
 #include "input/input_error.h"
+#include "plot/plot_files.h"
 #include "record/record.h"
 #include "report/report.h"
 #include "report/text_encoding.h"
+#include "workbook/run_workbook.h"
+#include "workbook/xlsx_file.h"
 
 namespace {
 

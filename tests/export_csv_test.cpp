@@ -8,11 +8,11 @@
 #include <limits>
 #include <unistd.h>
 
-#include "e2e_support.h"
 #include "csv/csv.h"
 #include "csv/csv_export.h"
-#include "export/export_files.h"
+#include "e2e_support.h"
 #include "export_support.h"
+#include "plot/plot_files.h"
 
 namespace kamkes::test {
 namespace {

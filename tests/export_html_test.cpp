@@ -13,9 +13,9 @@
 
 #include "e2e_support.h"
 #include "export/fit_warning_text.h"
+#include "export_support.h"
 #include "html/html_page.h"
 #include "plot/svg.h"
-#include "export_support.h"
 #include "report/cp857.h"
 #include "report/field.h"
 #include "report/table_catalogue.h"

@@ -11,16 +11,16 @@
 #include <set>
 #include <sstream>
 
-#include "e2e_support.h"
 #include "csv/csv_export.h"
-#include "plot/envelope_plot.h"
-#include "html/html_page.h"
+#include "e2e_support.h"
 #include "export/export_names.h"
 #include "export/labels.h"
-#include "report/table_catalogue.h"
-#include "plot/svg.h"
-#include "plot/shear_test_plot.h"
 #include "export_support.h"
+#include "html/html_page.h"
+#include "plot/envelope_plot.h"
+#include "plot/shear_test_plot.h"
+#include "plot/svg.h"
+#include "report/table_catalogue.h"
 
 namespace kamkes::test {
 namespace {

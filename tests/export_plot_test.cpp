@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "e2e_support.h"
-#include "plot/envelope_plot.h"
 #include "export/fit_warning_text.h"
-#include "plot/plot_frame.h"
-#include "report/table_catalogue.h"
-#include "plot/shear_test_plot.h"
 #include "export_support.h"
+#include "plot/envelope_plot.h"
+#include "plot/plot_frame.h"
+#include "plot/shear_test_plot.h"
 #include "report/cp857.h"
+#include "report/table_catalogue.h"
 
 namespace kamkes::test {
 namespace {

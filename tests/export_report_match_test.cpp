@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
 #include "csv/csv_export.h"
-#include "report/table_catalogue.h"
+#include "e2e_support.h"
 #include "export_support.h"
 #include "report/cp857.h"
 #include "report/field.h"
+#include "report/table_catalogue.h"
 
 namespace kamkes::test {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "export_support.h"
 #include "plot/envelope_plot.h"
 #include "plot/plot_frame.h"
 #include "plot/svg.h"
-#include "export_support.h"
 
 namespace kamkes::test {
 namespace {

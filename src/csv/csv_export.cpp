@@ -1,6 +1,7 @@
 #include "csv/csv_export.h"
 
 #include "csv/csv.h"
+#include "export/export_names.h"
 #include "export/run_tables.h"
 
 namespace kamkes {
@@ -12,5 +13,17 @@ std::string testsCsv(const RunExport& run, Lang lang) { return csvText(testsTabl
 std::string envelopeCsv(const RunExport& run, Lang lang) { return csvText(envelopeTable(run, lang)); }
 
 std::string runCsv(const RunExport& run, Lang lang) { return csvText(runTable(run, lang)); }
+
+NamedFiles csvFiles(const RunExport& run, Lang lang) {
+    return {{kReadingsCsvName, readingsCsv(run, lang)},
+            {kTestsCsvName, testsCsv(run, lang)},
+            {kEnvelopeCsvName, envelopeCsv(run, lang)},
+            {kRunCsvName, runCsv(run, lang)}};
+}
+
+void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
+                   Lang lang) {
+    writeExportFolder(dir, ExportKind::Csv, csvFiles(run, lang), kept);
+}
 
 } // namespace kamkes

@@ -1,9 +1,11 @@
 // The three spreadsheet files of a run, as text: every reading, every test, the envelope fits.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "export/export_folder.h"
 #include "export/labels.h"
 #include "export/run_export.h"
 #include "export/run_tables.h"
@@ -28,5 +30,13 @@ std::string envelopeCsv(const RunExport& run, Lang lang = Lang::Tr);
 // run time in UTC) and how it ended (1 when the iteration limit ended it, the tests only screened
 // separated by ';', the message of an input error that ended it).
 std::string runCsv(const RunExport& run, Lang lang = Lang::Tr);
+
+// The four files above, by name.
+NamedFiles csvFiles(const RunExport& run, Lang lang);
+
+// readings.csv, tests.csv, envelope.csv and run.csv in the folder, headers in the language.
+// Throws ExportError.
+void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
+                   Lang lang = Lang::Tr);
 
 } // namespace kamkes

@@ -11,13 +11,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "csv/csv_export.h"
 #include "driver/check_run.h"
 #include "driver/fd_stream.h"
 #include "driver/report_run.h"
 #include "driver/run_time.h"
-#include "export/export_files.h"
+#include "export/export_folder.h"
+#include "html/html_page.h"
 #include "input/input_error.h"
+#include "plot/plot_files.h"
 #include "report/messages.h"
+#include "workbook/run_workbook.h"
 
 namespace kamkes {
 

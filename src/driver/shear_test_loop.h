@@ -1,9 +1,9 @@
 // The loop over the tests of the data file, from the first general records to the end of the run.
 #pragma once
 
-#include "record/run_observer.h"
 #include "input/data_file.h"
 #include "record/record.h"
+#include "record/run_observer.h"
 #include "report/report.h"
 
 namespace kamkes {

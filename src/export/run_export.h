@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "record/run_observer.h"
 #include "envelope/fit_diagnostics.h"
 #include "export/shear_test_parameters.h"
 #include "record/record.h"
+#include "record/run_observer.h"
 #include "setup/screening.h"
 
 namespace kamkes {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "report/field.h"
 #include "plot/svg.h"
+#include "report/field.h"
 
 namespace kamkes {
 

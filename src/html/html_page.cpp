@@ -5,11 +5,11 @@
 
 #include "csv/csv.h"
 #include "csv/csv_export.h"
+#include "envelope/friction_angle.h"
 #include "export/fit_warning_text.h"
-#include "plot/envelope_plot.h"
 #include "html/html_doc.h"
 #include "html/html_style.h"
-#include "envelope/friction_angle.h"
+#include "plot/envelope_plot.h"
 #include "plot/shear_test_plot.h"
 #include "report/table_catalogue.h"
 
@@ -645,6 +645,13 @@ void writeHtmlPage(const RunExport& run, Lang lang, const HtmlDoc::Sink& sink) {
     HtmlDoc doc(sink);
     Page(run, lang, doc).build();
     doc.finish();
+}
+
+void writeHtmlFile(const std::filesystem::path& file, const RunExport& run, const KeptFiles& kept,
+                   Lang lang) {
+    OutputFile out(file, OutputMode::Create, kept);
+    writeHtmlPage(run, lang, [&out](std::string_view piece) { out.write(piece); });
+    out.commit();
 }
 
 } // namespace kamkes

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "export/labels.h"
-#include "plot/plot_frame.h"
 #include "export/run_export.h"
+#include "plot/plot_frame.h"
 
 namespace kamkes {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "plot/envelope_plot.h"
 #include "export/labels.h"
+#include "plot/envelope_plot.h"
 #include "plot/plot_frame.h"
 #include "plot/plot_run.h"
 #include "plot/svg.h"

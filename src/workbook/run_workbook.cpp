@@ -1,6 +1,7 @@
 #include "workbook/run_workbook.h"
 
 #include "export/run_tables.h"
+#include "workbook/xlsx_file.h"
 
 namespace kamkes {
 
@@ -16,6 +17,11 @@ Workbook runWorkbook(const RunExport& run, Lang lang) {
     wb.sheets.push_back(parametersTable(run, lang));
     wb.sheets.push_back(runTable(run, lang));
     return wb;
+}
+
+void writeWorkbook(const std::filesystem::path& path, const RunExport& run, const KeptFiles& kept,
+                   Lang lang) {
+    writeWorkbookFile(path, runWorkbook(run, lang), kept);
 }
 
 } // namespace kamkes

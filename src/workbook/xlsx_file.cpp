@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "report/messages.h"
 #include "workbook/xlsx_sheet.h"
 #include "zip/zip_archive.h"
-#include "report/messages.h"
 
 namespace kamkes {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "zip/byte_buffer.h"
 #include "export/export_table.h"
+#include "zip/byte_buffer.h"
 
 namespace kamkes {
 

@@ -1,4 +1,4 @@
-#include "export/export_files.h"
+#include "export/export_folder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,12 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "csv/csv_export.h"
-#include "plot/envelope_plot.h"
-#include "export/export_names.h"
-#include "workbook/run_workbook.h"
-#include "plot/shear_test_plot.h"
-#include "workbook/xlsx_file.h"
 #include "report/messages.h"
 
 namespace kamkes {
@@ -41,8 +35,18 @@ void removeStaleFiles(const std::filesystem::path& dir, ExportKind kind,
     }
 }
 
-// Every target is checked and has its temporary file before the first one is moved into place,
-// so that a target that may not be written stops the export before it changes anything.
+} // namespace
+
+bool prepareExportDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return false;
+    if (std::filesystem::exists(dir, ec)) throw ExportError(msg::folderIsAFile(dir.string()));
+    if (!std::filesystem::create_directory(dir, ec) || ec) {
+        throw ExportError(msg::cannotCreateFolder(dir.string(), ec.message()));
+    }
+    return true;
+}
+
 void writeExportFolder(const std::filesystem::path& dir, ExportKind kind, const NamedFiles& files,
                        const KeptFiles& kept) {
     prepareExportDir(dir);
@@ -59,49 +63,6 @@ void writeExportFolder(const std::filesystem::path& dir, ExportKind kind, const 
     removeStaleFiles(dir, kind, written, kept);
 }
 
-} // namespace
-
-bool prepareExportDir(const std::filesystem::path& dir) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) return false;
-    if (std::filesystem::exists(dir, ec)) throw ExportError(msg::folderIsAFile(dir.string()));
-    if (!std::filesystem::create_directory(dir, ec) || ec) {
-        throw ExportError(msg::cannotCreateFolder(dir.string(), ec.message()));
-    }
-    return true;
-}
-
-NamedFiles csvFiles(const RunExport& run, Lang lang) {
-    return {{kReadingsCsvName, readingsCsv(run, lang)},
-            {kTestsCsvName, testsCsv(run, lang)},
-            {kEnvelopeCsvName, envelopeCsv(run, lang)},
-            {kRunCsvName, runCsv(run, lang)}};
-}
-
-NamedFiles plotFiles(const RunExport& run, Lang lang) {
-    NamedFiles files;
-    for (const auto& t : run.tests) files.emplace_back(testPlotName(t.number), testPlotSvg(t, lang, &run));
-    if (run.envelope) files.emplace_back(kEnvelopePlotName, envelopePlotSvg(*run.envelope, lang, &run));
-    return files;
-}
-
-void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
-                   Lang lang) {
-    writeExportFolder(dir, ExportKind::Csv, csvFiles(run, lang), kept);
-}
-
-void writeHtmlFile(const std::filesystem::path& file, const RunExport& run, const KeptFiles& kept,
-                   Lang lang) {
-    OutputFile out(file, OutputMode::Create, kept);
-    writeHtmlPage(run, lang, [&out](std::string_view piece) { out.write(piece); });
-    out.commit();
-}
-
-void writePlotFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
-                    Lang lang) {
-    writeExportFolder(dir, ExportKind::Plots, plotFiles(run, lang), kept);
-}
-
 void checkNewFile(const std::filesystem::path& path) {
     std::error_code ec;
     const auto st = std::filesystem::symlink_status(path, ec);
@@ -110,11 +71,6 @@ void checkNewFile(const std::filesystem::path& path) {
     if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
         throw ExportError(msg::cannotCreate(path.string(), std::strerror(ENOENT)));
     }
-}
-
-void writeWorkbook(const std::filesystem::path& path, const RunExport& run, const KeptFiles& kept,
-                   Lang lang) {
-    writeWorkbookFile(path, runWorkbook(run, lang), kept);
 }
 
 } // namespace kamkes
