@@ -60,6 +60,7 @@ TestHeading heading(const RecordCore& r) {
     TestHeading h;
     h.number = r.ITEST;
     for (int k = 0; k < 3; ++k) h.title[k] = titleUtf8(r.TITLE[k]);
+    h.sample = r.sample;
     h.prismatic = r.PPRISM == 1.0f;
     h.readings = r.NRDG;
     return h;
@@ -90,6 +91,7 @@ void ExportCollector::testEvaluated(const TestRecord& r) {
     TestSnapshot t;
     t.number = r.ITEST;
     for (int k = 0; k < 3; ++k) t.title[k] = titleUtf8(r.TITLE[k]);
+    t.sample = r.sample;
     t.prismatic = r.PPRISM == 1.0f;
     for (const auto& n : run_.negativeShear) {
         if (n.test == r.ITEST) t.negativeShear = n.readings;
@@ -117,6 +119,7 @@ void ExportCollector::testEvaluated(const TestRecord& r) {
 }
 
 void ExportCollector::testRead(const TestRecord& r) {
+    run_.project = r.project;
     TestParameters p;
     for (const auto& e : echoParameters()) {
         p.read.push_back(echoValue(e, r));

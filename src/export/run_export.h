@@ -68,6 +68,7 @@ struct ParameterCell {
 struct TestSnapshot {
     int number = 0;                   // ITEST
     std::array<std::string, 3> title; // UTF-8, trailing blanks dropped
+    SampleIdentity sample;            // where the specimen comes from
     bool prismatic = false;           // PPRISM = 1
     int negativeShear = 0;            // readings the negative-shear watch counted
     std::vector<ParameterCell> parameters; // those the report's echo shows for the test
@@ -94,6 +95,7 @@ struct TestSnapshot {
 struct TestHeading {
     int number = 0;
     std::array<std::string, 3> title;
+    SampleIdentity sample;
     bool prismatic = false;
     int readings = 0;
 };
@@ -162,6 +164,7 @@ struct NegativeShear {
 
 struct RunExport {
     RunProvenance provenance;
+    ProjectIdentity project; // empty for a data file
     RunNotes notes;
     std::vector<TestParameters> parameters;   // every test read and set up, in file order
     std::vector<TestSnapshot> tests;          // evaluated, in file order

@@ -8,6 +8,7 @@
 
 #include "record/envelope_data.h"
 #include "record/eval_work.h"
+#include "record/identity.h"
 
 namespace kamkes {
 
@@ -31,6 +32,9 @@ struct RecordCore {
     std::string DATFIL;               // as shown in the title line (output encoding)
     std::string OUTFIL;               // as shown in the title line (output encoding)
     std::array<std::string, 3> TITLE; // title lines, 80 characters each (output encoding)
+    // The project of the run and the specimen of the current test (empty from a data file).
+    ProjectIdentity project;
+    SampleIdentity sample;
 
     // Negative shear-displacement watch, filled over the whole run.
     int NNEGT = 0;

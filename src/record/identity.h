@@ -1,0 +1,42 @@
+// Where a specimen comes from and the project it belongs to: what ties a result to its sample in
+// a ground-model database. A fixed-column data file carries none of it (every text empty); an
+// input workbook brings it. Texts are UTF-8 as the engineer typed them.
+#pragma once
+
+#include <string>
+
+namespace kamkes {
+
+struct ProjectIdentity {
+    std::string id;         // the project's reference
+    std::string name;
+    std::string client;
+    std::string laboratory; // who made the tests
+    std::string remarks;
+
+    bool empty() const {
+        return id.empty() && name.empty() && client.empty() && laboratory.empty() && remarks.empty();
+    }
+};
+
+// One test's specimen: the sample it was cut from, where the sample was taken, when and by whom
+// the test was made.
+struct SampleIdentity {
+    std::string location;      // borehole, pit or trial trench
+    std::string sampleRef;     // the sample's reference
+    std::string sampleType;    // the sample's type (block, tube, ...)
+    std::string sampleId;      // the sample's unique id
+    std::string sampleTop;     // depth to the top of the sample, m, as written (a decimal number)
+    std::string specimenRef;   // the specimen's reference within the sample
+    std::string specimenDepth; // depth of the specimen, m, as written (a decimal number)
+    std::string testDate;      // date of the test, yyyy-mm-dd
+    std::string operatorName;  // who made the test
+
+    bool empty() const {
+        return location.empty() && sampleRef.empty() && sampleType.empty() && sampleId.empty() &&
+               sampleTop.empty() && specimenRef.empty() && specimenDepth.empty() &&
+               testDate.empty() && operatorName.empty();
+    }
+};
+
+} // namespace kamkes
