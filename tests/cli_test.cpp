@@ -2,8 +2,10 @@
 // usage errors, and the installed program with its manual page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -272,6 +274,80 @@ TEST(UsageErrors, GiveAShortMessageAndStatusTwo) {
         EXPECT_EQ(run.errors, "kamkes: " + c.problem + "\n" + kUsageLine +
                                   "Try 'kamkes --help' for more information.\n");
         EXPECT_FALSE(run.reportWritten) << c.problem;
+    }
+}
+
+// The names in a scratch folder after a run, sorted, without the run's console files.
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name != "stdin.txt" && name != "stdout.txt" && name != "stderr.txt") names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// --check and --fields write no file: every option that belongs to a run on DATAFILE and OUTFILE
+// (an export, its language) is refused with them, before or after them, and nothing is made.
+TEST(UsageErrors, CheckAndFieldsTakeNoOptionOfARun) {
+    const std::vector<std::vector<std::string>> options = {
+        {"--plots", "p"}, {"--csv", "c"}, {"--html", "h.html"}, {"--xlsx", "x.xlsx"}, {"--xlsx=x.xlsx"}, {"--xl", "x.xlsx"},
+    };
+    for (const std::string examined : {"--check", "--fields"}) {
+        for (const auto& option : options) {
+            const std::string name = option[0].substr(0, option[0].find('='));
+            const std::string shown = name == "--xl" ? "--xlsx" : name;
+            for (const bool first : {true, false}) {
+                std::vector<std::string> args = option;
+                args.insert(first ? args.end() : args.begin(), {examined, "d.dat"});
+                SCOPED_TRACE(::testing::PrintToString(args));
+                ScratchDir dir;
+                dir.write("d.dat", exampleData());
+                const RunResult run = runWithArgs(dir, args, "o.out");
+                EXPECT_EQ(run.status, 2);
+                EXPECT_EQ(run.console, "");
+                EXPECT_EQ(run.errors, "kamkes: " + examined + " combines with nothing but --utf8, not with " + shown +
+                                          "\n" + kUsageLine + "Try 'kamkes --help' for more information.\n");
+                EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"d.dat"});
+            }
+        }
+    }
+}
+
+// The same for every option --help lists, those added later too: with --check or --fields only
+// the options of the console combine; any other is a usage error and nothing is written.
+TEST(UsageErrors, CheckAndFieldsRefuseEveryOptionTheHelpListsButTheConsoles) {
+    ScratchDir help;
+    const RunResult h = runWithArgs(help, {"--help"}, "o.out");
+    ASSERT_EQ(h.status, 0);
+    const std::set<std::string> alone = {"--utf8", "--cp857", "--lang", "--check", "--fields", "--help", "--version"};
+    std::vector<std::vector<std::string>> options; // each as given: the name, and an argument if it takes one
+    std::istringstream lines(h.console);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at == std::string::npos || at < 2 || line.compare(at, 2, "--") != 0) continue;
+        const std::size_t end = line.find(' ', at);
+        const std::string name = line.substr(at, end - at);
+        if (alone.count(name) != 0) continue;
+        std::vector<std::string> option{name};
+        if (end != std::string::npos && end + 1 < line.size() && line[end + 1] != ' ') option.push_back("new.out");
+        options.push_back(option);
+    }
+    ASSERT_GE(options.size(), 4u) << h.console; // --plots, --csv, --html, --xlsx at least
+    for (const std::string examined : {"--check", "--fields"}) {
+        for (const auto& option : options) {
+            std::vector<std::string> args{examined, "d.dat"};
+            args.insert(args.end(), option.begin(), option.end());
+            SCOPED_TRACE(::testing::PrintToString(args));
+            ScratchDir dir;
+            dir.write("d.dat", exampleData());
+            const RunResult run = runWithArgs(dir, args, "o.out");
+            EXPECT_EQ(run.status, 2) << run.errors;
+            EXPECT_EQ(run.console, "");
+            EXPECT_NE(run.errors.find(option[0]), std::string::npos) << run.errors;
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"d.dat"});
+        }
     }
 }
 

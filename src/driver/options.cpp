@@ -14,16 +14,17 @@ struct LongOption {
     std::string_view name;
     Option option;
     bool takesArgument = false;
+    bool ofARun = false; // belongs to a run on DATAFILE and OUTFILE: refused with --check and --fields
 };
 
 constexpr std::array<LongOption, 11> kLongOptions{{
     {"utf8", Option::Utf8},
     {"cp857", Option::Cp857},
-    {"plots", Option::Plots, true},
-    {"csv", Option::Csv, true},
-    {"html", Option::Html, true},
-    {"xlsx", Option::Xlsx, true},
-    {"lang", Option::Lang, true},
+    {"plots", Option::Plots, true, true},
+    {"csv", Option::Csv, true, true},
+    {"html", Option::Html, true, true},
+    {"xlsx", Option::Xlsx, true, true},
+    {"lang", Option::Lang, true, true},
     {"check", Option::Check, true},
     {"fields", Option::Fields, true},
     {"help", Option::Help},
@@ -43,7 +44,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     std::vector<std::string> operands;
     std::string examined;            // --check or --fields as written, when given
-    std::vector<std::string> others; // options besides --utf8 that a run takes, as written
+    std::vector<std::string> others; // options of a run (not of the console), as written
     bool optionsEnded = false;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
@@ -93,10 +94,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name.size() != body.size()) {
             return usageError(msg::optionTakesNoArgument(found->name));
         }
-        if (found->option == Option::Plots || found->option == Option::Csv ||
-            found->option == Option::Html || found->option == Option::Lang) {
-            others.push_back("--" + std::string(found->name));
-        }
+        if (found->ofARun) others.push_back("--" + std::string(found->name));
         switch (found->option) {
         case Option::Utf8:
             c.utf8 = true;
