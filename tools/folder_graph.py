@@ -5,7 +5,12 @@ and the folders it includes (with the number of #include lines), lowest first.
 Fails (exit 1) when folders include each other in a cycle, when one folder holds more than
 MAX_SHARE of the code, or when a source file is named like a unit test (test_*, *_test).
 
-Usage: tools/folder_graph.py [SRC_DIR]      (default: src/ beside this script's folder)
+With --map FILE (ARCHITECTURE.md), also fails when the folder table of that file (rows
+"| `name/` | its job | may include |") leaves out a folder, names one that is not there, or does
+not allow an include arrow of the code. "may include" lists folders by name, separated by commas,
+or says "nothing" or "every folder above".
+
+Usage: tools/folder_graph.py [--map FILE] [SRC_DIR]   (default: src/ beside this script's folder)
 """
 import os
 import re
@@ -14,10 +19,28 @@ import sys
 MAX_SHARE = 0.30  # "about a quarter" of the code, with room to grow
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/[^"]+"', re.M)
+MAP_ROW = re.compile(r'^\|\s*`([^`/]+)/`\s*\|.*\|\s*([^|]*?)\s*\|\s*$', re.M)
+
+
+def read_map(path):
+    """The folder table of the map: {folder: set of folders it may include}, in table order."""
+    allowed = {}
+    for name, deps in MAP_ROW.findall(open(path, encoding="utf-8").read()):
+        if deps == "every folder above":
+            allowed[name] = set(allowed)
+        elif deps == "nothing":
+            allowed[name] = set()
+        else:
+            allowed[name] = {d.strip().rstrip("/") for d in deps.split(",")}
+    return allowed
 
 
 def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    args = sys.argv[1:]
+    map_path = None
+    if args[:1] == ["--map"] and len(args) >= 2:
+        map_path, args = args[1], args[2:]
+    src = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "src")
     src = os.path.normpath(src)
     folders = sorted(d for d in os.listdir(src) if os.path.isdir(os.path.join(src, d)))
     lines = {f: 0 for f in folders}
@@ -85,6 +108,23 @@ def main():
     for b in badnames:
         print(f"error: {b} is named like a unit test; name it for what it does", file=sys.stderr)
         ok = False
+    if map_path:
+        allowed = read_map(map_path)
+        for f in folders:
+            if f not in allowed:
+                print(f"error: {f}/ has no row in the folder table of {map_path}: add its job and "
+                      "what it may include", file=sys.stderr)
+                ok = False
+                continue
+            for t in sorted(set(arrows[f]) - allowed[f]):
+                print(f"error: {f}/ includes {t}/, which its row in {map_path} does not allow: "
+                      "add it there if the arrow is meant", file=sys.stderr)
+                ok = False
+        for f in allowed:
+            if f not in lines:
+                print(f"error: {map_path} has a row for {f}/, which is not a folder of {src}",
+                      file=sys.stderr)
+                ok = False
     return 0 if ok else 1
 
 
