@@ -231,9 +231,9 @@ TEST(Robustness, TheLargestDataFileWithLongLinesIsReadInLinearTime) {
     EXPECT_LT(cpu, 5.0) << "seconds of CPU time";
 }
 
-// The two runs on a gigabyte-sized answer and a million-line input take seconds each: their
-// suite name ends in "Slow", which gives them the CTest label `slow` (`ctest -LE slow` leaves
-// them out).
+// The run on a gigabyte-sized answer takes seconds: its suite name ends in "Slow", which gives it
+// the CTest label `slow` (`ctest -LE slow` leaves it out). The million-line input ends at its
+// first fault and takes about as long as writing the file.
 
 TEST(RobustnessSlow, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
     // The answer "d.dat" followed by a gigabyte of NUL bytes: the name is its first 12
@@ -249,7 +249,7 @@ TEST(RobustnessSlow, AGigabyteAnswerAtThePromptIsReadInBoundedMemory) {
     EXPECT_LT(childPeakMegabytes(), 256);
 }
 
-TEST(RobustnessSlow, MillionsOfLinesEndAtTheFirstFaultInBoundedMemory) {
+TEST(Robustness, MillionsOfLinesEndAtTheFirstFaultInBoundedMemory) {
     // A log of readings pasted after the last test: three of its lines become the next test's
     // title lines, the next three its records 4 to 6, whose PFIXDR field reads 138.
     std::string data = example();
