@@ -6,9 +6,10 @@
 //   the end of the block, are what it prints.
 // - All commands of the README run one after the other in one shell (/bin/sh), as typed in a
 //   terminal of 80 columns with the locale C.UTF-8: it starts at the top of a fresh copy of the
-//   source tree (the files git tracks) whose `build` is the program under test, HOME is an empty
-//   folder of its own and PATH the system's; `cd` and `export` carry over to the next command.
-//   Standard input is empty.
+//   source tree (the files git tracks; without git, or outside a git work tree, every file but
+//   .git and what the build and the examples leave there) whose `build` is the program under
+//   test, HOME is an empty folder of its own and PATH the system's; `cd` and `export` carry over
+//   to the next command. Standard input is empty.
 // - What a command prints (standard output and error together, as the terminal shows them) must
 //   be the lines shown, no more and no fewer, as the terminal shows them (tabs as blanks, the CR
 //   of a CR LF line end not compared); "..." in a shown line stands for any text. A command that shows a line starting with "kamkes: "
@@ -17,6 +18,7 @@
 // - A block that must not run here (it builds the tree itself, opens a pager, needs the network)
 //   has the line "<!-- not run: REASON -->" right before its opening fence. A ```sh or
 //   ```console block without "$ " lines must carry that line, so that no command slips past.
+// - The README starts with its title: these rules live here, not in it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -161,12 +163,28 @@ std::string listed(const std::vector<std::string>& lines) {
 // Marks the end of a command's output in the terminal; never printed by the commands.
 constexpr char kEnd = '\036';
 
+// A shell command that copies the source tree as a new user has it into `tree`: the files git
+// tracks, or, where git is missing or the tree is not a git work tree (an unpacked archive, a
+// copy), every file but .git, the build folders, and the folders make run and the README's
+// examples make (.gitignore names the same).
+std::string copyTreeCommand(const fs::path& source, const fs::path& tree) {
+    const std::string from = quoted(source.string());
+    const std::string to = quoted(tree.string());
+    if (std::system(("git -C " + from + " rev-parse --is-inside-work-tree >/dev/null 2>&1").c_str()) == 0) {
+        return "git -C " + from + " ls-files -z | tar -C " + from + " --null -T - -cf - | tar -C " +
+               to + " -xf -";
+    }
+    std::string excluded = " --exclude=./.git --exclude='./build*' --exclude=./run --exclude=./demo";
+    const fs::path build = fs::weakly_canonical(KAMKES_BUILD_DIR).lexically_relative(
+        fs::weakly_canonical(source));
+    if (!build.empty() && *build.begin() != "..") {
+        excluded += " --exclude=" + quoted("./" + build.string());
+    }
+    return "tar -C " + from + excluded + " -cf - . | tar -C " + to + " -xf -";
+}
+
 TEST(Readme, CommandExamplesRunAsWritten) {
     const fs::path source = KAMKES_SOURCE_DIR;
-    if (std::system(("git -C " + quoted(source.string()) +
-                     " rev-parse --is-inside-work-tree >/dev/null 2>&1").c_str()) != 0) {
-        GTEST_SKIP() << "the source tree is not a git work tree";
-    }
     const ReadmeExamples readme = readExamples(source / "README.md");
     for (const std::string& p : readme.problems) ADD_FAILURE() << p;
     ASSERT_GE(readme.examples.size(), 5u) << "README.md shows hardly any command";
@@ -176,9 +194,7 @@ TEST(Readme, CommandExamplesRunAsWritten) {
     const fs::path home = scratch.path() / "home";
     fs::create_directories(tree);
     fs::create_directories(home);
-    const std::string copy = "git -C " + quoted(source.string()) + " ls-files -z | tar -C " +
-                             quoted(source.string()) + " --null -T - -cf - | tar -C " +
-                             quoted(tree.string()) + " -xf -";
+    const std::string copy = copyTreeCommand(source, tree);
     ASSERT_EQ(std::system(copy.c_str()), 0) << copy;
     fs::create_directory_symlink(KAMKES_BUILD_DIR, tree / "build");
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs with apt-get what this machine lacks to build and test kamkes (nothing when all is
-# there): compiler, CMake, GoogleTest, and groff and man for the manual-page tests. With the
-# argument "checked", also clang and its runtime for the sanitizer and fuzz builds.
+# there): compiler, CMake, GoogleTest, Python with openpyxl, libdeflate, groff and man for the
+# manual-page tests, and less to read the wide report. With the argument "checked", also clang
+# and its runtime for the sanitizer and fuzz builds. README.md names the same packages.
 set -euo pipefail
 
 need=()
@@ -17,6 +18,8 @@ command -v man >/dev/null 2>&1 || need+=(man-db)
 # The compressor of the workbook (--xlsx), and the reader its test checks the workbook with.
 [ -f /usr/include/libdeflate.h ] || need+=(libdeflate-dev)
 /usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1 || need+=(python3-openpyxl)
+# The pager the README and make run suggest for reading the report (lines of up to 132 columns).
+command -v less >/dev/null 2>&1 || need+=(less)
 if [ "${1:-}" = checked ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)
   dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)
