@@ -54,7 +54,7 @@ std::string edited(const std::vector<Edit>& edits, std::size_t keepLines = 0) {
 RunResult check(const std::string& data) {
     ScratchDir dir;
     dir.write("d.dat", data);
-    return runWithArgs(dir, {"--check", "d.dat"}, "none");
+    return runWithArgs(dir, {"--lang", "en", "--check", "d.dat"}, "none");
 }
 
 struct Case {
@@ -177,7 +177,7 @@ TEST(Check, ListsEveryProblemOfAFileInFileOrderWithTheSummary) {
     // A run on the same file stops at the first error with the same line.
     ScratchDir dir;
     dir.write("d.dat", data);
-    const RunResult runIt = runWithArgs(dir, {"d.dat", "o.out"}, "o.out");
+    const RunResult runIt = runWithArgs(dir, {"--lang", "en", "d.dat", "o.out"}, "o.out");
     EXPECT_EQ(runIt.status, 1);
     EXPECT_EQ(runIt.errors, lines[0] + "\n");
 }
@@ -195,7 +195,7 @@ TEST(Check, FindsNoErrorInTheFilesThatRun) {
         SCOPED_TRACE(path);
         ScratchDir dir;
         dir.write("d.dat", readFile(path));
-        const RunResult run = runWithArgs(dir, {"--check", "d.dat"}, "none");
+        const RunResult run = runWithArgs(dir, {"--lang", "en", "--check", "d.dat"}, "none");
         EXPECT_EQ(run.status, status == 0 ? 0 : 1) << run.errors;
         if (status == 0) {
             EXPECT_NE(("\n" + run.errors).find("\n0 errors, "), std::string::npos) << run.errors;
@@ -207,7 +207,7 @@ TEST(Check, FindsNoErrorInTheFilesThatRun) {
 TEST(Fields, ListsEveryRecordWithItsValues) {
     ScratchDir dir;
     dir.write("d.dat", edited({}));
-    const RunResult run = runWithArgs(dir, {"--fields", "d.dat"}, "none");
+    const RunResult run = runWithArgs(dir, {"--lang", "en", "--fields", "d.dat"}, "none");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
     EXPECT_NE(run.console.find("d.dat:7: test 1, record 4: ALFN=35 THETA=0 L=31 B=15.7 A=60.4 "

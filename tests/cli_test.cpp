@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 const std::string kUsageLine =
     "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n"
-    "  or:  kamkes [--utf8] --check DATAFILE\n"
-    "  or:  kamkes [--utf8] --fields DATAFILE\n";
+    "  or:  kamkes [--utf8] [--lang LANG] --check DATAFILE\n"
+    "  or:  kamkes [--utf8] [--lang LANG] --fields DATAFILE\n";
 const std::string kGolden = testDataPath("golden/");
 const std::string kTitleEnd =
     " VERİLERİNİN 8 Subat 2007 TARİHLİ KAMKES PROGRAMIYLA DEĞERLENDİRİLEN ÇIKTISI ***";
@@ -209,7 +209,7 @@ TEST(ArgumentMode, RefusesAMissingDataFileAndAnExistingOutputFile) {
 
 TEST(Help, ShowsUsageOptionsExitStatusesAndAnExample) {
     ScratchDir dir;
-    const RunResult help = runWithArgs(dir, {"--help"}, "none");
+    const RunResult help = runWithArgs(dir, {"--lang", "en", "--help"}, "none");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.errors, "");
     EXPECT_EQ(help.console.rfind(kUsageLine, 0), 0u) << help.console;
@@ -219,10 +219,22 @@ TEST(Help, ShowsUsageOptionsExitStatusesAndAnExample) {
         EXPECT_NE(help.console.find(part), std::string::npos) << part;
     }
     // Acted on as soon as met, like GNU tools: abbreviated, and with other arguments after it.
-    EXPECT_EQ(runWithArgs(dir, {"--he"}, "none").console, help.console);
-    const RunResult withMore = runWithArgs(dir, {"--utf8", "--help", "a", "b", "c"}, "none");
+    EXPECT_EQ(runWithArgs(dir, {"--la=en", "--he"}, "none").console, help.console);
+    const RunResult withMore =
+        runWithArgs(dir, {"--utf8", "--help", "a", "b", "--lang", "en", "c"}, "none");
     EXPECT_EQ(withMore.status, 0);
     EXPECT_EQ(withMore.console, help.console);
+
+    // Turkish by default, in the console's encoding: code page 857 here, UTF-8 with --utf8.
+    const RunResult turkish = runWithArgs(dir, {"--help"}, "none");
+    EXPECT_EQ(turkish.status, 0);
+    const std::string utf8 = convert(turkish.console, "CP857", "UTF-8");
+    EXPECT_EQ(utf8.rfind("Kullanım: kamkes [SEÇENEK]... [VERİ ÇIKTI]\n", 0), 0u) << utf8;
+    for (const char* part : {"--check VERİ", "--fields VERİ", "DOSYA:SATIR:SÜTUN: hata|uyarı",
+                             "Çıkış durumu:", "Örnek:"}) {
+        EXPECT_NE(utf8.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(runWithArgs(dir, {"--utf8", "--help"}, "none").console, utf8);
 }
 
 TEST(Version, NamesTheProgramAndItsVersion) {
@@ -261,14 +273,22 @@ TEST(UsageErrors, GiveAShortMessageAndStatusTwo) {
         {{"--check"}, "option '--check' requires an argument"},
         {{"--check", "d.dat", "o.out"}, "--check takes exactly one data file: extra operand 'o.out'"},
         {{"--check", "d.dat", "--check", "d.dat"}, "--check takes exactly one data file"},
-        {{"--fields=d.dat", "--lang", "en"}, "--fields combines with nothing but --utf8, not with --lang"},
+        {{"--fields=d.dat", "--html", "p.html"},
+         "--fields combines with nothing but --utf8, --cp857 and --lang, not with --html"},
+        {{"--check", "d.dat", "--xlsx", "w.xlsx"},
+         "--check combines with nothing but --utf8, --cp857 and --lang, not with --xlsx"},
         {{"--check", "d.dat", "--fields", "d.dat"},
-         "--check combines with nothing but --utf8, not with --fields"},
+         "--check combines with nothing but --utf8, --cp857 and --lang, not with --fields"},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
         dir.write("d.dat", exampleData());
-        const RunResult run = runWithArgs(dir, c.args, "o.out", "d.dat\no.out\n");
+        // In English here, asked for at the end: the language is found first, so a fault before
+        // --lang is told in it (at the start where the end would be an operand or an argument).
+        std::vector<std::string> args = c.args;
+        const bool atStart = args.front() == "--" || args.back() == "--check";
+        args.insert(atStart ? args.begin() : args.end(), {"--lang", "en"});
+        const RunResult run = runWithArgs(dir, args, "o.out", "d.dat\no.out\n");
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_EQ(run.console, "") << c.problem;
         EXPECT_EQ(run.errors, "kamkes: " + c.problem + "\n" + kUsageLine +
@@ -289,7 +309,7 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 }
 
 // --check and --fields write no file: every option that belongs to a run on DATAFILE and OUTFILE
-// (an export, its language) is refused with them, before or after them, and nothing is made.
+// (an export) is refused with them, before or after them, and nothing is made.
 TEST(UsageErrors, CheckAndFieldsTakeNoOptionOfARun) {
     const std::vector<std::vector<std::string>> options = {
         {"--plots", "p"}, {"--csv", "c"}, {"--html", "h.html"}, {"--xlsx", "x.xlsx"}, {"--xlsx=x.xlsx"}, {"--xl", "x.xlsx"},
@@ -304,10 +324,12 @@ TEST(UsageErrors, CheckAndFieldsTakeNoOptionOfARun) {
                 SCOPED_TRACE(::testing::PrintToString(args));
                 ScratchDir dir;
                 dir.write("d.dat", exampleData());
+                args.insert(args.begin(), {"--lang", "en"});
                 const RunResult run = runWithArgs(dir, args, "o.out");
                 EXPECT_EQ(run.status, 2);
                 EXPECT_EQ(run.console, "");
-                EXPECT_EQ(run.errors, "kamkes: " + examined + " combines with nothing but --utf8, not with " + shown +
+                EXPECT_EQ(run.errors, "kamkes: " + examined +
+                                          " combines with nothing but --utf8, --cp857 and --lang, not with " + shown +
                                           "\n" + kUsageLine + "Try 'kamkes --help' for more information.\n");
                 EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"d.dat"});
             }

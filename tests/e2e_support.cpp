@@ -46,11 +46,11 @@ std::string readFile(const fs::path& p) {
 }
 
 RunResult runProgram(const ScratchDir& dir, const std::string& input, const std::string& reportName,
-                     const std::string& prefix) {
+                     const std::string& prefix, const std::string& options) {
     dir.write("stdin.txt", input);
     const std::string cmd = "cd '" + dir.path().string() + "' && " + prefix + " '" +
-                            std::string(KAMKES_BINARY) +
-                            "' <stdin.txt >stdout.txt 2>stderr.txt";
+                            std::string(KAMKES_BINARY) + "' " + options +
+                            " <stdin.txt >stdout.txt 2>stderr.txt";
     const int raw = std::system(("/bin/sh -c \"" + cmd + "\"").c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -131,10 +131,10 @@ std::string convert(const std::string& text, const char* from, const char* to) {
     return out;
 }
 
-RunResult runOnData(const std::string& dataBytes) {
+RunResult runOnData(const std::string& dataBytes, const std::string& options) {
     ScratchDir dir;
     dir.write("d.dat", dataBytes);
-    return runProgram(dir, "d.dat\no.out\n");
+    return runProgram(dir, "d.dat\no.out\n", "o.out", "", options);
 }
 
 namespace {

@@ -34,9 +34,11 @@ private:
 std::string readFile(const std::filesystem::path& p);
 
 // Runs the program in `dir` with `input` on standard input; `reportName` is the output file to
-// collect afterwards. `prefix` (optional) is put before the command, e.g. "ulimit -f 1;".
+// collect afterwards. `prefix` (optional) is put before the command, e.g. "ulimit -f 1;", and
+// `options` after the program's name, e.g. "--lang en".
 RunResult runProgram(const ScratchDir& dir, const std::string& input,
-                     const std::string& reportName = "o.out", const std::string& prefix = "");
+                     const std::string& reportName = "o.out", const std::string& prefix = "",
+                     const std::string& options = "");
 
 // Runs the program in `dir` with the given command-line arguments (passed as they are, no shell) and
 // `input` on standard input; `reportName` (relative to `dir`) is the output file to collect.
@@ -55,8 +57,9 @@ inline void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
 // own tables), e.g. convert(bytes, "CP857", "UTF-8").
 std::string convert(const std::string& text, const char* from, const char* to);
 
-// Runs the dialogue on a data file given as bytes, answering d.dat and o.out.
-RunResult runOnData(const std::string& dataBytes);
+// Runs the dialogue on a data file given as bytes, answering d.dat and o.out; `options` as for
+// runProgram.
+RunResult runOnData(const std::string& dataBytes, const std::string& options = "");
 
 std::string testDataPath(const std::string& name);
 

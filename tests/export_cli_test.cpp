@@ -45,9 +45,9 @@ TEST(ExportCommandLine, AnInputErrorKeepsTheTestsEvaluatedBeforeIt) {
     const auto runCsv = parseCsv(readFile(dir.path() / "c" / "run.csv"));
     ASSERT_EQ(runCsv.size(), 2u);
     EXPECT_EQ(runCsv[1][5], "1"); // the example's first test is only screened
-    // The input error as standard error has it.
+    // The input error as standard error has it (there in code page 857, here in UTF-8).
     EXPECT_FALSE(runCsv[1][6].empty());
-    EXPECT_EQ(runCsv[1][6] + "\n", r.errors);
+    EXPECT_EQ(runCsv[1][6] + "\n", convert(r.errors, "CP857", "UTF-8"));
 }
 
 // With SOURCE_DATE_EPOCH the files of a run repeat byte for byte; run.csv names where they come
@@ -98,7 +98,9 @@ TEST(ExportCommandLine, WrongUseAndFoldersThatCannotBeMadeAreErrors) {
         ScratchDir dir;
         dir.write("d.dat", readFile(kExample));
         dir.write("plain", "a file\n");
-        const RunResult r = runWithArgs(dir, c.args, "o.out");
+        std::vector<std::string> args = {"--lang", "en"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunResult r = runWithArgs(dir, args, "o.out");
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
         EXPECT_EQ(r.reportWritten, c.report);

@@ -13,6 +13,7 @@
 #include "e2e_support.h"
 #include "export_support.h"
 #include "plot/plot_files.h"
+#include "report/messages.h"
 
 namespace kamkes::test {
 namespace {
@@ -127,6 +128,7 @@ TEST(RunNotes, TheIterationLimitAndScreenedTestsAreNoted) {
 }
 
 TEST(ExportFiles, AFolderThatCannotBeMadeOrWrittenIsAnErrorNamingIt) {
+    const msg::LanguageScope english(Lang::En);
     ScratchDir scratch;
     scratch.write("plain", "a file\n");
     const ExportRun r = runWithExport(kExample);

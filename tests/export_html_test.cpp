@@ -560,7 +560,7 @@ TEST(HtmlPage, CommandLineCreatesThePageReproduciblyAndNeverOverwrites) {
     EXPECT_EQ(readFile(dir.path() / "taken.html"), "mine");
     // So does a folder that is not there.
     const RunResult nowhere =
-        runWithArgs(dir, {"--html", "no/such/p.html", "d.dat", "n.out"}, "n.out");
+        runWithArgs(dir, {"--lang", "en", "--html", "no/such/p.html", "d.dat", "n.out"}, "n.out");
     EXPECT_EQ(nowhere.status, 1);
     EXPECT_EQ(nowhere.errors, "kamkes: cannot create 'no/such/p.html': No such file or directory\n");
     EXPECT_FALSE(nowhere.reportWritten);
@@ -575,7 +575,7 @@ TEST(HtmlPage, CommandLineCreatesThePageReproduciblyAndNeverOverwrites) {
 
     const RunResult usage = runWithArgs(dir, {"--html", "x.html"}, "none");
     EXPECT_EQ(usage.status, 2);
-    const RunResult empty = runWithArgs(dir, {"--html=", "d.dat", "w.out"}, "w.out");
+    const RunResult empty = runWithArgs(dir, {"--html=", "d.dat", "w.out", "--lang=en"}, "w.out");
     EXPECT_EQ(empty.status, 2);
     EXPECT_NE(empty.errors.find("'--html' needs a file name"), std::string::npos) << empty.errors;
 }

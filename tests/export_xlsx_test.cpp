@@ -81,7 +81,9 @@ TEST(XlsxCommandLine, NeverOverAnExistingFileAndSaysWhatWentWrong) {
         dir.write("d.dat", data);
         dir.write("w.xlsx", "keep\n");
         fs::create_symlink("elsewhere.xlsx", dir.path() / "link");
-        const RunResult r = runWithArgs(dir, c.args, "o.out");
+        std::vector<std::string> args = {"--lang", "en"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunResult r = runWithArgs(dir, args, "o.out");
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
         EXPECT_EQ(r.reportWritten, c.report);

@@ -22,8 +22,8 @@ TEST_P(Golden, ReportConsoleAndStatusAgree) {
     EXPECT_TRUE(sameText("report", readFile(dir + c.name + ".out"), run.report));
     EXPECT_TRUE(sameText("console", readFile(dir + c.name + ".con"), run.console));
     if (c.status != 0) {
-        // FILE:LINE:COLUMN: error: TEXT
-        EXPECT_TRUE(std::regex_match(run.errors, std::regex("d\\.dat:[0-9]+:[0-9]+: error: .+\n")))
+        // FILE:LINE:COLUMN: hata: TEXT (Turkish, the default language)
+        EXPECT_TRUE(std::regex_match(run.errors, std::regex("d\\.dat:[0-9]+:[0-9]+: hata: .+\n")))
             << run.errors;
     }
 }

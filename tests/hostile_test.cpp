@@ -90,7 +90,8 @@ struct Case {
     std::vector<std::string> after;     // shell tests that must hold afterwards
 };
 
-const std::string kRun = "\"$K\" ";
+// In English: the cases below read the messages.
+const std::string kRun = "\"$K\" --lang en ";
 const std::string kOut = " >out.txt 2>err.txt";
 
 TEST(Hostile, NothingButTheProgramsOwnFilesChangesAndTheReportIsWhole) {

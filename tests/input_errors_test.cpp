@@ -109,13 +109,13 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const RunResult run = runOnData(c.data);
+        const RunResult run = runOnData(c.data, "--lang en");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.errors, c.message + "\n");
         // --check names the same fault in the same line.
         ScratchDir dir;
         dir.write("d.dat", c.data);
-        const RunResult check = runWithArgs(dir, {"--check", "d.dat"}, "none");
+        const RunResult check = runWithArgs(dir, {"--lang", "en", "--check", "d.dat"}, "none");
         EXPECT_EQ(check.status, 1);
         EXPECT_NE(check.errors.find(c.message + "\n"), std::string::npos) << check.errors;
         ASSERT_TRUE(run.reportWritten);
@@ -132,7 +132,7 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
 TEST(InputErrors, AFortyFirstTestIsRejectedAfterItsRecords) {
     std::string data = kGeneral;
     for (int k = 0; k < 41; ++k) data += test();
-    const RunResult run = runOnData(data);
+    const RunResult run = runOnData(data, "--lang en");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find("test 41: a data file holds at most 40 tests"), std::string::npos)
         << run.errors;
@@ -145,7 +145,7 @@ TEST(InputErrors, FilesOfTheRun) {
     {
         SCOPED_TRACE("missing data file: no output file is created");
         ScratchDir dir;
-        const RunResult run = runProgram(dir, "nothere.dat\no.out\n");
+        const RunResult run = runProgram(dir, "nothere.dat\no.out\n", "o.out", "", "--lang en");
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.errors.find("cannot open data file 'nothere.dat'"), std::string::npos);
         EXPECT_FALSE(run.reportWritten);
@@ -155,7 +155,7 @@ TEST(InputErrors, FilesOfTheRun) {
         ScratchDir dir;
         dir.write("d.dat", kGeneral + test());
         dir.write("o.out", "keep me\n");
-        const RunResult run = runProgram(dir, "d.dat\no.out\n");
+        const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "", "--lang en");
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.errors.find("cannot create output file 'o.out'"), std::string::npos);
         EXPECT_EQ(run.report, "keep me\n");
@@ -165,7 +165,7 @@ TEST(InputErrors, FilesOfTheRun) {
         for (const char* input : {"", "d.dat\n"}) {
             ScratchDir dir;
             dir.write("d.dat", kGeneral + test());
-            const RunResult run = runProgram(dir, input);
+            const RunResult run = runProgram(dir, input, "o.out", "", "--lang en");
             EXPECT_EQ(run.status, 1);
             EXPECT_NE(run.errors.find("end of input"), std::string::npos);
             EXPECT_FALSE(run.reportWritten);

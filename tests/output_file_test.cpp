@@ -13,6 +13,7 @@
 
 #include "e2e_support.h"
 #include "export/output_file.h"
+#include "report/messages.h"
 
 namespace kamkes::test {
 namespace {
@@ -30,6 +31,7 @@ std::vector<std::string> names(const fs::path& dir) {
 // Expects `f` to throw an ExportError whose message holds every one of `says`.
 template <class F>
 void expectError(F f, std::vector<std::string> says) {
+    const msg::LanguageScope english(Lang::En);
     try {
         f();
         ADD_FAILURE() << "no error";

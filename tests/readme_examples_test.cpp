@@ -13,7 +13,7 @@
 // - What a command prints (standard output and error together, as the terminal shows them) must
 //   be the lines shown, no more and no fewer, as the terminal shows them (tabs as blanks, the CR
 //   of a CR LF line end not compared); "..." in a shown line stands for any text. A command that shows a line starting with "kamkes: "
-//   or an error in a data file ("FILE:LINE:COLUMN: error: ...") must end with a non-zero exit
+//   or an error in a data file ("FILE:LINE:COLUMN: error: ...", "hata" in Turkish) must end with a non-zero exit
 //   status, every other one with 0.
 // - A block that must not run here (it builds the tree itself, opens a pager, needs the network)
 //   has the line "<!-- not run: REASON -->" right before its opening fence. A ```sh or
@@ -50,9 +50,10 @@ bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-// An error in a data file, as a run and --check show it: FILE:LINE:COLUMN: error: TEXT.
+// An error in a data file, as a run and --check show it: FILE:LINE:COLUMN: error: TEXT (hata in
+// Turkish).
 bool isDataFileError(const std::string& line) {
-    static const std::regex form("[^:]+:[0-9]+:[0-9]+: error: .+");
+    static const std::regex form("[^:]+:[0-9]+:[0-9]+: (error|hata): .+");
     return std::regex_match(line, form);
 }
 

@@ -60,7 +60,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(Robustness, ADirectoryAsDataFileIsRefusedBeforeTheOutputIsCreated) {
     ScratchDir dir;
     fs::create_directory(dir.path() / "d.dat");
-    const RunResult run = runProgram(dir, "d.dat\no.out\n");
+    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "", "--lang en");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, "kamkes: cannot read data file 'd.dat': it is a directory\n");
     EXPECT_FALSE(run.reportWritten);
@@ -77,7 +77,7 @@ TEST(Robustness, ADataFileWithoutReadPermissionIsRefusedBeforeTheOutputIsCreated
         fs::permissions(dir.path(), fs::perms::all);
         prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
     }
-    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", prefix);
+    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", prefix, "--lang en");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, "kamkes: cannot open data file 'd.dat': Permission denied\n");
     EXPECT_FALSE(run.reportWritten);
@@ -87,7 +87,7 @@ TEST(Robustness, AReadErrorEndsTheRunWithTheReportSoFar) {
     // Reading a process's own memory from offset 0 fails with an I/O error on the first read.
     ScratchDir dir;
     fs::create_symlink("/proc/self/mem", dir.path() / "d.dat");
-    const RunResult run = runProgram(dir, "d.dat\no.out\n");
+    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "", "--lang en");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors,
               "kamkes: data file 'd.dat': read error after line 0: Input/output error\n");
@@ -117,7 +117,7 @@ TEST(Robustness, AFileSizeLimitIsAWriteFailure) {
     ScratchDir dir;
     dir.write("d.dat", example());
     // The limit must not end the process with SIGXFSZ: the write fails, and the run says so.
-    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "ulimit -f 8;");
+    const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "ulimit -f 8;", "--lang en");
     expectWriteFailure(run, "o.out", "File too large");
     EXPECT_GT(run.report.size(), 0u);
 }
@@ -136,7 +136,7 @@ TEST(Robustness, AFullFileSystemIsAWriteFailure) {
         ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
     } unmount{mountPoint};
     ASSERT_LT(16u * 1024, exampleReport().size());
-    const RunResult run = runProgram(dir, "d.dat\nfull/o.out\n", "full/o.out");
+    const RunResult run = runProgram(dir, "d.dat\nfull/o.out\n", "full/o.out", "", "--lang en");
     expectWriteFailure(run, "full/o.out", "No space left on device");
 }
 
@@ -145,7 +145,7 @@ TEST(Robustness, AConsoleThatCannotBeWrittenIsAFailure) {
     dir.write("d.dat", example());
     dir.write("stdin.txt", "d.dat\no.out\n");
     const std::string cmd = "cd '" + dir.path().string() + "' && '" + KAMKES_BINARY +
-                            "' <stdin.txt >/dev/full 2>stderr.txt";
+                            "' --lang en <stdin.txt >/dev/full 2>stderr.txt";
     const int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 1);
@@ -194,7 +194,7 @@ TEST(Robustness, ALineLongerThan64KiBIsAnInputErrorFoundWithoutReadingTheRest) {
         dir.write("first", first);
         dir.write("rest", data.substr(firstEnd));
         const double cpuBefore = childCpuSeconds();
-        const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", c.setUp + " &&");
+        const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", c.setUp + " &&", "--lang en");
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.errors, c.errors);
         if (c.status == 0) EXPECT_EQ(run.report, exampleReport());
@@ -256,7 +256,7 @@ TEST(Robustness, MillionsOfLinesEndAtTheFirstFaultInBoundedMemory) {
     const std::string reading = "      3     700     138     410     750     221\n";
     data.reserve(data.size() + 3'000'000 * reading.size());
     for (int k = 0; k < 3'000'000; ++k) data += reading;
-    const RunResult run = runOnData(data);
+    const RunResult run = runOnData(data, "--lang en");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, "d.dat:82:17: error: test 5, record 6, PFIXDR (columns 17-24): PFIXDR is "
                           "138; it must be 0, 1, 2 or 3\n");

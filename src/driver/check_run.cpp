@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 5> kReadAtEveryReading = {"DXABS", "DY1AB
                                                                    "DRPB", "PRDG"};
 
 std::string placeOf(const RecordSpec& rec, RecordPlace at) {
-    return msg::recordPlace(at.test, recordLabel(rec, at.reading));
+    return msg::recordPlace(at.test, rec, at.reading);
 }
 
 std::string withField(const std::string& place, const FieldSpec& f) {
@@ -147,10 +147,10 @@ public:
             return;
         }
         const bool readings = rec.id == RecordId::Readings;
-        for (Slip& s : findSlips(text, rec.fields,
-                                 readings ? std::span<const std::string_view>(kReadAtEveryReading)
-                                          : std::span<const std::string_view>())) {
-            s.text = outsideText(s.text, enc_.console);
+        for (const Slip& s : findSlips(text, rec.fields,
+                                       readings
+                                           ? std::span<const std::string_view>(kReadAtEveryReading)
+                                           : std::span<const std::string_view>())) {
             found_.warning(line, s.column, slipMessage(place, s));
         }
         if (readings) {
@@ -172,7 +172,7 @@ public:
     void readingsRead(const TestRecord& r) override {
         for (const ValueSlip& s : findClockSlips(r)) {
             found_.warning(readingLines_[static_cast<std::size_t>(s.reading)], 1,
-                           valueSlipMessage(msg::recordPlace(r.ITEST, recordLabel(recordSpec(RecordId::Readings), s.reading)), s, r));
+                           valueSlipMessage(msg::recordPlace(r.ITEST, recordSpec(RecordId::Readings), s.reading), s, r));
         }
     }
 
@@ -193,7 +193,7 @@ private:
         if (first == std::string_view::npos) return;
         const std::string_view cut = rest.substr(first, rest.find_last_not_of(' ') - first + 1);
         found_.warning(line, static_cast<int>(kept + first) + 1,
-                       msg::titleTooLong(place, title.width(), outsideText(cut, enc_.console)));
+                       msg::titleTooLong(place, title.width(), cut));
     }
 
     OutputEncodings enc_;
@@ -208,24 +208,26 @@ public:
 
     void recordRead(const RecordSpec& rec, RecordPlace at, long line,
                     std::string_view text) override {
-        out_ << file_ << ':' << line << ": " << placeOf(rec, at) << ':';
+        std::string listed = file_ + ':' + std::to_string(line) + ": " + placeOf(rec, at) + ':';
         if (rec.id == RecordId::Title) {
             const FieldSpec& f = rec.fields[0];
             std::string title = leadingChars(text, static_cast<std::size_t>(f.width()), enc_.report);
-            title = outsideText(title, enc_.console);
+            title = msg::quotedText(title);
             title.erase(title.find_last_not_of(' ') + 1);
-            out_ << ' ' << f.name << "='" << title << "'\n";
-            return;
+            listed += std::string(" ") + f.name + "='" + title + "'";
+        } else {
+            forEachField(rec, text, [&](const FieldRead& f) {
+                listed += std::string(" ") + f.field.name + '=';
+                if (f.value) {
+                    listed += shortestNumber(*f.value);
+                } else {
+                    listed += '\'';
+                    listed += msg::quotedText(f.text);
+                    listed += '\'';
+                }
+            });
         }
-        forEachField(rec, text, [&](const FieldRead& f) {
-            out_ << ' ' << f.field.name << '=';
-            if (f.value) {
-                out_ << shortestNumber(*f.value);
-            } else {
-                out_ << '\'' << outsideText(f.text, enc_.console) << '\'';
-            }
-        });
-        out_ << '\n';
+        out_ << programText(listed + '\n', enc_.console);
     }
 
 private:
@@ -253,8 +255,8 @@ std::optional<long> walkFile(DataFile& data, ReadWatch& watch, FileWalk& walk,
 } // namespace
 
 std::string inputErrorLine(const InputError& e, Encoding enc) {
-    if (e.line() == 0) return msg::line(e.what());
-    return diagnosticLine(outsideText(e.file(), enc), fromError(e)) + '\n';
+    if (e.line() == 0) return msg::consoleLine(e.what(), enc);
+    return programText(diagnosticLine(msg::quotedText(e.file()), fromError(e)) + '\n', enc);
 }
 
 int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc) {
@@ -268,10 +270,11 @@ int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc
         err << inputErrorLine(e, enc.console);
         return kExitFailure;
     }
-    const std::string shown = outsideText(dataFile, enc.console);
-    found.write(err, shown);
-    if (stopped) err << msg::checkStopped(shown, *stopped) << '\n';
-    err << msg::checkSummary(found.errors(), found.warnings()) << '\n';
+    const std::string shown = msg::quotedText(dataFile);
+    std::string said = found.lines(shown);
+    if (stopped) said += msg::checkStopped(shown, *stopped) + '\n';
+    said += msg::checkSummary(found.errors(), found.warnings()) + '\n';
+    err << programText(said, enc.console);
     err.flush();
     return found.errors() > 0 ? kExitFailure : kExitOk;
 }
@@ -280,7 +283,7 @@ int runFields(const std::string& dataFile, std::ostream& out, std::ostream& err,
               OutputEncodings enc) {
     Diagnostics found;
     std::optional<long> stopped;
-    const std::string shown = outsideText(dataFile, enc.console);
+    const std::string shown = msg::quotedText(dataFile);
     try {
         DataFile data(dataFile);
         Lister lister(out, found, enc, shown);
@@ -291,10 +294,11 @@ int runFields(const std::string& dataFile, std::ostream& out, std::ostream& err,
         return kExitFailure;
     }
     out.flush();
-    found.write(err, shown);
-    if (stopped) err << msg::checkStopped(shown, *stopped) << '\n';
+    std::string said = found.lines(shown);
+    if (stopped) said += msg::checkStopped(shown, *stopped) + '\n';
+    err << programText(said, enc.console);
     if (!out) {
-        err << msg::line(msg::cannotWriteConsole());
+        err << msg::consoleLine(msg::cannotWriteConsole(), enc.console);
         return kExitFailure;
     }
     return found.errors() > 0 ? kExitFailure : kExitOk;

@@ -10,10 +10,10 @@ namespace kamkes {
 namespace {
 
 // Help and version go to standard output; a failed write there is an error like any other.
-int finishInfo(std::ostream& out, std::ostream& err) {
+int finishInfo(std::ostream& out, std::ostream& err, Encoding enc) {
     out.flush();
     if (out) return kExitOk;
-    err << msg::line(msg::cannotWriteConsole());
+    err << msg::consoleLine(msg::cannotWriteConsole(), enc);
     return kExitFailure;
 }
 
@@ -21,19 +21,26 @@ int finishInfo(std::ostream& out, std::ostream& err) {
 
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& console,
                    std::ostream& err, bool utf8Terminal) {
+    const ConsoleChoice choice = consoleChoiceOf(args);
+    msg::setLanguage(choice.lang);
     const CommandLine c = parseCommandLine(args);
     OutputEncodings enc;
     enc.report = c.utf8 ? Encoding::Utf8 : Encoding::Cp857;
     enc.console = !c.cp857 && (c.utf8 || utf8Terminal) ? Encoding::Utf8 : Encoding::Cp857;
+    if (c.mode == CommandLine::Mode::UsageError) {
+        // Read up to the fault only: the console options after it count too.
+        enc.console = !choice.cp857 && (choice.utf8 || utf8Terminal) ? Encoding::Utf8
+                                                                     : Encoding::Cp857;
+    }
     switch (c.mode) {
     case CommandLine::Mode::Help:
-        console << msg::help();
-        return finishInfo(console, err);
+        console << programText(msg::help(), enc.console);
+        return finishInfo(console, err, enc.console);
     case CommandLine::Mode::Version:
         console << msg::version();
-        return finishInfo(console, err);
+        return finishInfo(console, err, enc.console);
     case CommandLine::Mode::UsageError:
-        err << msg::usageError(c.problem);
+        err << programText(msg::usageError(c.problem), enc.console);
         return kExitUsage;
     case CommandLine::Mode::Check:
         return runCheck(c.dataFile, err, enc);

@@ -46,12 +46,12 @@ int runDialogue(std::istream& in, std::ostream& console, std::ostream& err, Outp
     std::string outAnswer;
     writeDataFilePrompt(console, enc.console);
     if (!readAnswer(in, dataAnswer)) {
-        err << msg::line(msg::endOfInputAtPrompt("data file"));
+        err << msg::consoleLine(msg::endOfInputAtPrompt(true), enc.console);
         return kExitFailure;
     }
     writeOutputFilePrompt(console, enc.console);
     if (!readAnswer(in, outAnswer)) {
-        err << msg::line(msg::endOfInputAtPrompt("output file"));
+        err << msg::consoleLine(msg::endOfInputAtPrompt(false), enc.console);
         return kExitFailure;
     }
 

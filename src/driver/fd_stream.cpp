@@ -5,6 +5,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "report/messages.h"
+
 namespace kamkes {
 
 FdBuf::FdBuf(int fd) : fd_(fd), buf_(1 << 16) {
@@ -65,6 +67,6 @@ bool FdBuf::close() {
     return errno_ == 0;
 }
 
-std::string FdBuf::errorText() const { return std::strerror(errno_); }
+std::string FdBuf::errorText() const { return msg::systemError(errno_); }
 
 } // namespace kamkes

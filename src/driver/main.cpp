@@ -4,10 +4,12 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
 #include "driver/command_line.h"
+#include "driver/options.h"
 #include "driver/standard_fds.h"
 #include "driver/terminal.h"
 #include "report/messages.h"
@@ -16,8 +18,8 @@ namespace {
 
 // One line, written without asking for memory.
 void sayOutOfMemory() {
-    [[maybe_unused]] const ssize_t n =
-        ::write(2, kamkes::msg::kOutOfMemory, sizeof kamkes::msg::kOutOfMemory - 1);
+    const std::string_view text = kamkes::msg::outOfMemory();
+    [[maybe_unused]] const ssize_t n = ::write(2, text.data(), text.size());
 }
 
 // Memory running out where an exception cannot pass (a destructor, a function that may not
@@ -39,6 +41,8 @@ void sayOutOfMemory() {
 
 int main(int argc, char** argv) {
     if (!kamkes::openClosedStandardFds()) return 1;
+    // The language first: memory may run out at once, and that message speaks it too.
+    kamkes::msg::setLanguage(kamkes::languageOf(argc, argv));
     std::set_terminate(onTerminate);
     try {
         std::ios::sync_with_stdio(false);

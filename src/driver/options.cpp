@@ -24,12 +24,30 @@ constexpr std::array<LongOption, 11> kLongOptions{{
     {"csv", Option::Csv, true, true},
     {"html", Option::Html, true, true},
     {"xlsx", Option::Xlsx, true, true},
-    {"lang", Option::Lang, true, true},
+    {"lang", Option::Lang, true},
     {"check", Option::Check, true},
     {"fields", Option::Fields, true},
     {"help", Option::Help},
     {"version", Option::Version},
 }};
+
+// The option a long name (without its "--") stands for: the option of that name, or the one
+// option it is the start of. nullptr with `matches` 0 (none) or more than 1 (ambiguous).
+const LongOption* matchOption(std::string_view name, int& matches) {
+    const LongOption* found = nullptr;
+    matches = 0;
+    for (const LongOption& o : kLongOptions) {
+        if (o.name == name) {
+            matches = 1;
+            return &o;
+        }
+        if (o.name.substr(0, name.size()) == name) {
+            found = &o;
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : nullptr;
+}
 
 CommandLine usageError(std::string problem) {
     CommandLine c;
@@ -39,6 +57,52 @@ CommandLine usageError(std::string problem) {
 }
 
 } // namespace
+
+namespace {
+
+// The console options of the arguments, each given by arg(k) for k below count; nothing is
+// allocated, so that even a message that memory ran out speaks the language.
+template <class Arg>
+ConsoleChoice consoleChoiceIn(std::size_t count, Arg arg) {
+    ConsoleChoice choice;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view a = arg(k);
+        if (a == "--") break;
+        if (a.size() < 3 || a[0] != '-' || a[1] != '-') continue;
+        const std::string_view body = a.substr(2);
+        const std::string_view name = body.substr(0, body.find('='));
+        int matches = 0;
+        const LongOption* found = matchOption(name, matches);
+        if (found == nullptr) continue;
+        if (!found->takesArgument) {
+            if (name.size() != body.size()) continue; // a fault, not an option
+            if (found->option == Option::Utf8) choice.utf8 = true;
+            if (found->option == Option::Cp857) choice.cp857 = true;
+            continue;
+        }
+        std::string_view argument;
+        if (name.size() != body.size()) {
+            argument = body.substr(name.size() + 1);
+        } else if (k + 1 < count) {
+            argument = arg(++k);
+        }
+        if (found->option != Option::Lang) continue;
+        if (const auto l = parseLang(argument)) choice.lang = *l;
+    }
+    return choice;
+}
+
+} // namespace
+
+ConsoleChoice consoleChoiceOf(const std::vector<std::string>& args) {
+    return consoleChoiceIn(args.size(), [&](std::size_t k) { return std::string_view(args[k]); });
+}
+
+Lang languageOf(int argc, const char* const* argv) {
+    const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
+    return consoleChoiceIn(count, [&](std::size_t k) { return std::string_view(argv[k + 1]); })
+        .lang;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
@@ -61,19 +125,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         const std::string_view body = std::string_view(arg).substr(2);
         const std::string_view name = body.substr(0, body.find('='));
-        const LongOption* found = nullptr;
         int matches = 0;
-        for (const LongOption& o : kLongOptions) {
-            if (o.name == name) {
-                found = &o;
-                matches = 1;
-                break;
-            }
-            if (o.name.substr(0, name.size()) == name) {
-                found = &o;
-                ++matches;
-            }
-        }
+        const LongOption* found = matchOption(name, matches);
         if (matches == 0) return usageError(msg::unrecognizedOption(arg));
         if (matches > 1) return usageError(msg::ambiguousOption(arg));
         std::string argument;
@@ -126,7 +179,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return usageError(msg::takesOneDataFile(examined));
             }
             if (!examined.empty()) {
-                return usageError(msg::combinesOnlyWithUtf8(examined, "--" + std::string(found->name)));
+                return usageError(msg::combinesOnlyWithConsoleOptions(examined, "--" + std::string(found->name)));
             }
             examined = "--" + std::string(found->name);
             c.mode = found->option == Option::Check ? CommandLine::Mode::Check
@@ -142,7 +195,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!examined.empty()) {
-        if (!others.empty()) return usageError(msg::combinesOnlyWithUtf8(examined, others.front()));
+        if (!others.empty()) return usageError(msg::combinesOnlyWithConsoleOptions(examined, others.front()));
         if (!operands.empty()) return usageError(msg::extraOperandAfter(examined, operands.front()));
         return c;
     }

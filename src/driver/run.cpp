@@ -31,7 +31,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     try {
         data = std::make_unique<DataFile>(files.dataPath);
     } catch (const InputError& e) {
-        err << msg::line(e.what());
+        err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;
     }
 
@@ -52,7 +52,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         }
     } catch (const ExportError& e) {
         removeMadeDirs();
-        err << msg::line(e.what());
+        err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;
     }
 
@@ -65,12 +65,12 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     if (fd < 0) {
         const int openErr = errno;
         removeMadeDirs();
-        err << msg::line(msg::cannotCreateOutput(files.outputPath, std::strerror(openErr)));
+        err << msg::consoleLine(msg::cannotCreateOutput(files.outputPath, msg::systemError(openErr)), enc.console);
         return kExitFailure;
     }
     KeptFiles kept;
-    kept.add("data file", files.dataPath, data->fd(), files.dataPath);
-    kept.add("output file", files.outputPath, fd);
+    kept.add(msg::dataFileRole(), files.dataPath, data->fd(), files.dataPath);
+    kept.add(msg::outputFileRole(), files.outputPath, fd);
     FdBuf fileBuf(fd);
     std::ostream file(&fileBuf);
     Report out(file, console, enc);
@@ -85,7 +85,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     if (exporting) {
         std::string problem;
         const std::time_t when = runTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), problem);
-        if (!problem.empty()) err << msg::line(problem);
+        if (!problem.empty()) err << msg::consoleLine(problem, enc.console);
         collector.setProvenance({titleUtf8(files.dataPath), titleUtf8(files.outputPath),
                                  KAMKES_VERSION, isoUtc(when), static_cast<std::int64_t>(when)});
     }
@@ -101,11 +101,11 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     file.flush();
     console.flush();
     if (!fileBuf.close()) {
-        err << msg::line(msg::cannotWriteOutput(files.outputPath, fileBuf.errorText()));
+        err << msg::consoleLine(msg::cannotWriteOutput(files.outputPath, fileBuf.errorText()), enc.console);
         return kExitFailure;
     }
     if (!console) {
-        err << msg::line(msg::cannotWriteConsole());
+        err << msg::consoleLine(msg::cannotWriteConsole(), enc.console);
         return kExitFailure;
     }
     try {
@@ -117,7 +117,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         }
         if (!exports.xlsx.empty()) writeWorkbook(exports.xlsx, collector.result(), kept, exports.lang);
     } catch (const ExportError& e) {
-        err << msg::line(e.what());
+        err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;
     }
     return status;

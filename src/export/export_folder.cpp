@@ -21,7 +21,7 @@ void removeStaleFiles(const std::filesystem::path& dir, ExportKind kind,
                       const std::set<std::string>& written, const KeptFiles& kept) {
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
-    if (ec) throw ExportError(msg::cannotWrite(dir.string(), ec.message()));
+    if (ec) throw ExportError(msg::cannotWrite(dir.string(), msg::systemError(ec.value())));
     for (const auto& entry : it) {
         const std::string name = entry.path().filename().string();
         if (!isExportFileName(kind, name) || written.count(name) != 0) continue;
@@ -30,7 +30,7 @@ void removeStaleFiles(const std::filesystem::path& dir, ExportKind kind,
         if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
         if (kept.find(st.st_dev, st.st_ino) != nullptr) continue;
         if (::unlink(entry.path().c_str()) != 0 && errno != ENOENT) {
-            throw ExportError(msg::cannotRemove(entry.path().string(), std::strerror(errno)));
+            throw ExportError(msg::cannotRemove(entry.path().string(), msg::systemError(errno)));
         }
     }
 }
@@ -42,7 +42,7 @@ bool prepareExportDir(const std::filesystem::path& dir) {
     if (std::filesystem::is_directory(dir, ec)) return false;
     if (std::filesystem::exists(dir, ec)) throw ExportError(msg::folderIsAFile(dir.string()));
     if (!std::filesystem::create_directory(dir, ec) || ec) {
-        throw ExportError(msg::cannotCreateFolder(dir.string(), ec.message()));
+        throw ExportError(msg::cannotCreateFolder(dir.string(), msg::systemError(ec.value())));
     }
     return true;
 }
@@ -66,10 +66,10 @@ void writeExportFolder(const std::filesystem::path& dir, ExportKind kind, const 
 void checkNewFile(const std::filesystem::path& path) {
     std::error_code ec;
     const auto st = std::filesystem::symlink_status(path, ec);
-    if (std::filesystem::exists(st)) throw ExportError(msg::cannotCreate(path.string(), std::strerror(EEXIST)));
+    if (std::filesystem::exists(st)) throw ExportError(msg::cannotCreate(path.string(), msg::systemError(EEXIST)));
     const std::filesystem::path dir = path.parent_path();
     if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
-        throw ExportError(msg::cannotCreate(path.string(), std::strerror(ENOENT)));
+        throw ExportError(msg::cannotCreate(path.string(), msg::systemError(ENOENT)));
     }
 }
 

@@ -279,14 +279,6 @@ const LabelEntry* find(std::string_view key) {
 
 } // namespace
 
-std::optional<Lang> parseLang(std::string_view name) {
-    if (name == "tr") return Lang::Tr;
-    if (name == "en") return Lang::En;
-    return std::nullopt;
-}
-
-const char* langCode(Lang lang) { return lang == Lang::En ? "en" : "tr"; }
-
 std::string_view label(std::string_view key, Lang lang) {
     const LabelEntry* e = find(key);
     if (!e) return key;
@@ -294,21 +286,7 @@ std::string_view label(std::string_view key, Lang lang) {
 }
 
 std::string label(std::string_view key, Lang lang, std::initializer_list<std::string_view> args) {
-    const std::string_view text = label(key, lang);
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // {1} to {9}
-        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1' &&
-            text[i + 1] <= '9') {
-            const auto k = static_cast<std::size_t>(text[i + 1] - '1');
-            if (k < args.size()) out += *(args.begin() + k);
-            i += 2;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
+    return fillPlaceholders(label(key, lang), args);
 }
 
 std::string_view unitLabel(std::string_view unit, Lang lang) {

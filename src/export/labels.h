@@ -8,15 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "report/lang.h"
+
 namespace kamkes {
-
-enum class Lang { Tr, En };
-
-// "tr" or "en"; nullopt for anything else.
-std::optional<Lang> parseLang(std::string_view name);
-
-// The language code of the HTML `lang` attribute: "tr" or "en".
-const char* langCode(Lang lang);
 
 // The text of a key in a language (UTF-8). A key missing from the table gives the key itself, so
 // that a slip shows on the page instead of ending the run; a test holds every key used.

@@ -13,7 +13,7 @@
 namespace kamkes {
 namespace {
 
-std::string errnoText(int err) { return std::strerror(err); }
+std::string errnoText(int err) { return msg::systemError(err); }
 
 // A name no other file of the folder has yet, hidden from a plain `ls`.
 std::string tempName() {

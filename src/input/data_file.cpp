@@ -13,7 +13,7 @@ namespace kamkes {
 DataFile::DataFile(const std::string& path) : name_(path) {
     fp_ = std::fopen(path.c_str(), "rb");
     if (fp_ == nullptr) {
-        throw InputError(msg::cannotOpenDataFile(path, std::strerror(errno)));
+        throw InputError(msg::cannotOpenDataFile(path, msg::systemError(errno)));
     }
     struct stat st {};
     if (fstat(fileno(fp_), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -36,8 +36,8 @@ bool DataFile::fill(bool inLine) {
     size_ = n;
     pos_ = 0;
     if (n == 0 && std::ferror(fp_)) {
-        throw InputError(inLine ? msg::readErrorInLine(name_, line_ + 1, std::strerror(err))
-                                : msg::readErrorAfterLine(name_, line_, std::strerror(err)));
+        throw InputError(inLine ? msg::readErrorInLine(name_, line_ + 1, msg::systemError(err))
+                                : msg::readErrorAfterLine(name_, line_, msg::systemError(err)));
     }
     return n > 0;
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "report/messages.h"
+
 namespace kamkes {
 
 std::string diagnosticLine(const std::string& file, const Diagnostic& d) {
     return file + ':' + std::to_string(d.line) + ':' + std::to_string(d.column) + ": " +
-           (d.severity == Severity::Error ? "error: " : "warning: ") + d.text;
+           msg::severityWord(d.severity == Severity::Error) + ": " + d.text;
 }
 
 void Diagnostics::add(Diagnostic d) {
@@ -31,8 +33,10 @@ std::vector<Diagnostic> Diagnostics::inFileOrder() const {
     return sorted;
 }
 
-void Diagnostics::write(std::ostream& out, const std::string& file) const {
-    for (const Diagnostic& d : inFileOrder()) out << diagnosticLine(file, d) << '\n';
+std::string Diagnostics::lines(const std::string& file) const {
+    std::string all;
+    for (const Diagnostic& d : inFileOrder()) all += diagnosticLine(file, d) + '\n';
+    return all;
 }
 
 } // namespace kamkes

@@ -1,8 +1,8 @@
 // Problems found in a data file, each at its line and column, written in the form editors and CI
-// tools read: FILE:LINE:COLUMN: error: TEXT (or warning).
+// tools read: FILE:LINE:COLUMN: error: TEXT (or warning; "hata" and "uyarı" in Turkish, as the
+// Turkish GCC writes them).
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ struct Diagnostic {
     std::string text;
 };
 
-// "FILE:LINE:COLUMN: error: TEXT", without a line end.
+// "FILE:LINE:COLUMN: error: TEXT", without a line end, in UTF-8.
 std::string diagnosticLine(const std::string& file, const Diagnostic& d);
 
 // Everything a check found, kept until it is written in file order.
@@ -33,8 +33,8 @@ public:
     // The problems in file order (line, then column, then the order they were found).
     std::vector<Diagnostic> inFileOrder() const;
 
-    // One line each, in file order.
-    void write(std::ostream& out, const std::string& file) const;
+    // One line each, in file order, in UTF-8.
+    std::string lines(const std::string& file) const;
 
 private:
     std::vector<Diagnostic> found_;

@@ -26,17 +26,17 @@ void fieldError(const DataFile& file, RecordId id, std::string_view name, int te
     for (const FieldSpec& f : rec.fields) {
         if (name == f.name) {
             throw InputError(file.name(), file.recordLine(id), f.first,
-                             what(msg::fieldPlace(test, recordLabel(rec), f.name, f.first, f.last)));
+                             what(msg::fieldPlace(test, rec, 0, f.name, f.first, f.last)));
         }
     }
-    throw InputError(file.name(), file.recordLine(id), 0, what(msg::recordPlace(test, recordLabel(rec))));
+    throw InputError(file.name(), file.recordLine(id), 0, what(msg::recordPlace(test, rec)));
 }
 
 void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlace at) {
     std::string line;
     if (!file.next(line)) {
         throw InputError(file.name(), file.line() + 1, 0,
-                         msg::endOfFileAt(at.test, recordLabel(rec, at.reading)));
+                         msg::endOfFileAt(at.test, rec, at.reading));
     }
     file.noteRecord(rec.id);
     ReadWatch* watch = file.watch();
@@ -45,7 +45,7 @@ void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlac
         if (!f.value) {
             const InputError error(
                 file.name(), file.line(), f.field.first,
-                msg::notANumber(msg::fieldPlace(at.test, recordLabel(rec, at.reading), f.field.name,
+                msg::notANumber(msg::fieldPlace(at.test, rec, at.reading, f.field.name,
                                                 f.field.first, f.field.last),
                                 f.text));
             if (watch == nullptr || !watch->goOnAfter(error, f.field)) throw error;

@@ -88,13 +88,4 @@ int fieldColumn(RecordId id, std::string_view name) {
     return 0;
 }
 
-std::string recordLabel(const RecordSpec& rec, int number) {
-    std::string label = rec.name;
-    if (number > 0) {
-        label += ' ';
-        label += std::to_string(number);
-    }
-    return label;
-}
-
 } // namespace kamkes

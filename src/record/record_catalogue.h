@@ -44,8 +44,4 @@ const RecordSpec& recordSpec(RecordId id);
 // The first column of a field of a record (0 when the record has no field of that name).
 int fieldColumn(RecordId id, std::string_view name);
 
-// The record as messages name it: "record 4", and with the number of a repeated record
-// "title line 2", "readings record 5".
-std::string recordLabel(const RecordSpec& rec, int number = 0);
-
 } // namespace kamkes

@@ -4,79 +4,347 @@
 #error "KAMKES_VERSION must be defined by the build"
 #endif
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "report/field.h"
+#include "report/text_encoding.h"
 
 namespace kamkes::msg {
 namespace {
 
-constexpr const char* kUsageLine =
-    "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n"
-    "  or:  kamkes [--utf8] --check DATAFILE\n"
-    "  or:  kamkes [--utf8] --fields DATAFILE\n";
+// key, Turkish, English. The Turkish texts are the program's own; the English ones follow GNU
+// usage for the command line. Placeholders {1} to {9} take the values in the order the function
+// gives them.
+constexpr MessageEntry kMessages[] = {
+    // The command line.
+    {"usage",
+     "Kullanım: kamkes [SEÇENEK]... [VERİ ÇIKTI]\n"
+     "  ya da:  kamkes [--utf8] [--lang DİL] --check VERİ\n"
+     "  ya da:  kamkes [--utf8] [--lang DİL] --fields VERİ\n",
+     "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n"
+     "  or:  kamkes [--utf8] [--lang LANG] --check DATAFILE\n"
+     "  or:  kamkes [--utf8] [--lang LANG] --fields DATAFILE\n"},
+    {"help",
+     "Zeminde kama kesme deneylerini değerlendirir: VERİ dosyasındaki deneyleri okur,\n"
+     "raporu yeni bir dosyaya, ÇIKTI'ya yazar.\n"
+     "\n"
+     "Dosya adları verilmezse kamkes başlığını gösterir ve iki adı konsoldan sorar;\n"
+     "her yanıtın ilk 12 karakteri alınır. İki ad da komut satırında verilirse\n"
+     "soru sormadan çalışır ve adları bütün olarak alır (yollar da olur). ÇIKTI\n"
+     "var olmamalıdır: var olan bir dosyanın üzerine asla yazılmaz.\n"
+     "\n"
+     "Rapor kod sayfası 857 ile yazılır. Konsol (başlık, sorular, çalışmanın\n"
+     "iletileri), standart çıktı yerel ayarı UTF-8 olan bir uçbirimse UTF-8, değilse\n"
+     "kod sayfası 857 ile yazılır.\n"
+     "\n"
+     "Seçenekler:\n"
+     "      --utf8       konsolu ve raporu kod sayfası 857 yerine UTF-8 ile yazar;\n"
+     "                   veri dosyasındaki bir başlık satırı UTF-8 ya da kod sayfası\n"
+     "                   857 olabilir\n"
+     "      --cp857      konsolu UTF-8 bir uçbirimde de kod sayfası 857 ile yazar\n"
+     "                   (--utf8 ile birlikte de; --utf8 o zaman yalnız raporu seçer)\n"
+     "      --plots DİZİN  SVG çizimlerini de DİZİN'e yazar: değerlendirilen her\n"
+     "                   deney için test-NN.svg, zarflar uydurulduysa envelope.svg\n"
+     "      --csv DİZİN  readings.csv, tests.csv, envelope.csv ve run.csv\n"
+     "                   dosyalarını da DİZİN'e yazar (yoksa açılır; sonra bu addaki\n"
+     "                   dosyalardan yalnız bu çalışmanınkileri tutar: önceki bir\n"
+     "                   çalışmanınkiler silinir)\n"
+     "      --html DOSYA çalışmayı yeni bir dosyaya, DOSYA'ya tek bir HTML sayfası\n"
+     "                   olarak da yazar: özet, parametreleri, eğrileri ve\n"
+     "                   okumalarıyla her deney, zarflar; kendi içinde tam ve\n"
+     "                   yazdırılabilir\n"
+     "      --xlsx DOSYA çalışmayı yeni bir dosyaya, DOSYA'ya bir hesap tablosu\n"
+     "                   olarak da yazar: deneyler, okumalar, zarf uydurmaları,\n"
+     "                   parametreler ve daha fazlası; sayılar sayı olarak saklanır\n"
+     "      --lang DİL   iletilerin, bu yardımın, sayfanın, hesap tablosunun,\n"
+     "                   çizimlerdeki metinlerin ve CSV başlıklarının dili: tr\n"
+     "                   (Türkçe, varsayılan) ya da en (İngilizce); rapor hep Türkçe\n"
+     "      --check VERİ veri dosyasını denetler ve hiçbir dosya yazmaz: her hatayı\n"
+     "                   ve olası her yazım yanlışını standart hataya, her birini\n"
+     "                   DOSYA:SATIR:SÜTUN: hata|uyarı: METİN biçiminde bir satıra,\n"
+     "                   ardından bir özet yazar\n"
+     "      --fields VERİ  her kaydı programın okuduğu gibi, her birini bir satıra\n"
+     "                   yazar: DOSYA:SATIR:, deney, kayıt, her alan için AD=değer\n"
+     "      --help       bu yardımı gösterir ve çıkar\n"
+     "      --version    sürüm bilgisini yazar ve çıkar\n"
+     "\n"
+     "--plots, --csv, --html ve --xlsx için VERİ ve ÇIKTI gerekir.\n"
+     "\n"
+     "Çıkış durumu:\n"
+     "  0  çalışma olağan biçimde bitti (bir yineleme sınırı durdurduğunda da);\n"
+     "     --check hiç hata bulmadı (uyarı olabilir)\n"
+     "  1  bir dosya açılamadı, okunamadı ya da yazılamadı, ya da veri dosyası yanlış\n"
+     "  2  komut satırı yanlış\n"
+     "\n"
+     "Örnek:\n"
+     "  kamkes --utf8 site3.dat site3.out\n"
+     "  kamkes --lang en --html site3.html site3.dat site3.out\n"
+     "  kamkes --check site3.dat\n"
+     "\n"
+     "Belgelerin tamamı: man kamkes\n",
+     "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
+     "report to OUTFILE, a new file.\n"
+     "\n"
+     "Without file names, kamkes shows its banner and asks for the two names on the\n"
+     "console; each answer is cut to 12 characters. With both names on the command\n"
+     "line it runs without the dialogue and takes the names whole (paths allowed).\n"
+     "OUTFILE must not exist: an existing file is never overwritten.\n"
+     "\n"
+     "The report is in code page 857. The console (banner, prompts, messages of the\n"
+     "run) is in UTF-8 when standard output is a terminal whose locale uses UTF-8,\n"
+     "else in code page 857.\n"
+     "\n"
+     "Options:\n"
+     "      --utf8       write the console and the report in UTF-8 instead of code\n"
+     "                   page 857; a title line of the data file may be UTF-8 or\n"
+     "                   code page 857\n"
+     "      --cp857      write the console in code page 857 even in a UTF-8\n"
+     "                   terminal (also with --utf8, which then sets the report)\n"
+     "      --plots DIR  also write SVG plots into DIR: test-NN.svg for every\n"
+     "                   evaluated test, envelope.svg when the envelopes were fitted\n"
+     "      --csv DIR    also write readings.csv, tests.csv, envelope.csv and run.csv\n"
+     "                   into DIR (made when missing; it then holds exactly this\n"
+     "                   run's files of these names: others of an earlier run are\n"
+     "                   removed)\n"
+     "      --html FILE  also write the run as one HTML page to FILE, a new file:\n"
+     "                   summary, every test with its parameters, curves and\n"
+     "                   readings, the envelopes; self-contained and printable\n"
+     "      --xlsx FILE  also write the run as a spreadsheet workbook to FILE, a\n"
+     "                   new file: tests, readings, envelope fits, parameters and\n"
+     "                   more, numbers stored as numbers\n"
+     "      --lang LANG  language of the messages, this help, the page, the\n"
+     "                   workbook, the texts of the plots and the headers of the CSV\n"
+     "                   files: tr (Turkish, the default) or en (English); the\n"
+     "                   report is always Turkish\n"
+     "      --check DATAFILE   check the data file and write no file: every error\n"
+     "                   and every likely slip on standard error, one line each as\n"
+     "                   FILE:LINE:COLUMN: error|warning: TEXT, then a summary\n"
+     "      --fields DATAFILE  print every record as the program reads it, one line\n"
+     "                   each: FILE:LINE:, test, record, NAME=value for every field\n"
+     "      --help       display this help and exit\n"
+     "      --version    output version information and exit\n"
+     "\n"
+     "--plots, --csv, --html and --xlsx need DATAFILE and OUTFILE.\n"
+     "\n"
+     "Exit status:\n"
+     "  0  the run ended normally (also when an iteration limit stopped it); --check\n"
+     "     found no error (warnings allowed)\n"
+     "  1  a file could not be opened, read or written, or the data file is wrong\n"
+     "  2  wrong command line\n"
+     "\n"
+     "Example:\n"
+     "  kamkes --utf8 site3.dat site3.out\n"
+     "  kamkes --lang en --html site3.html site3.dat site3.out\n"
+     "  kamkes --check site3.dat\n"
+     "\n"
+     "Full documentation: man kamkes\n"},
+    {"tryHelp", "Daha fazla bilgi için 'kamkes --help' yazın.",
+     "Try 'kamkes --help' for more information."},
+    {"invalidShortOption", "geçersiz seçenek -- '{1}'", "invalid option -- '{1}'"},
+    {"unrecognizedOption", "tanınmayan seçenek '{1}'", "unrecognized option '{1}'"},
+    {"ambiguousOption", "'{1}' seçeneği belirsiz", "option '{1}' is ambiguous"},
+    {"optionNeedsArgument", "'--{1}' seçeneği bir argüman ister",
+     "option '--{1}' requires an argument"},
+    {"optionNeedsFolder", "'--{1}' seçeneği bir dizin adı ister",
+     "option '--{1}' needs a folder name"},
+    {"optionNeedsFile", "'--{1}' seçeneği bir dosya adı ister", "option '--{1}' needs a file name"},
+    {"takesOneDataFile", "{1} tam olarak bir veri dosyası alır", "{1} takes exactly one data file"},
+    {"combinesOnlyWithConsoleOptions",
+     "{1} yalnız --utf8, --cp857 ve --lang ile birlikte verilebilir, {2} ile verilemez",
+     "{1} combines with nothing but --utf8, --cp857 and --lang, not with {2}"},
+    {"extraOperandAfter", "{1} tam olarak bir veri dosyası alır: fazladan '{2}'",
+     "{1} takes exactly one data file: extra operand '{2}'"},
+    {"optionTakesNoArgument", "'--{1}' seçeneği argüman almaz",
+     "option '--{1}' doesn't allow an argument"},
+    {"invalidLang", "'--lang' için geçersiz argüman '{1}'; geçerli argümanlar 'tr' ve 'en'",
+     "invalid argument '{1}' for '--lang'; valid arguments are 'tr' and 'en'"},
+    {"missingOutputOperand", "'{1}' ardından çıktı dosyasının adı eksik",
+     "missing output file operand after '{1}'"},
+    {"extraOperand", "fazladan '{1}'", "extra operand '{1}'"},
+    {"exportsNeedFileNames", "--plots, --csv, --html ve --xlsx için komut satırında VERİ ve ÇIKTI gerekir",
+     "--plots, --csv, --html and --xlsx need DATAFILE and OUTFILE on the command line"},
+    {"endOfInputAtDataPrompt", "veri dosyasının adı beklenirken girdi bitti",
+     "end of input where the data file name was expected"},
+    {"endOfInputAtOutputPrompt", "çıktı dosyasının adı beklenirken girdi bitti",
+     "end of input where the output file name was expected"},
 
-constexpr const char* kHelp =
-    "Evaluate wedge shear tests on soil: read the tests of DATAFILE and write the\n"
-    "report to OUTFILE, a new file.\n"
-    "\n"
-    "Without file names, kamkes shows its banner and asks for the two names on the\n"
-    "console; each answer is cut to 12 characters. With both names on the command\n"
-    "line it runs without the dialogue and takes the names whole (paths allowed).\n"
-    "OUTFILE must not exist: an existing file is never overwritten.\n"
-    "\n"
-    "The report is in code page 857. The console (banner, prompts, messages of the\n"
-    "run) is in UTF-8 when standard output is a terminal whose locale uses UTF-8,\n"
-    "else in code page 857.\n"
-    "\n"
-    "Options:\n"
-    "      --utf8       write the console and the report in UTF-8 instead of code\n"
-    "                   page 857; a title line of the data file may be UTF-8 or\n"
-    "                   code page 857\n"
-    "      --cp857      write the console in code page 857 even in a UTF-8\n"
-    "                   terminal (also with --utf8, which then sets the report)\n"
-    "      --plots DIR  also write SVG plots into DIR: test-NN.svg for every\n"
-    "                   evaluated test, envelope.svg when the envelopes were fitted\n"
-    "      --csv DIR    also write readings.csv, tests.csv, envelope.csv and run.csv\n"
-    "                   into DIR (made when missing; it then holds exactly this\n"
-    "                   run's files of these names: others of an earlier run are\n"
-    "                   removed)\n"
-    "      --html FILE  also write the run as one HTML page to FILE, a new file:\n"
-    "                   summary, every test with its parameters, curves and\n"
-    "                   readings, the envelopes; self-contained and printable\n"
-    "      --xlsx FILE  also write the run as a spreadsheet workbook to FILE, a\n"
-    "                   new file: tests, readings, envelope fits, parameters and\n"
-    "                   more, numbers stored as numbers\n"
-    "      --lang LANG  language of the page, the workbook, the texts of the plots\n"
-    "                   and the headers of the CSV files: tr (Turkish, the\n"
-    "                   default) or en (English); the report is always Turkish\n"
-    "      --check DATAFILE   check the data file and write no file: every error\n"
-    "                   and every likely slip on standard error, one line each as\n"
-    "                   FILE:LINE:COLUMN: error|warning: TEXT, then a summary\n"
-    "      --fields DATAFILE  print every record as the program reads it, one line\n"
-    "                   each: FILE:LINE:, test, record, NAME=value for every field\n"
-    "      --help       display this help and exit\n"
-    "      --version    output version information and exit\n"
-    "\n"
-    "--plots, --csv, --html and --xlsx need DATAFILE and OUTFILE.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the run ended normally (also when an iteration limit stopped it); --check\n"
-    "     found no error (warnings allowed)\n"
-    "  1  a file could not be opened, read or written, or the data file is wrong\n"
-    "  2  wrong command line\n"
-    "\n"
-    "Example:\n"
-    "  kamkes --utf8 site3.dat site3.out\n"
-    "  kamkes --lang en --html site3.html site3.dat site3.out\n"
-    "  kamkes --check site3.dat\n"
-    "\n"
-    "Full documentation: man kamkes\n";
+    // The files of the run.
+    {"cannotOpenDataFile", "veri dosyası '{1}' açılamıyor: {2}", "cannot open data file '{1}': {2}"},
+    {"dataFileIsADirectory", "veri dosyası '{1}' okunamıyor: bir dizin",
+     "cannot read data file '{1}': it is a directory"},
+    {"readErrorAfterLine", "veri dosyası '{1}': {2}. satırdan sonra okuma hatası: {3}",
+     "data file '{1}': read error after line {2}: {3}"},
+    {"readErrorInLine", "veri dosyası '{1}': {2}. satırda okuma hatası: {3}",
+     "data file '{1}': read error in line {2}: {3}"},
+    {"cannotCreateOutput", "çıktı dosyası '{1}' oluşturulamıyor: {2}",
+     "cannot create output file '{1}': {2}"},
+    {"cannotWriteOutput", "çıktı dosyası '{1}' yazılamıyor: {2}", "cannot write output file '{1}': {2}"},
+    {"cannotWriteConsole", "standart çıktıya yazılamıyor", "cannot write to standard output"},
+    {"badSourceDateEpoch",
+     "SOURCE_DATE_EPOCH '{1}' 1970'ten bu yana geçen saniye sayısı değil; şimdiki zaman kullanılıyor",
+     "SOURCE_DATE_EPOCH '{1}' is not a number of seconds since 1970; the current time is used"},
+    {"lineTooLong", "satır {1} bayttan uzun; bir veri dosyasında bu kadar uzun satır olmaz",
+     "the line is longer than {1} bytes; no line of a data file is that long"},
 
+    // What the operating system says about a failed call.
+    {"errno.ENOENT", "böyle bir dosya ya da dizin yok", "No such file or directory"},
+    {"errno.EACCES", "erişim izni yok", "Permission denied"},
+    {"errno.EPERM", "işleme izin verilmiyor", "Operation not permitted"},
+    {"errno.EEXIST", "dosya zaten var", "File exists"},
+    {"errno.EISDIR", "bir dizin", "Is a directory"},
+    {"errno.ENOTDIR", "bir dizin değil", "Not a directory"},
+    {"errno.ENOSPC", "aygıtta yer kalmadı", "No space left on device"},
+    {"errno.EDQUOT", "disk kotası aşıldı", "Disk quota exceeded"},
+    {"errno.EFBIG", "dosya çok büyük", "File too large"},
+    {"errno.EROFS", "salt okunur dosya sistemi", "Read-only file system"},
+    {"errno.ELOOP", "çok fazla simgesel bağ düzeyi", "Too many levels of symbolic links"},
+    {"errno.ENAMETOOLONG", "dosya adı çok uzun", "File name too long"},
+    {"errno.EIO", "giriş/çıkış hatası", "Input/output error"},
+    {"errno.EMFILE", "çok fazla açık dosya", "Too many open files"},
+    {"errno.ENOMEM", "bellek yetmedi", "Cannot allocate memory"},
+    {"errno.EBUSY", "aygıt ya da kaynak meşgul", "Device or resource busy"},
+    {"errno.EXDEV", "aygıtlar arası bağ kurulamaz", "Invalid cross-device link"},
+    {"errno.EINVAL", "geçersiz argüman", "Invalid argument"},
+    {"errno.EPIPE", "boru kırık", "Broken pipe"},
+    {"errno.other", "sistem hatası {1}", "system error {1}"},
 
-std::string testPrefix(int test) { return "test " + std::to_string(test); }
+    // Places in the data file.
+    {"record", "kayıt {1}", "record {1}"},
+    {"titleLine", "başlık satırı", "title line"},
+    {"readingsRecord", "okuma kaydı", "readings record"},
+    {"recordPlace", "deney {1}, {2}", "test {1}, {2}"},
+    {"column", "sütun {1}", "column {1}"},
+    {"columns", "sütun {1}-{2}", "columns {1}-{2}"},
+    {"fieldPlace", "{1}, {2} ({3})", "{1}, {2} ({3})"},
+    {"list.and", " ve ", " and "},
+    {"error", "hata", "error"},
+    {"warning", "uyarı", "warning"},
 
-// The text of a field as a message shows it: trimmed of blanks, control characters as \xNN.
+    // Faults in the data file.
+    {"notANumber", "{1}: '{2}' bir sayı değil", "{1}: '{2}' is not a number"},
+    {"endOfFileAt", "deney {1}: {2} beklenirken dosya bitti",
+     "test {1}: end of file where {2} was expected"},
+    {"pprismOutOfRange", "{1}: PPRISM = {2}; 0 (yerinde kama) ya da 1 (prizmatik numune) olmalı",
+     "{1}: PPRISM is {2}; it must be 0 (in-situ wedge) or 1 (prismatic specimen)"},
+    {"pfixdrOutOfRange", "{1}: PFIXDR = {2}; 0, 1, 2 ya da 3 olmalı",
+     "{1}: PFIXDR is {2}; it must be 0, 1, 2 or 3"},
+    {"readingsOutOfRange.screened",
+     "{1}: NRDG = {2}; yalnız taranan bir deneyin {3} ile {4} arasında okuması olmalı",
+     "{1}: NRDG is {2}; a screened test needs {3} to {4} readings"},
+    {"readingsOutOfRange.evaluated",
+     "{1}: NRDG = {2}; değerlendirilen bir deneyin {3} ile {4} arasında okuması olmalı",
+     "{1}: NRDG is {2}; an evaluated test needs {3} to {4} readings"},
+    {"tooManyTests", "deney {1}: bir veri dosyasında en çok {2} deney olabilir",
+     "test {1}: a data file holds at most {2} tests"},
+
+    // Likely slips (kamkes --check).
+    {"runTogether", "{1}: {2} ile {3}, '{4}' içinde bitişik; {5} ve {6} okundu",
+     "{1}: {2} and {3} run together in '{4}', read as {5} and {6}"},
+    {"probablyMeant.left", "; olasılıkla {1} ve {2} kastedildi (sayı bir sütun solda)",
+     "; probably meant {1} and {2} (the number one column to the left)"},
+    {"probablyMeant.right", "; olasılıkla {1} ve {2} kastedildi (sayı bir sütun sağda)",
+     "; probably meant {1} and {2} (the number one column to the right)"},
+    {"splitElsewhere.left", "; bir sütun soldan bölünseler {1} ve {2} okunurdu",
+     "; split one column to the left they would read {1} and {2}"},
+    {"splitElsewhere.right", "; bir sütun sağdan bölünseler {1} ve {2} okunurdu",
+     "; split one column to the right they would read {1} and {2}"},
+    {"blankInside", "{1}: '{2}' sayısının içinde boşluk var; {3} okundu",
+     "{1}: blank inside the number '{2}', read as {3}"},
+    {"unreadColumn", "{1}: {2} içinde '{3}' var; kaydın hiçbir alanı orayı okumaz",
+     "{1}: {2} holds '{3}', which no field of the record reads"},
+    {"unreadColumns", "{1}: {2} içinde '{3}' var; kaydın hiçbir alanı orayı okumaz",
+     "{1}: {2} hold '{3}', which no field of the record reads"},
+    {"lineEndsBefore.one", "{1}: satır {2}. sütunda bitiyor: {3} 0 okunur",
+     "{1}: the line ends at column {2}: {3} reads as 0"},
+    {"lineEndsBefore.many", "{1}: satır {2}. sütunda bitiyor: {3} 0 okunur",
+     "{1}: the line ends at column {2}: {3} read as 0"},
+    {"tooLarge", "{1}: '{2}' tek duyarlıklı bir sayıya sığmaz ve {3} okunur",
+     "{1}: '{2}' is too large for a single-precision number and reads as {3}"},
+    {"titleTooLong", "{1}: '{2}' okunmaz: başlığın ilk {3} karakteri alınır",
+     "{1}: '{2}' is not read: a title keeps its first {3} characters"},
+    {"zeroWidth",
+     "{1}: B = 0: gerilmeler (ve prizmatik numunenin yoğunluğu) buna bölünür ve rapor NaN ya da "
+     "Inf yazar",
+     "{1}: B is 0: the stresses (and a prismatic specimen's density) divide by it and the report "
+     "prints NaN or Inf"},
+    {"zeroLength",
+     "{1}: L = 0: gerilmeler (ve prizmatik numunenin yoğunluğu) buna bölünür ve rapor NaN ya da "
+     "Inf yazar",
+     "{1}: L is 0: the stresses (and a prismatic specimen's density) divide by it and the report "
+     "prints NaN or Inf"},
+    {"driftRateDivisorZero",
+     "{1}: TO = -40: sürüklenme hızı SLRHC = (A - ZEROF) / (TO + 40) sıfıra bölünür ve rapor NaN ya da "
+     "Inf yazar",
+     "{1}: TO is -40: the drift rate SLRHC = (A - ZEROF) / (TO + 40) divides by 0 and the report "
+     "prints NaN or Inf"},
+    {"waterContentMinusOne",
+     "{1}: WATCON = -1: kuru birim hacim ağırlığı DDENSL, WATCON + 1 = 0 ile bölünür ve rapor NaN "
+     "ya da Inf yazar",
+     "{1}: WATCON is -1: the dry density DDENSL divides by WATCON + 1 = 0 and the report prints "
+     "NaN or Inf"},
+    {"waterContentZero", "{1}: WATCON = 0: PORINL ve VOIDRI 0/0 olur ve rapor NaN yazar",
+     "{1}: WATCON is 0: PORINL and VOIDRI are 0/0 and the report prints NaN"},
+    {"noSpecimenMass",
+     "{1}: WTSPEC = 0: boşluk oranı VOIDRI sıfır bir doygunluk derecesine bölünür ve rapor NaN ya "
+     "da Inf yazar",
+     "{1}: WTSPEC is 0: the void ratio VOIDRI divides by a saturation of 0 and the report prints "
+     "NaN or Inf"},
+    {"clockGoesBack",
+     "{1}: saat geri gidiyor: {2} (okuma kaydı {3}) ardından {4} (boş saat alanı bir önceki "
+     "saati yineler)",
+     "{1}: the clock goes back from {2} (readings record {3}) to {4} (a blank hour repeats the "
+     "hour before)"},
+    {"clockTime", "{1} sa {2} dk", "{1} h {2} min"},
+    {"checkStopped", "{1}: denetim {2}. satırda durdu: sonraki satırların ne olduğu bilinemez",
+     "{1}: check stopped at line {2}: the lines after it cannot be told apart"},
+    {"summary.errors.one", "{1} hata", "{1} error"},
+    {"summary.errors.many", "{1} hata", "{1} errors"},
+    {"summary.warnings.one", "{1} uyarı", "{1} warning"},
+    {"summary.warnings.many", "{1} uyarı", "{1} warnings"},
+
+    // Files of the exports.
+    {"outOfMemory", "kamkes: bellek yetmedi\n", "kamkes: out of memory\n"},
+    {"cannotWrite", "'{1}' yazılamıyor: {2}", "cannot write '{1}': {2}"},
+    {"cannotCreate", "'{1}' oluşturulamıyor: {2}", "cannot create '{1}': {2}"},
+    {"cannotRemove", "'{1}' silinemiyor: {2}", "cannot remove '{1}': {2}"},
+    {"cannotCreateFolder", "'{1}' dizini oluşturulamıyor: {2}", "cannot create folder '{1}': {2}"},
+    {"folderIsAFile", "'{1}' dizin olarak kullanılamaz: bir dosya",
+     "cannot use '{1}' as a folder: it is a file"},
+    {"notAFileName", "'{1}' yazılamıyor: bir dosya adı değil", "cannot write '{1}': not a file name"},
+    {"exportIsKeptFile",
+     "'{1}' yazılamıyor: bu çalışmanın {2} '{3}', olduğu gibi bırakılır",
+     "cannot write '{1}': it is the {2} '{3}' of this run, which is left as it was"},
+    {"role.dataFile", "veri dosyası", "data file"},
+    {"role.outputFile", "çıktı dosyası", "output file"},
+    {"workbookTooLarge", "hesap tablosu ZIP kabına sığmayacak kadar büyük",
+     "the workbook is too large for its ZIP container"},
+};
+
+Lang gLanguage = Lang::Tr;
+
+const MessageEntry* find(std::string_view key) {
+    static const std::unordered_map<std::string_view, const MessageEntry*> index = [] {
+        std::unordered_map<std::string_view, const MessageEntry*> m;
+        for (const MessageEntry& e : kMessages) m.emplace(e.key, &e);
+        return m;
+    }();
+    const auto it = index.find(key);
+    return it == index.end() ? nullptr : it->second;
+}
+
+std::string_view textOf(std::string_view key) {
+    const MessageEntry* e = find(key);
+    if (!e) return key; // a slip shows as the key; a test holds every key used
+    return gLanguage == Lang::En ? e->en : e->tr;
+}
+
+std::string number(long long n) { return std::to_string(n); }
+
+// The text of a field as a message shows it: trimmed of blanks, control characters as \xNN,
+// in UTF-8.
 std::string shownField(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(' ');
     if (begin == std::string_view::npos) return "";
@@ -93,21 +361,12 @@ std::string shownField(std::string_view text) {
             shown += c;
         }
     }
-    return shown;
-}
-
-std::string quoted(std::string_view s) {
-    std::string q;
-    q.reserve(s.size() + 2);
-    q += '\'';
-    q += s;
-    q += '\'';
-    return q;
+    return quotedText(shown);
 }
 
 std::string columns(int first, int last) {
-    return first == last ? "column " + std::to_string(first)
-                         : "columns " + std::to_string(first) + "-" + std::to_string(last);
+    return first == last ? text("column", {number(first)})
+                         : text("columns", {number(first), number(last)});
 }
 
 // "THETA (columns 9-16)", "IRSTDX (column 16)".
@@ -119,7 +378,10 @@ std::string assignment(std::string_view field, float value) {
     return std::string(field) + "=" + shortestNumber(value);
 }
 
-std::string side(int shift) { return shift < 0 ? "left" : "right"; }
+std::string_view sideKey(std::string_view key, int shift, std::string& buf) {
+    buf = std::string(key) + (shift < 0 ? ".left" : ".right");
+    return buf;
+}
 
 // A clock time as the engineer wrote it: 10:05, or hours and minutes when not whole.
 std::string clockTime(float hours, float minutes) {
@@ -128,262 +390,299 @@ std::string clockTime(float hours, float minutes) {
         const int m = static_cast<int>(minutes);
         return std::to_string(static_cast<int>(hours)) + (m < 10 ? ":0" : ":") + std::to_string(m);
     }
-    return shortestNumber(hours) + " h " + shortestNumber(minutes) + " min";
+    return text("clockTime", {shortestNumber(hours), shortestNumber(minutes)});
+}
+
+std::string joinedNames(const std::vector<std::string_view>& names) {
+    std::string joined;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) joined += (k + 1 == names.size()) ? text("list.and") : std::string(", ");
+        joined += names[k];
+    }
+    return joined;
 }
 
 } // namespace
 
+void setLanguage(Lang lang) { gLanguage = lang; }
+Lang language() { return gLanguage; }
+
+std::span<const MessageEntry> messageCatalogue() { return kMessages; }
+
+std::string text(std::string_view key, std::initializer_list<std::string_view> args) {
+    return fillPlaceholders(textOf(key), args);
+}
+
+std::string quotedText(std::string_view raw) { return outsideText(raw, Encoding::Utf8); }
+
+std::string systemError(int errnum) {
+    struct Known {
+        int errnum;
+        std::string_view key;
+    };
+    static constexpr Known kKnown[] = {
+        {ENOENT, "errno.ENOENT"}, {EACCES, "errno.EACCES"}, {EPERM, "errno.EPERM"},
+        {EEXIST, "errno.EEXIST"}, {EISDIR, "errno.EISDIR"}, {ENOTDIR, "errno.ENOTDIR"},
+        {ENOSPC, "errno.ENOSPC"}, {EDQUOT, "errno.EDQUOT"}, {EFBIG, "errno.EFBIG"},
+        {EROFS, "errno.EROFS"},   {ELOOP, "errno.ELOOP"},   {ENAMETOOLONG, "errno.ENAMETOOLONG"},
+        {EIO, "errno.EIO"},       {EMFILE, "errno.EMFILE"}, {ENOMEM, "errno.ENOMEM"},
+        {EBUSY, "errno.EBUSY"},   {EXDEV, "errno.EXDEV"},   {EINVAL, "errno.EINVAL"},
+        {EPIPE, "errno.EPIPE"},
+    };
+    for (const Known& k : kKnown) {
+        if (k.errnum == errnum) return text(k.key);
+    }
+    if (gLanguage == Lang::En) return std::strerror(errnum);
+    return text("errno.other", {number(errnum)});
+}
+
+std::string severityWord(bool error) { return text(error ? "error" : "warning"); }
+
 std::string line(std::string_view text) { return "kamkes: " + std::string(text) + "\n"; }
 
-std::string help() { return std::string(kUsageLine) + kHelp; }
+std::string consoleLine(std::string_view text, Encoding enc) {
+    return programText(line(text), enc);
+}
+
+std::string help() { return text("usage") + text("help"); }
 
 std::string version() { return std::string("kamkes ") + KAMKES_VERSION + "\n"; }
 
 std::string usageError(std::string_view problem) {
-    return line(problem) + kUsageLine + "Try 'kamkes --help' for more information.\n";
+    return line(problem) + text("usage") + text("tryHelp") + "\n";
 }
 
 std::string invalidShortOption(std::string_view letter) {
-    return "invalid option -- " + quoted(letter);
+    return text("invalidShortOption", {letter});
 }
-std::string unrecognizedOption(std::string_view arg) { return "unrecognized option " + quoted(arg); }
-std::string ambiguousOption(std::string_view arg) { return "option " + quoted(arg) + " is ambiguous"; }
+std::string unrecognizedOption(std::string_view arg) {
+    return text("unrecognizedOption", {quotedText(arg)});
+}
+std::string ambiguousOption(std::string_view arg) {
+    return text("ambiguousOption", {quotedText(arg)});
+}
 std::string optionNeedsArgument(std::string_view name) {
-    return "option '--" + std::string(name) + "' requires an argument";
+    return text("optionNeedsArgument", {name});
 }
-std::string optionNeedsFolder(std::string_view name) {
-    return "option '--" + std::string(name) + "' needs a folder name";
-}
-std::string optionNeedsFile(std::string_view name) {
-    return "option '--" + std::string(name) + "' needs a file name";
-}
+std::string optionNeedsFolder(std::string_view name) { return text("optionNeedsFolder", {name}); }
+std::string optionNeedsFile(std::string_view name) { return text("optionNeedsFile", {name}); }
 std::string takesOneDataFile(std::string_view option) {
-    return std::string(option) + " takes exactly one data file";
+    return text("takesOneDataFile", {option});
 }
-std::string combinesOnlyWithUtf8(std::string_view option, std::string_view other) {
-    return std::string(option) + " combines with nothing but --utf8, not with " + std::string(other);
+std::string combinesOnlyWithConsoleOptions(std::string_view option, std::string_view other) {
+    return text("combinesOnlyWithConsoleOptions", {option, other});
 }
 std::string extraOperandAfter(std::string_view option, std::string_view operand) {
-    return takesOneDataFile(option) + ": extra operand " + quoted(operand);
+    return text("extraOperandAfter", {option, quotedText(operand)});
 }
 std::string optionTakesNoArgument(std::string_view name) {
-    return "option '--" + std::string(name) + "' doesn't allow an argument";
+    return text("optionTakesNoArgument", {name});
 }
 std::string invalidLang(std::string_view argument) {
-    return "invalid argument " + quoted(argument) +
-           " for '--lang'; valid arguments are 'tr' and 'en'";
+    return text("invalidLang", {quotedText(argument)});
 }
 std::string missingOutputOperand(std::string_view dataFile) {
-    return "missing output file operand after " + quoted(dataFile);
+    return text("missingOutputOperand", {quotedText(dataFile)});
 }
-std::string extraOperand(std::string_view operand) { return "extra operand " + quoted(operand); }
-std::string exportsNeedFileNames() {
-    return "--plots, --csv, --html and --xlsx need DATAFILE and OUTFILE on the command line";
+std::string extraOperand(std::string_view operand) {
+    return text("extraOperand", {quotedText(operand)});
 }
-std::string endOfInputAtPrompt(std::string_view what) {
-    return "end of input where the " + std::string(what) + " name was expected";
+std::string exportsNeedFileNames() { return text("exportsNeedFileNames"); }
+std::string endOfInputAtPrompt(bool dataFile) {
+    return text(dataFile ? "endOfInputAtDataPrompt" : "endOfInputAtOutputPrompt");
 }
 
 std::string cannotOpenDataFile(const std::string& path, const std::string& why) {
-    return "cannot open data file '" + path + "': " + why;
+    return text("cannotOpenDataFile", {quotedText(path), why});
 }
 std::string dataFileIsADirectory(const std::string& path) {
-    return "cannot read data file '" + path + "': it is a directory";
+    return text("dataFileIsADirectory", {quotedText(path)});
 }
 std::string readErrorAfterLine(const std::string& file, long line, const std::string& why) {
-    return "data file '" + file + "': read error after line " + std::to_string(line) + ": " + why;
+    return text("readErrorAfterLine", {quotedText(file), number(line), why});
 }
 std::string readErrorInLine(const std::string& file, long line, const std::string& why) {
-    return "data file '" + file + "': read error in line " + std::to_string(line) + ": " + why;
+    return text("readErrorInLine", {quotedText(file), number(line), why});
 }
 std::string cannotCreateOutput(const std::string& path, const std::string& why) {
-    return "cannot create output file '" + path + "': " + why;
+    return text("cannotCreateOutput", {quotedText(path), why});
 }
 std::string cannotWriteOutput(const std::string& path, const std::string& why) {
-    return "cannot write output file '" + path + "': " + why;
+    return text("cannotWriteOutput", {quotedText(path), why});
 }
-std::string cannotWriteConsole() { return "cannot write to standard output"; }
+std::string cannotWriteConsole() { return text("cannotWriteConsole"); }
 std::string badSourceDateEpoch(std::string_view value) {
-    return "SOURCE_DATE_EPOCH " + quoted(value) +
-           " is not a number of seconds since 1970; the current time is used";
+    return text("badSourceDateEpoch", {quotedText(value)});
 }
 
-
-std::string recordPlace(int test, const std::string& record) {
-    return testPrefix(test) + ", " + record;
+std::string recordName(const RecordSpec& rec, int number) {
+    std::string name;
+    switch (rec.id) {
+    case RecordId::Title: name = text("titleLine"); break;
+    case RecordId::Readings: name = text("readingsRecord"); break;
+    default: {
+        // Records 1 to 3 and 4 to 8 in the order of the catalogue.
+        const int n = rec.id < RecordId::Title ? static_cast<int>(rec.id) + 1
+                                               : static_cast<int>(rec.id);
+        return text("record", {msg::number(n)});
+    }
+    }
+    if (number > 0) name += ' ' + msg::number(number);
+    return name;
 }
 
-std::string fieldPlace(int test, const std::string& record, std::string_view field, int first,
-                       int last) {
-    return fieldPlace(recordPlace(test, record), field, first, last);
+std::string recordPlace(int test, const RecordSpec& rec, int number) {
+    return text("recordPlace", {msg::number(test), recordName(rec, number)});
+}
+
+std::string fieldPlace(int test, const RecordSpec& rec, int number, std::string_view field,
+                       int first, int last) {
+    return fieldPlace(recordPlace(test, rec, number), field, first, last);
 }
 
 std::string fieldPlace(const std::string& place, std::string_view field, int first, int last) {
-    return place + ", " + withColumns(field, first, last);
+    return text("fieldPlace", {place, field, columns(first, last)});
 }
 
 std::string notANumber(const std::string& fieldPlace, std::string_view text) {
-    return fieldPlace + ": '" + shownField(text) + "' is not a number";
+    return msg::text("notANumber", {fieldPlace, shownField(text)});
 }
 
-std::string endOfFileAt(int test, const std::string& record) {
-    return testPrefix(test) + ": end of file where " + record + " was expected";
+std::string endOfFileAt(int test, const RecordSpec& rec, int number) {
+    return text("endOfFileAt", {msg::number(test), recordName(rec, number)});
 }
 
 std::string pprismOutOfRange(const std::string& fieldPlace, float pprism) {
-    return fieldPlace + ": PPRISM is " + shortestNumber(pprism) +
-           "; it must be 0 (in-situ wedge) or 1 (prismatic specimen)";
+    return text("pprismOutOfRange", {fieldPlace, shortestNumber(pprism)});
 }
 
 std::string pfixdrOutOfRange(const std::string& fieldPlace, float pfixdr) {
-    return fieldPlace + ": PFIXDR is " + shortestNumber(pfixdr) + "; it must be 0, 1, 2 or 3";
+    return text("pfixdrOutOfRange", {fieldPlace, shortestNumber(pfixdr)});
 }
 
 std::string readingsOutOfRange(const std::string& fieldPlace, float nrdg, bool screened, int most) {
-    const int least = screened ? 1 : 2;
-    return fieldPlace + ": NRDG is " + shortestNumber(nrdg) + "; " +
-           (screened ? "a screened" : "an evaluated") + " test needs " + std::to_string(least) +
-           " to " + std::to_string(most) + " readings";
+    return text(screened ? "readingsOutOfRange.screened" : "readingsOutOfRange.evaluated",
+                {fieldPlace, shortestNumber(nrdg), number(screened ? 1 : 2), number(most)});
 }
 
 std::string tooManyTests(int test, int most) {
-    return testPrefix(test) + ": a data file holds at most " + std::to_string(most) + " tests";
+    return text("tooManyTests", {number(test), number(most)});
 }
 
 std::string runTogether(const std::string& place, std::string_view first, int firstFrom,
                         int firstTo, std::string_view second, int secondFrom, int secondTo,
                         std::string_view token, float readFirst, float readSecond) {
-    return place + ": " + withColumns(first, firstFrom, firstTo) + " and " +
-           withColumns(second, secondFrom, secondTo) + " run together in '" + std::string(token) +
-           "', read as " + assignment(first, readFirst) + " and " + assignment(second, readSecond);
+    return text("runTogether", {place, withColumns(first, firstFrom, firstTo),
+                                withColumns(second, secondFrom, secondTo), quotedText(token),
+                                assignment(first, readFirst), assignment(second, readSecond)});
 }
 
 std::string probablyMeant(std::string_view first, float valueFirst, std::string_view second,
                           float valueSecond, int shift) {
-    return "; probably meant " + assignment(first, valueFirst) + " and " +
-           assignment(second, valueSecond) + " (the number one column to the " + side(shift) + ")";
+    std::string key;
+    return text(sideKey("probablyMeant", shift, key),
+                {assignment(first, valueFirst), assignment(second, valueSecond)});
 }
 
 std::string splitElsewhere(std::string_view first, float valueFirst, std::string_view second,
                            float valueSecond, int shift) {
-    return "; split one column to the " + side(shift) + " they would read " +
-           assignment(first, valueFirst) + " and " + assignment(second, valueSecond);
+    std::string key;
+    return text(sideKey("splitElsewhere", shift, key),
+                {assignment(first, valueFirst), assignment(second, valueSecond)});
 }
 
 std::string blankInside(const std::string& fieldPlace, std::string_view number, float value) {
-    return fieldPlace + ": blank inside the number '" + std::string(number) + "', read as " +
-           shortestNumber(value);
+    return text("blankInside", {fieldPlace, quotedText(number), shortestNumber(value)});
 }
 
 std::string unreadColumns(const std::string& place, int first, int last, std::string_view text) {
-    return place + ": " + columns(first, last) + (first == last ? " holds '" : " hold '") +
-           std::string(text) + "', which no field of the record reads";
+    return msg::text(first == last ? "unreadColumn" : "unreadColumns",
+                     {place, columns(first, last), quotedText(text)});
 }
 
 std::string lineEndsBefore(const std::string& place, int lastColumn,
                            const std::vector<std::string_view>& fields) {
-    std::string names;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (k > 0) names += (k + 1 == fields.size()) ? " and " : ", ";
-        names += fields[k];
-    }
-    return place + ": the line ends at column " + std::to_string(lastColumn) + ": " + names +
-           (fields.size() == 1 ? " reads" : " read") + " as 0";
+    return text(fields.size() == 1 ? "lineEndsBefore.one" : "lineEndsBefore.many",
+                {place, number(lastColumn), joinedNames(fields)});
 }
 
 std::string tooLarge(const std::string& fieldPlace, std::string_view text, float value) {
-    return fieldPlace + ": '" + std::string(text) +
-           "' is too large for a single-precision number and reads as " + shortestNumber(value);
+    return msg::text("tooLarge", {fieldPlace, quotedText(text), shortestNumber(value)});
 }
 
 std::string titleTooLong(const std::string& place, int kept, std::string_view cut) {
-    return place + ": '" + std::string(cut) + "' is not read: a title keeps its first " +
-           std::to_string(kept) + " characters";
+    return text("titleTooLong", {place, quotedText(cut), number(kept)});
 }
 
-std::string zeroWidth(const std::string& fieldPlace) {
-    return fieldPlace + ": B is 0: the stresses (and a prismatic specimen's density) divide by "
-                        "it and the report prints NaN or Inf";
-}
-
-std::string zeroLength(const std::string& fieldPlace) {
-    return fieldPlace + ": L is 0: the stresses (and a prismatic specimen's density) divide by "
-                        "it and the report prints NaN or Inf";
-}
-
+std::string zeroWidth(const std::string& fieldPlace) { return text("zeroWidth", {fieldPlace}); }
+std::string zeroLength(const std::string& fieldPlace) { return text("zeroLength", {fieldPlace}); }
 std::string driftRateDivisorZero(const std::string& fieldPlace) {
-    return fieldPlace + ": TO is -40: the drift rate SLRHC = (A - ZEROF) / (TO + 40) divides by "
-                        "0 and the report prints NaN or Inf";
+    return text("driftRateDivisorZero", {fieldPlace});
 }
-
 std::string waterContentMinusOne(const std::string& fieldPlace) {
-    return fieldPlace + ": WATCON is -1: the dry density DDENSL divides by WATCON + 1 = 0 and "
-                        "the report prints NaN or Inf";
+    return text("waterContentMinusOne", {fieldPlace});
 }
-
 std::string waterContentZero(const std::string& fieldPlace) {
-    return fieldPlace + ": WATCON is 0: PORINL and VOIDRI are 0/0 and the report prints NaN";
+    return text("waterContentZero", {fieldPlace});
 }
-
 std::string noSpecimenMass(const std::string& fieldPlace) {
-    return fieldPlace + ": WTSPEC is 0: the void ratio VOIDRI divides by a saturation of 0 and "
-                        "the report prints NaN or Inf";
+    return text("noSpecimenMass", {fieldPlace});
 }
 
 std::string clockGoesBack(const std::string& place, float hours, float minutes, int before,
                           float hoursBefore, float minutesBefore) {
-    return place + ": the clock goes back from " + clockTime(hoursBefore, minutesBefore) +
-           " (readings record " + std::to_string(before) + ") to " + clockTime(hours, minutes) +
-           " (a blank hour repeats the hour before)";
+    return text("clockGoesBack", {place, clockTime(hoursBefore, minutesBefore), number(before),
+                                  clockTime(hours, minutes)});
 }
 
 std::string checkStopped(const std::string& file, long line) {
-    return file + ": check stopped at line " + std::to_string(line) +
-           ": the lines after it cannot be told apart";
+    return text("checkStopped", {quotedText(file), number(line)});
 }
 
 std::string checkSummary(int errors, int warnings) {
-    auto count = [](int n, const char* one, const char* many) {
-        return std::to_string(n) + ' ' + (n == 1 ? one : many);
-    };
-    return count(errors, "error", "errors") + ", " + count(warnings, "warning", "warnings");
+    return text(errors == 1 ? "summary.errors.one" : "summary.errors.many", {number(errors)}) +
+           ", " +
+           text(warnings == 1 ? "summary.warnings.one" : "summary.warnings.many",
+                {number(warnings)});
 }
 
 std::string lineTooLong(std::size_t limit) {
-    return "the line is longer than " + std::to_string(limit) +
-           " bytes; no line of a data file is that long";
+    return text("lineTooLong", {number(static_cast<long long>(limit))});
+}
+
+std::string_view outOfMemory() {
+    // Found without the index, which may not have been built: nothing here asks for memory.
+    for (const MessageEntry& e : kMessages) {
+        if (e.key == "outOfMemory") return gLanguage == Lang::En ? e.en : e.tr;
+    }
+    return "kamkes: out of memory\n";
 }
 
 std::string cannotWrite(const std::string& path, const std::string& why) {
-    return "cannot write '" + path + "': " + why;
+    return text("cannotWrite", {quotedText(path), why});
 }
-
 std::string cannotCreate(const std::string& path, const std::string& why) {
-    return "cannot create '" + path + "': " + why;
+    return text("cannotCreate", {quotedText(path), why});
 }
-
 std::string cannotRemove(const std::string& path, const std::string& why) {
-    return "cannot remove '" + path + "': " + why;
+    return text("cannotRemove", {quotedText(path), why});
 }
-
 std::string cannotCreateFolder(const std::string& path, const std::string& why) {
-    return "cannot create folder '" + path + "': " + why;
+    return text("cannotCreateFolder", {quotedText(path), why});
 }
-
 std::string folderIsAFile(const std::string& path) {
-    return "cannot use '" + path + "' as a folder: it is a file";
+    return text("folderIsAFile", {quotedText(path)});
 }
-
 std::string notAFileName(const std::string& path) {
-    return "cannot write '" + path + "': not a file name";
+    return text("notAFileName", {quotedText(path)});
 }
-
+std::string dataFileRole() { return text("role.dataFile"); }
+std::string outputFileRole() { return text("role.outputFile"); }
 std::string exportIsKeptFile(const std::string& path, const std::string& role,
                              const std::string& keptName) {
-    return "cannot write '" + path + "': it is the " + role + " '" + keptName +
-           "' of this run, which is left as it was";
+    return text("exportIsKeptFile", {quotedText(path), role, quotedText(keptName)});
 }
 
-std::string workbookTooLarge() { return "the workbook is too large for its ZIP container"; }
+std::string workbookTooLarge() { return text("workbookTooLarge"); }
 
 } // namespace kamkes::msg

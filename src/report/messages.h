@@ -1,17 +1,68 @@
 // Every text the program says to its user outside the report: errors, warnings, the usage and
-// the help. Each function gives the text without the leading "kamkes: " and the line end, which
-// line() adds; the report's own texts are in the writers of report/.
+// the help, each in Turkish and in English (the catalogue below). Each function gives the text in
+// the language of the run, in UTF-8, without the leading "kamkes: " and the line end, which line()
+// adds; the console's encoding is applied where a text is written (programText()). The report's
+// own texts, and the console dialogue's, are in the writers of report/ and never change language.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "record/record_catalogue.h"
+#include "report/lang.h"
+#include "report/text_encoding.h"
+
 namespace kamkes::msg {
+
+// --- The language ---------------------------------------------------------------------------------
+
+// The language of every message of the process, like the locale of a C program: set once from
+// the command line before anything is said (Turkish until then).
+void setLanguage(Lang lang);
+Lang language();
+
+// Sets the language for as long as it lives, then puts the one before back (the tests).
+class LanguageScope {
+public:
+    explicit LanguageScope(Lang lang) : before_(language()) { setLanguage(lang); }
+    ~LanguageScope() { setLanguage(before_); }
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+    Lang before_;
+};
+
+// One message of the catalogue: its key, its Turkish and its English text (UTF-8), with the
+// placeholders {1} to {9} where the values go.
+struct MessageEntry {
+    std::string_view key;
+    std::string_view tr;
+    std::string_view en;
+};
+std::span<const MessageEntry> messageCatalogue();
+
+// The text of a key in the run's language, placeholders filled.
+std::string text(std::string_view key, std::initializer_list<std::string_view> args = {});
+
+// Text of the data file or a file name quoted in a message, in UTF-8: unchanged when it is UTF-8,
+// else read as code page 857.
+std::string quotedText(std::string_view raw);
+
+// What the operating system said about a failed call (errno), in the run's language.
+std::string systemError(int errnum);
+
+// "error" or "warning" in a diagnostic line FILE:LINE:COLUMN: error: TEXT ("hata", "uyarı").
+std::string severityWord(bool error);
 
 // A message as standard error shows it: "kamkes: TEXT\n".
 std::string line(std::string_view text);
+// The same in the console's encoding, ready to be written.
+std::string consoleLine(std::string_view text, Encoding enc);
 
 // --- The command line and the dialogue ------------------------------------------------------------
 
@@ -27,15 +78,15 @@ std::string optionNeedsFolder(std::string_view name);
 std::string optionNeedsFile(std::string_view name);
 // --check or --fields given twice, with another option, or with more names.
 std::string takesOneDataFile(std::string_view option);
-std::string combinesOnlyWithUtf8(std::string_view option, std::string_view other);
+std::string combinesOnlyWithConsoleOptions(std::string_view option, std::string_view other);
 std::string extraOperandAfter(std::string_view option, std::string_view operand);
 std::string optionTakesNoArgument(std::string_view name);
 std::string invalidLang(std::string_view argument);
 std::string missingOutputOperand(std::string_view dataFile);
 std::string extraOperand(std::string_view operand);
 std::string exportsNeedFileNames();
-// The console's input ended at a prompt; `what` is "data file" or "output file".
-std::string endOfInputAtPrompt(std::string_view what);
+// The console's input ended at the prompt for the data file's name (or the output file's).
+std::string endOfInputAtPrompt(bool dataFile);
 
 // --- The files of the run --------------------------------------------------------------------------
 
@@ -51,11 +102,13 @@ std::string badSourceDateEpoch(std::string_view value);
 
 // --- Faults in the data file (the caller puts the file and line before them) ----------------------
 
-// Where a fault is: "test 2, record 4" (`record` is the record's label: "record 4", "readings
-// record 5", "title line 1"), and with a field "test 2, record 4, THETA (columns 9-16)".
-std::string recordPlace(int test, const std::string& record);
-std::string fieldPlace(int test, const std::string& record, std::string_view field, int first,
-                       int last);
+// A record as messages name it: "record 4", and with the number of a repeated record
+// "title line 2", "readings record 5".
+std::string recordName(const RecordSpec& rec, int number = 0);
+// Where a fault is: "test 2, record 4", and with a field "test 2, record 4, THETA (columns 9-16)".
+std::string recordPlace(int test, const RecordSpec& rec, int number = 0);
+std::string fieldPlace(int test, const RecordSpec& rec, int number, std::string_view field,
+                       int first, int last);
 // The same after a place already made: place + ", THETA (columns 9-16)".
 std::string fieldPlace(const std::string& place, std::string_view field, int first, int last);
 
@@ -65,7 +118,7 @@ std::string fieldPlace(const std::string& place, std::string_view field, int fir
 std::string notANumber(const std::string& fieldPlace, std::string_view text);
 
 // The file ends where a record is due: "test 2: end of file where record 4 was expected".
-std::string endOfFileAt(int test, const std::string& record);
+std::string endOfFileAt(int test, const RecordSpec& rec, int number = 0);
 
 // A count or flag outside its limits, after the place of its field:
 // "test 1, record 6, PFIXDR (columns 17-24): PFIXDR is 4; it must be 0, 1, 2 or 3".
@@ -118,8 +171,8 @@ std::string lineTooLong(std::size_t limit);
 
 // --- Files of the run and memory -----------------------------------------------------------------
 
-// The one line written as it is when memory runs out anywhere in the run.
-inline constexpr char kOutOfMemory[] = "kamkes: out of memory\n";
+// The one line written as it is when memory runs out anywhere in the run (no memory asked for).
+std::string_view outOfMemory();
 
 std::string cannotWrite(const std::string& path, const std::string& why);
 std::string cannotCreate(const std::string& path, const std::string& why);
@@ -127,7 +180,10 @@ std::string cannotRemove(const std::string& path, const std::string& why);
 std::string cannotCreateFolder(const std::string& path, const std::string& why);
 std::string folderIsAFile(const std::string& path);
 std::string notAFileName(const std::string& path);
-// An export whose target is the run's data file or report (`role` "data file" or "output file").
+// An export whose target is the run's data file or report (`role` is dataFileRole() or
+// outputFileRole()).
+std::string dataFileRole();
+std::string outputFileRole();
 std::string exportIsKeptFile(const std::string& path, const std::string& role,
                              const std::string& keptName);
 // Why a workbook past the four-gigabyte bounds of its ZIP container cannot be written.

@@ -68,6 +68,10 @@ std::string leadingChars(std::string_view raw, std::size_t n, Encoding enc) {
     return outsideText(raw.substr(0, leadingCharsBytes(raw, n, enc)), enc);
 }
 
+std::string programText(std::string_view utf8, Encoding enc) {
+    return enc == Encoding::Utf8 ? std::string(utf8) : toCp857(utf8);
+}
+
 std::size_t charCount(std::string_view text, Encoding enc) {
     if (enc == Encoding::Cp857) return text.size();
     std::size_t count = 0;

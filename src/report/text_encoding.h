@@ -35,6 +35,10 @@ std::string outsideText(std::string_view raw, Encoding enc);
 // The first n characters of an outside text, in the output encoding.
 std::string leadingChars(std::string_view raw, std::size_t n, Encoding enc);
 
+// A text of the program's own (UTF-8, Turkish letters included) in the output encoding: a
+// character code page 857 cannot show becomes '?'.
+std::string programText(std::string_view utf8, Encoding enc);
+
 // Length in characters of a text already in the given encoding.
 std::size_t charCount(std::string_view text, Encoding enc);
 
