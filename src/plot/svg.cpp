@@ -15,8 +15,10 @@ void appendXmlEscaped(std::string& out, std::string_view text) {
         case '"': out += "&quot;"; break;
         case '\'': out += "&apos;"; break;
         default:
-            // XML 1.0 admits no control characters but tab, line feed and carriage return.
+            // XML 1.0 admits no control characters but tab, line feed and carriage return, and
+            // DEL, which XML admits, is an error in the text of an HTML page (where plots go too).
             if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
+            if (c == '\x7F') break;
             out += c;
         }
     }
