@@ -129,6 +129,27 @@ TEST(Worksheet, CellsAsNumbersTextsOrNothing) {
     EXPECT_EQ(x.substr(x.size() - 12), "</worksheet>");
 }
 
+// A spreadsheet decodes _xHHHH_ in a text, and an XML reader turns a CR into LF: a CR goes in the
+// escape, and a text that reads like the escape has its underscore escaped, so that every text
+// reads back as it was.
+TEST(Worksheet, TextsReadBackAsTheyWere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\rb", "a_x000D_b"},
+        {"a\r\nb\tc", "a_x000D_\nb\tc"},
+        {"_x001B_", "_x005F_x001B_"},
+        {"x_x00e9_y_", "x_x005F_x00e9_y_"},
+        {"_x12_ _x12345_ _X0041_ _x004G_", "_x12_ _x12345_ _X0041_ _x004G_"}, // not the escape
+        {"__x0041_", "__x005F_x0041_"},
+        {"\x1b", "_x001B_"},
+        {"a & b", "a &amp; b"},
+    };
+    for (const auto& [text, markup] : cases) {
+        std::string out;
+        appendXmlText(out, text);
+        EXPECT_EQ(out, markup) << text;
+    }
+}
+
 TEST(Worksheet, AWideSheetIsNotSqueezedOntoOnePage) {
     ExportTable t("W");
     for (int c = 0; c < 30; ++c) t.header("a long column heading " + std::to_string(c));

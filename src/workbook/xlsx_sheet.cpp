@@ -1,6 +1,7 @@
 #include "workbook/xlsx_sheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <vector>
 
@@ -30,8 +31,18 @@ std::string columnWidth(std::size_t characters) {
     return text;
 }
 
+// Whether text[k] starts a run of the form of the escape below, "_x" four hex digits "_".
+bool looksEscaped(std::string_view text, std::size_t k) {
+    if (text.size() - k < 7 || text[k + 1] != 'x' || text[k + 6] != '_') return false;
+    for (std::size_t j = k + 2; j < k + 6; ++j) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[j]))) return false;
+    }
+    return true;
+}
+
 template <typename Out> void appendEscaped(Out& out, std::string_view text) {
-    for (char ch : text) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char ch = text[k];
         const auto u = static_cast<unsigned char>(ch);
         switch (ch) {
         case '&': out += "&amp;"; break;
@@ -39,7 +50,10 @@ template <typename Out> void appendEscaped(Out& out, std::string_view text) {
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         default:
-            if (u < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') {
+            // Control characters in the spreadsheet's escape _xHHHH_: those XML cannot carry, and
+            // CR, which an XML reader turns into LF; the underscore of a text that reads like the
+            // escape is escaped itself, or a spreadsheet would decode the text.
+            if ((u < 0x20 && ch != '\t' && ch != '\n') || (ch == '_' && looksEscaped(text, k))) {
                 static constexpr char kHex[] = "0123456789ABCDEF";
                 out += "_x00";
                 out += kHex[u >> 4];

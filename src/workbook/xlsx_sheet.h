@@ -22,8 +22,8 @@ struct XlsxStyle {
 // returned are the buffer's. `selected` marks the sheet shown on opening.
 std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, bool selected);
 
-// A text as XML character data: markup characters as entities, control characters (which XML
-// cannot carry) in the workbook's own escape _xHHHH_.
+// A text as XML character data: markup characters as entities, control characters but tab and
+// line feed in the workbook's own escape _xHHHH_ (an underscore that would read as one: _x005F_).
 void appendXmlText(std::string& out, std::string_view text);
 void appendXmlText(ByteBuffer& out, std::string_view text);
 
