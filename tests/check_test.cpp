@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,12 +32,16 @@ struct Edit {
     int line;
     int column;
     std::string text;
-    int cutAt = 0; // when not 0: the line ends after this column (text unused)
+    int cutAt = 0; // when not 0: the line ends after this column (text unused); -1: no line
 };
 
 std::string edited(const std::vector<Edit>& edits, std::size_t keepLines = 0) {
     std::vector<std::string> lines = exampleLines();
     for (const Edit& e : edits) {
+        if (e.cutAt < 0) {
+            lines.erase(lines.begin() + (e.line - 1));
+            continue;
+        }
         std::string& l = lines[static_cast<std::size_t>(e.line - 1)];
         if (e.cutAt > 0) {
             l.resize(static_cast<std::size_t>(e.cutAt));
@@ -67,7 +73,9 @@ struct Case {
 TEST(Check, GivesEachSlipAndErrorAtItsLineAndColumn) {
     const Case cases[] = {
         {"not a number", edited({{2, 9, "     l.9"}}),
-         "d.dat:2:9: error: test 1, record 2, TLP1MN (columns 9-16): 'l.9' is not a number\n", 1},
+         "d.dat:2:9: error: test 1, record 2, TLP1MN (columns 9-16): 'l.9' is not a number: a letter "
+         "l for a one? 1.9\n",
+         1},
         {"a number one column off", edited({{7, 41, "    1.826    17."}}),
          "d.dat:7:45: warning: test 1, record 4: D (columns 41-48) and HTLC (columns 49-56) run "
          "together in '1.826', read as D=1.82 and HTLC=617; probably meant D=1.826 and HTLC=17 (the "
@@ -75,11 +83,8 @@ TEST(Check, GivesEachSlipAndErrorAtItsLineAndColumn) {
          "d.dat:7:50: warning: test 1, record 4, HTLC (columns 49-56): blank inside the number '6  "
          "  17.', read as 617\n",
          0},
-        {"two numbers that split elsewhere", edited({{7, 33, "    60.41.826   "}}),
-         "d.dat:7:37: warning: test 1, record 4: A (columns 33-40) and D (columns 41-48) run "
-         "together in '60.41.826', read as A=60.4 and D=1.826; split one column to the left they "
-         "would read A=60 and D=41.826\n",
-         0},
+        // Two fields written full width read as written: no other split is called for.
+        {"two numbers that touch", edited({{7, 33, "    60.41.826   "}}), "0 errors, 0 warnings\n", 0},
         {"a blank inside a number", edited({{11, 9, "   7 00"}}),
          "d.dat:11:13: warning: test 1, readings record 2, DXABS (columns 9-15): blank inside the "
          "number '7 00', read as 700\n",
@@ -131,11 +136,14 @@ TEST(Check, GivesEachSlipAndErrorAtItsLineAndColumn) {
          "d.dat: check stopped at line 1: the lines after it cannot be told apart\n",
          1},
         {"an unreadable NRDG stops the check", edited({{9, 9, "      8,"}}),
-         "d.dat:9:9: error: test 1, record 6, NRDG (columns 9-16): '8,' is not a number\n"
+         "d.dat:9:9: error: test 1, record 6, NRDG (columns 9-16): '8,' is not a number: a decimal "
+         "comma? Numbers take a point: 8\n"
          "d.dat: check stopped at line 9: the lines after it cannot be told apart\n",
          1},
         {"the end of the file inside a test", edited({}, 12),
-         "d.dat:13:1: error: test 1: end of file where readings record 4 was expected\n", 1},
+         "d.dat:13:1: error: test 1: end of file where readings record 4 was expected: the test has "
+         "3 readings lines but NRDG is 8\n",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +152,83 @@ TEST(Check, GivesEachSlipAndErrorAtItsLineAndColumn) {
         EXPECT_EQ(run.console, "");
         ASSERT_GE(run.errors.size(), c.lines.size());
         EXPECT_EQ(run.errors.substr(0, c.lines.size()), c.lines);
+    }
+}
+
+// The slips engineers make, each typed once into the example (test 2's readings are lines 27 to
+// 38): every one with the whole of what --check says.
+TEST(Check, NamesTheUsualSlipsByTheirCause) {
+    const Case cases[] = {
+        {"a dial reading one column right, into the reset flag", edited({{31, 9, "     641"}}),
+         "d.dat:31:14: warning: test 2, readings record 5: DXABS (columns 9-15) and IRSTDX (column 16) "
+         "run together in '641', read as DXABS=64 and IRSTDX=1; probably meant DXABS=641 and "
+         "IRSTDX=0 (the number one column to the left)\n0 errors, 1 warning\n",
+         0},
+        {"a load reading one column right, into the failure-plane flag",
+         edited({{32, 41, "     401"}}),
+         "d.dat:32:46: warning: test 2, readings record 6: PRDG (columns 41-47) and IPARFL (column 48) "
+         "run together in '401', read as PRDG=40 and IPARFL=1; probably meant PRDG=401 and IPARFL=0 "
+         "(the number one column to the left)\n0 errors, 1 warning\n",
+         0},
+        {"a lost digit of a dial", edited({{33, 9, "     59"}}),
+         "d.dat:33:9: warning: test 2, readings record 7, DXABS (columns 9-15): DXABS=59 is far off "
+         "the readings around it; they suggest about 596 (a lost or an extra digit?)\n"
+         "0 errors, 1 warning\n",
+         0},
+        {"a lost digit of the load", edited({{34, 41, "     44"}}),
+         "d.dat:34:41: warning: test 2, readings record 8, PRDG (columns 41-47): PRDG=44 is far off "
+         "the readings around it; they suggest about 438 (a lost or an extra digit?)\n"
+         "0 errors, 1 warning\n",
+         0},
+        {"a reset flag where the dial moves on", edited({{31, 16, "1"}}),
+         "d.dat:31:16: warning: test 2, readings record 5, IRSTDX (column 16): the reset flag is set "
+         "but DXABS does not jump back (from 661 to 641); the reset stops the displacement at this "
+         "reading\n0 errors, 1 warning\n",
+         0},
+        {"a dial that jumps with no reset flag", edited({{27, 9, "    219"}}),
+         "d.dat:28:9: warning: test 2, readings record 2, DXABS (columns 9-15): DXABS jumps back from "
+         "219 to 701 and goes on from there, but its reset flag IRSTDX is not set\n"
+         "0 errors, 1 warning\n",
+         0},
+        {"a deleted readings line", edited({{38, 0, "", -1}}),
+         "d.dat:26:9: error: test 2, record 6, NRDG (columns 9-16): test 2 has 11 readings lines but "
+         "NRDG is 12: line 38 reads as text where readings record 12 is due (a readings line "
+         "missing, or NRDG too large)\n"
+         "d.dat: check stopped at line 38: the lines after it cannot be told apart\n"
+         "1 error, 0 warnings\n",
+         1},
+        {"NRDG one too large", edited({{26, 9, "     13."}}),
+         "d.dat:26:9: error: test 2, record 6, NRDG (columns 9-16): test 2 has 12 readings lines but "
+         "NRDG is 13: line 39 reads as text where readings record 13 is due (a readings line "
+         "missing, or NRDG too large)\n"
+         "d.dat: check stopped at line 39: the lines after it cannot be told apart\n"
+         "1 error, 0 warnings\n",
+         1},
+        {"NRDG one too small", edited({{26, 9, "     11."}}),
+         "d.dat:26:9: error: test 2, record 6, NRDG (columns 9-16): test 2 has 12 readings lines but "
+         "NRDG is 11: line 38 reads as a readings record but is taken as a line of the next test "
+         "(NRDG too small, or a line too many)\n"
+         "d.dat: check stopped at line 41: the lines after it cannot be told apart\n"
+         "1 error, 0 warnings\n",
+         1},
+        {"a decimal comma", edited({{42, 25, "    15,7"}}),
+         "d.dat:42:25: error: test 3, record 4, B (columns 25-32): '15,7' is not a number: a decimal "
+         "comma? Numbers take a point: 15.7\n1 error, 0 warnings\n",
+         1},
+        {"a tab", edited({{28, 8, "\t"}}),
+         "d.dat:28:8: error: test 2, readings record 2, IRMVOF (column 8): '\\x09' is not a number: a "
+         "tab counts as one column; line the fields up with blanks\n1 error, 0 warnings\n",
+         1},
+        {"a letter O for a zero", edited({{42, 1, "     3O."}}),
+         "d.dat:42:1: error: test 3, record 4, ALFN (columns 1-8): '3O.' is not a number: a letter O "
+         "for a zero? 30\n1 error, 0 warnings\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = check(c.data);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.errors, c.lines);
     }
 }
 
@@ -200,6 +285,42 @@ TEST(Check, FindsNoErrorInTheFilesThatRun) {
         if (status == 0) {
             EXPECT_NE(("\n" + run.errors).find("\n0 errors, "), std::string::npos) << run.errors;
             EXPECT_EQ(run.errors.find(": error: "), std::string::npos) << run.errors;
+        }
+    }
+}
+
+// The valid files warn of nothing but what is really there: a title longer than 80 characters,
+// text past column 72 (g0015 carries notes there on purpose), and a few readings far off the
+// readings around them (a reading of -4125 among readings of about 870, which is what gives w0001
+// its negative shear; a lateral-load ring reading of -5 among readings of about 290; a DY1ABS of
+// 100 with its reset flag amid readings of about 1000). No clock warning on the benchmark file.
+TEST(Check, WarnsOfNothingElseInTheValidFiles) {
+    const std::set<std::string> real = {
+        "b40x40:724",  "g0013:5",   "g0021:39", "g0017:16", "g0019:104", "g0021:64", "w0001:13",
+        "negative_shear_two_tests:13", "negative_shear_two_tests:46"};
+    std::vector<fs::path> files = {fs::path(KAMKES_SOURCE_DIR) / "examples/example.dat",
+                                   testDataPath("bench/b40x40.dat")};
+    for (const auto& e : fs::directory_iterator(testDataPath("golden"))) {
+        const std::string name = e.path().filename().string();
+        if ((name[0] == 'g' || name[0] == 'w') && e.path().extension() == ".dat") files.push_back(e.path());
+    }
+    for (const auto& e : fs::directory_iterator(testDataPath("cases"))) {
+        if (e.path().extension() == ".dat") files.push_back(e.path());
+    }
+    ASSERT_GT(files.size(), 40u);
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.string());
+        ScratchDir dir;
+        dir.write("d.dat", readFile(path));
+        const RunResult run = runWithArgs(dir, {"--lang", "en", "--check", "d.dat"}, "none");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        std::istringstream lines(run.errors);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("d.dat:", 0) != 0) continue;
+            const std::string at = path.stem().string() + ":" + line.substr(6, line.find(':', 6) - 6);
+            if (path.stem() == "g0015" && line.find("which no field of the record reads") != std::string::npos) continue;
+            EXPECT_EQ(real.count(at), 1u) << line;
+            EXPECT_EQ(line.find("TIMHRS"), std::string::npos) << line;
         }
     }
 }

@@ -63,9 +63,13 @@ TEST(InputErrors, EndTheRunWithAMessageAndTheReportSoFar) {
         {"end inside records 4-8", kGeneral + kTitles + kRecords45,
          "d.dat:9:1: error: test 1: end of file where record 6 was expected", "DATE"},
         {"end inside the readings", kGeneral + test("3."),
-         "d.dat:12:1: error: test 1: end of file where readings record 3 was expected", "ZEROF="},
+         "d.dat:12:1: error: test 1: end of file where readings record 3 was expected: the test has 2 "
+         "readings lines but NRDG is 3",
+         "ZEROF="},
         {"letter in a parameter field", badField,
-         "d.dat:7:9: error: test 1, record 4, THETA (columns 9-16): '3O.5' is not a number", "DATE"},
+         "d.dat:7:9: error: test 1, record 4, THETA (columns 9-16): '3O.5' is not a number: a letter O "
+         "for a zero? 30.5",
+         "DATE"},
         {"letter in a readings field", badReading,
          "d.dat:10:25: error: test 1, readings record 1, DTMLP2 (columns 25-31): '4x4' is not a "
          "number",

@@ -1,15 +1,19 @@
 #include "driver/check_run.h"
 
 #include <array>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "driver/run.h"
 #include "input/diagnostics.h"
 #include "input/fields.h"
 #include "input/readings.h"
+#include "input/readings_checks.h"
 #include "input/records.h"
 #include "input/slips.h"
 #include "input/value_checks.h"
@@ -83,6 +87,11 @@ std::string valueSlipMessage(const std::string& fieldPlace, const ValueSlip& s,
     return fieldPlace;
 }
 
+// Thrown by the check where a miscount leaves the lines after it unknown: the line to say.
+struct CheckStop {
+    long line;
+};
+
 Diagnostic fromError(const InputError& e) {
     return {e.line(), e.column() > 0 ? e.column() : 1, Severity::Error, e.text()};
 }
@@ -95,6 +104,8 @@ public:
     virtual ~FileWalk() = default;
     virtual void parametersRead(const TestRecord&) {}
     virtual void readingsRead(const TestRecord&) {}
+    // An error that ends the reading told by its cause, when the walk knows it better.
+    virtual std::optional<Diagnostic> explain(const InputError&) const { return std::nullopt; }
 };
 
 void walkTests(TestRecord& r, DataFile& data, OutputEncodings enc, FileWalk& walk) {
@@ -135,6 +146,30 @@ protected:
     Diagnostics& found_;
 };
 
+// A line that reads as words: three letters in a row are in no number.
+bool looksLikeText(std::string_view text) {
+    text = text.substr(0, 72); // past the fields anything may stand
+    int letters = 0;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        letters = (std::isalpha(u) != 0 || u >= 0x80) ? letters + 1 : 0;
+        if (letters >= 3) return true;
+    }
+    return false;
+}
+
+// A line that reads whole as a readings record, with a reading of a dial or the load ring.
+bool looksLikeReading(std::string_view text) {
+    bool ok = true;
+    bool dial = false;
+    forEachField(recordSpec(RecordId::Readings), text, [&](const FieldRead& f) {
+        ok = ok && f.value.has_value();
+        dial = dial || (f.value && *f.value != 0.0f && f.field.width() > 1 &&
+                        std::string_view(f.field.name).substr(0, 3) != "TIM");
+    });
+    return ok && dial && !looksLikeText(text);
+}
+
 class Checker : public GoOnWatch, public FileWalk {
 public:
     Checker(Diagnostics& found, OutputEncodings enc) : GoOnWatch(found), enc_(enc) {}
@@ -142,22 +177,55 @@ public:
     void recordRead(const RecordSpec& rec, RecordPlace at, long line,
                     std::string_view text) override {
         const std::string place = placeOf(rec, at);
+        const bool readings = rec.id == RecordId::Readings;
+        lastLine_ = line;
+        if (!readings) {
+            // Only title lines: general records after a test read much like readings too.
+            if (afterReadings_ && rec.id == RecordId::Title && looksLikeReading(text)) {
+                ++readingsLike_;
+                extraEnd_ = line;
+            } else {
+                afterReadings_ = false;
+            }
+        }
         if (rec.id == RecordId::Title) {
             titleSlip(place, line, text);
             return;
         }
-        const bool readings = rec.id == RecordId::Readings;
-        for (const Slip& s : findSlips(text, rec.fields,
-                                       readings
-                                           ? std::span<const std::string_view>(kReadAtEveryReading)
-                                           : std::span<const std::string_view>())) {
+        if (readings ? readsAsWrongLine(text) : looksLikeText(text)) miscount(rec, at, line);
+        std::vector<const FieldSpec*> unread; // fields read as 0 past the line's end
+        for (Slip& s : findSlips(text, rec.fields,
+                                 readings ? std::span<const std::string_view>(kReadAtEveryReading)
+                                          : std::span<const std::string_view>())) {
+            if (s.kind == Slip::Kind::LineEnded) unread = s.ended;
+            if (s.kind == Slip::Kind::RunTogether) {
+                // In the readings the readings around decide; a parameter record's fields that
+                // hold just the token read as written.
+                if (readings) {
+                    candidates_.push_back({at.reading, line, place, std::move(s)});
+                    continue;
+                }
+                if (s.alone) continue;
+            }
             found_.warning(line, s.column, slipMessage(place, s));
         }
         if (readings) {
             readingLines_[static_cast<std::size_t>(at.reading)] = line;
+            if (at.reading == 1) table_.values.clear();
+            std::vector<std::optional<float>>& values = table_.values.emplace_back();
+            forEachField(rec, text, [&](const FieldRead& f) { values.push_back(f.value); });
+            // Fields already warned of are no readings to judge.
+            for (const FieldSpec* f : unread) values[index(*f)] = std::nullopt;
+            afterReadings_ = true;
+            readingsLike_ = 0;
         } else {
             for (const FieldSpec& f : rec.fields) fields_[f.name] = {line, &f, withField(place, f)};
         }
+    }
+
+    bool goOnAfter(const InputError& error, const FieldSpec& field) override {
+        faulty_.insert({error.line(), field.name});
+        return GoOnWatch::goOnAfter(error, field);
     }
 
     void parametersRead(const TestRecord& r) override {
@@ -165,15 +233,60 @@ public:
             const auto at = fields_.find(s.field);
             if (at == fields_.end()) continue;
             const Where& w = at->second;
+            if (faulty_.count({w.line, w.field->name}) != 0) continue; // its error says enough
             found_.warning(w.line, w.field->first, valueSlipMessage(w.place, s, r));
         }
+        nrdg_ = {r.ITEST + 1, r.RNRDG, fields_["NRDG"]}; // counted on by the set-up
     }
 
     void readingsRead(const TestRecord& r) override {
+        const RecordSpec& rec = recordSpec(RecordId::Readings);
+        table_.fields = rec.fields;
         for (const ValueSlip& s : findClockSlips(r)) {
-            found_.warning(readingLines_[static_cast<std::size_t>(s.reading)], 1,
-                           valueSlipMessage(msg::recordPlace(r.ITEST, recordSpec(RecordId::Readings), s.reading), s, r));
+            const long line = readingLines_[static_cast<std::size_t>(s.reading)];
+            if (faulty_.count({line, "TIMHRS"}) + faulty_.count({line, "TIMMIN"}) != 0) continue;
+            found_.warning(line, 1,
+                           valueSlipMessage(msg::recordPlace(r.ITEST, rec, s.reading), s, r));
         }
+        // A number run into the field after it counts where the readings around it agree; its
+        // meaning then stands for the reading in what follows.
+        for (const Candidate& c : candidates_) {
+            if (!confirmed(c)) continue;
+            found_.warning(c.line, c.slip.column, slipMessage(c.place, c.slip));
+            auto& values = table_.values[static_cast<std::size_t>(c.reading - 1)];
+            values[index(*c.slip.field)] = c.slip.meant;
+            values[index(*c.slip.next)] = c.slip.meantNext;
+        }
+        candidates_.clear();
+        for (const ReadingSlip& s : findReadingsSlips(table_)) {
+            const long line = readingLines_[static_cast<std::size_t>(s.reading + 1)];
+            const std::string place = msg::recordPlace(r.ITEST, rec, s.reading + 1);
+            const FieldSpec& f = rec.fields[s.field];
+            const FieldSpec& flag = rec.fields[s.flag];
+            switch (s.kind) {
+            case ReadingSlip::Kind::ResetWithoutJump:
+                found_.warning(line, flag.first,
+                               msg::resetWithoutJump(withField(place, flag), f.name, s.before,
+                                                     s.value));
+                break;
+            case ReadingSlip::Kind::JumpWithoutReset:
+                found_.warning(line, f.first,
+                               msg::jumpWithoutReset(withField(place, f), f.name, s.before,
+                                                     s.value, flag.name));
+                break;
+            case ReadingSlip::Kind::OffTrend:
+                found_.warning(line, f.first,
+                               msg::offTrend(withField(place, f), f.name, s.value, s.suggested));
+                break;
+            }
+        }
+    }
+
+    // An error that ends the reading, told by its cause where it fits a miscount: a number out of
+    // its limits read from a readings line taken for a record.
+    std::optional<Diagnostic> explain(const InputError& e) const override {
+        if (!afterReadings_ || readingsLike_ == 0 || e.line() != lastLine_) return std::nullopt;
+        return extraReadings();
     }
 
 private:
@@ -182,6 +295,72 @@ private:
         const FieldSpec* field = nullptr;
         std::string place;
     };
+    struct Candidate {
+        int reading;
+        long line;
+        std::string place;
+        Slip slip;
+    };
+    struct Count {
+        int test = 0;
+        float nrdg = 0.0f;
+        Where field;
+    };
+
+    static std::size_t index(const FieldSpec& f) {
+        const auto fields = recordSpec(RecordId::Readings).fields;
+        return static_cast<std::size_t>(&f - fields.data());
+    }
+
+    bool confirmed(const Candidate& c) const {
+        bool judged = false;
+        for (const auto& [f, read, meant] : {std::tuple{c.slip.field, c.slip.read, c.slip.meant},
+                                             std::tuple{c.slip.next, c.slip.readNext,
+                                                        c.slip.meantNext}}) {
+            // A flag has no trend, and a clock's hour is mostly left blank.
+            if (f->width() == 1 || read == meant || std::string_view(f->name).substr(0, 3) == "TIM") {
+                continue;
+            }
+            if (!fitsNeighboursBetter(table_, c.reading - 1, index(*f), read, meant)) return false;
+            judged = true;
+        }
+        return judged;
+    }
+
+    // A readings line that is words, or whose fields fail where no number was meant (a '.' in a
+    // flag column of a parameter record).
+    static bool readsAsWrongLine(std::string_view text) {
+        if (looksLikeText(text)) return true;
+        int noDigits = 0;
+        forEachField(recordSpec(RecordId::Readings), text, [&](const FieldRead& f) {
+            if (!f.value && f.text.find_first_of("0123456789") == std::string_view::npos) {
+                ++noDigits;
+            }
+        });
+        return noDigits >= 2;
+    }
+
+    // The lines after a test's readings that read as readings too.
+    Diagnostic extraReadings() const {
+        const int counted = static_cast<int>(nrdg_.nrdg) + readingsLike_;
+        return {nrdg_.field.line, nrdg_.field.field->first, Severity::Error,
+                msg::readingsMiscount(nrdg_.field.place, nrdg_.test, counted, nrdg_.nrdg,
+                                      extraEnd_ - readingsLike_ + 1, false)};
+    }
+
+    // A record that cannot be the record due: say what was miscounted, and stop.
+    [[noreturn]] void miscount(const RecordSpec& rec, RecordPlace at, long line) {
+        if (rec.id == RecordId::Readings) {
+            found_.add({nrdg_.field.line, nrdg_.field.field->first, Severity::Error,
+                        msg::readingsMiscount(nrdg_.field.place, at.test, at.reading - 1,
+                                              nrdg_.nrdg, line, true)});
+        } else if (readingsLike_ > 0) {
+            found_.add(extraReadings());
+        } else {
+            found_.add({line, 1, Severity::Error, msg::textInRecord(placeOf(rec, at))});
+        }
+        throw CheckStop{line};
+    }
 
     // A title keeps its first 80 characters; more text on the line is not read.
     void titleSlip(const std::string& place, long line, std::string_view text) {
@@ -199,6 +378,14 @@ private:
     OutputEncodings enc_;
     std::map<std::string_view, Where> fields_; // the parameter fields as last read
     std::array<long, MAXRDG + 1> readingLines_{};
+    std::set<std::pair<long, std::string_view>> faulty_; // fields with an error: line, name
+    ReadingsTable table_;                // the readings of the test as read
+    std::vector<Candidate> candidates_;  // numbers run together, for the readings to judge
+    Count nrdg_;                         // the count of the test being read
+    bool afterReadings_ = false;         // no other line since the last readings record
+    int readingsLike_ = 0;               // lines since then that read as readings records
+    long extraEnd_ = 0;                  // the last of them
+    long lastLine_ = 0;                  // the line last read
 };
 
 class Lister : public GoOnWatch {
@@ -244,9 +431,12 @@ std::optional<long> walkFile(DataFile& data, ReadWatch& watch, FileWalk& walk,
     auto r = std::make_unique<TestRecord>();
     try {
         walkTests(*r, data, enc, walk);
+    } catch (const CheckStop& stop) {
+        return stop.line;
     } catch (const InputError& e) {
         if (e.line() == 0) throw; // the file itself could not be read
-        found.add(fromError(e));
+        const std::optional<Diagnostic> cause = walk.explain(e);
+        found.add(cause ? *cause : fromError(e));
         if (e.line() <= data.line()) return e.line(); // not the end of the file
     }
     return std::nullopt;

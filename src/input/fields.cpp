@@ -1,6 +1,7 @@
 #include "input/fields.h"
 
 #include "input/input_error.h"
+#include "input/slips.h"
 #include "record/trunc.h"
 #include "report/messages.h"
 
@@ -36,18 +37,21 @@ void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlac
     std::string line;
     if (!file.next(line)) {
         throw InputError(file.name(), file.line() + 1, 0,
-                         msg::endOfFileAt(at.test, rec, at.reading));
+                         rec.id == RecordId::Readings
+                             ? msg::endOfFileInReadings(at.test, at.reading, r.RNRDG)
+                             : msg::endOfFileAt(at.test, rec, at.reading));
     }
     file.noteRecord(rec.id);
     ReadWatch* watch = file.watch();
     if (watch != nullptr) watch->recordRead(rec, at, file.line(), line);
     forEachField(rec, line, [&](const FieldRead& f) {
         if (!f.value) {
-            const InputError error(
-                file.name(), file.line(), f.field.first,
-                msg::notANumber(msg::fieldPlace(at.test, rec, at.reading, f.field.name,
-                                                f.field.first, f.field.last),
-                                f.text));
+            const std::string place = msg::fieldPlace(at.test, rec, at.reading, f.field.name,
+                                                      f.field.first, f.field.last);
+            const auto slip = numberSlip(f.text);
+            const InputError error(file.name(), file.line(), f.field.first,
+                                   slip ? msg::notANumber(place, f.text, slip->hint, slip->meant)
+                                        : msg::notANumber(place, f.text));
             if (watch == nullptr || !watch->goOnAfter(error, f.field)) throw error;
         }
         std::visit(Store{r, at.reading, f.value.value_or(0.0f)}, f.field.member);

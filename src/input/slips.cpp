@@ -47,6 +47,7 @@ std::optional<Slip> runTogether(std::string_view line, const FieldSpec& a, const
     int e = b.first;
     while (e < b.last && !blankAt(line, e + 1)) ++e;
     const std::string_view token = columns(line, s, e);
+    if (token.find('\t') != std::string_view::npos) return std::nullopt; // a tab: an error says so
 
     Slip slip(Slip::Kind::RunTogether);
     slip.column = s;
@@ -55,14 +56,25 @@ std::optional<Slip> runTogether(std::string_view line, const FieldSpec& a, const
     slip.text = std::string(token);
     slip.read = *readA;
     slip.readNext = *readB;
+    slip.alone = columns(line, a.first, s - 1).find_first_not_of(' ') == std::string_view::npos &&
+                 columns(line, e + 1, b.last).find_first_not_of(' ') == std::string_view::npos;
 
     // A flag holds one digit, and a digit written right after (or before) a number is the usual
-    // way to set it.
+    // way to set it. A digit in the flag after a number may also be the number's last digit,
+    // typed one column to the right: only the readings around it can tell (the caller asks
+    // them), unless the number ends in its decimal point right before the flag.
     const bool flag = a.width() == 1 || b.width() == 1;
     if (flag) {
         const char c = line[static_cast<std::size_t>((a.width() == 1 ? a.first : b.first) - 1)];
-        if (c >= '0' && c <= '9') return std::nullopt;
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && a.width() == 1) return std::nullopt;
+        slip.flagDigit = digit;
     }
+    // Two clock fields read another way must still make a clock time.
+    const bool clock = std::string_view(a.name) == "TIMHRS" && std::string_view(b.name) == "TIMMIN";
+    auto sane = [&](std::optional<float> va, std::optional<float> vb) {
+        return !clock || (*va >= 0.0f && *va <= kLatestHour && *vb >= 0.0f && *vb < 60.0f);
+    };
     // One number with its last character in the next field (or its first in the one before): the
     // number one column to the left (right) reads whole.
     auto meant = [&](int shift, std::optional<float> va, std::optional<float> vb) {
@@ -73,7 +85,7 @@ std::optional<Slip> runTogether(std::string_view line, const FieldSpec& a, const
     };
     // Either reading must differ from what is read, or there is nothing to warn about.
     auto differs = [&](std::optional<float> va, std::optional<float> vb) {
-        return va && vb && (*va != *readA || *vb != *readB);
+        return va && vb && (*va != *readA || *vb != *readB) && sane(va, vb);
     };
     if (e == b.first && s > a.first) {
         const auto va = joined(columns(line, a.first, s - 2), token);
@@ -152,6 +164,26 @@ void unread(std::string_view line, std::span<const FieldSpec> fields, std::vecto
 }
 
 } // namespace
+
+std::optional<NumberSlip> numberSlip(std::string_view text) {
+    if (text.find('\t') != std::string_view::npos) return NumberSlip{msg::NumberHint::Tab};
+    struct Swap {
+        msg::NumberHint hint;
+        std::string_view from;
+        char to;
+    };
+    for (const Swap& s : {Swap{msg::NumberHint::DecimalComma, ",", '.'},
+                          Swap{msg::NumberHint::LetterO, "Oo", '0'},
+                          Swap{msg::NumberHint::LetterL, "lI", '1'}}) {
+        if (text.find_first_of(s.from) == std::string_view::npos) continue;
+        std::string mended(text);
+        for (char& c : mended) {
+            if (s.from.find(c) != std::string_view::npos) c = s.to;
+        }
+        if (const auto value = realNumber(mended)) return NumberSlip{s.hint, *value};
+    }
+    return std::nullopt;
+}
 
 std::vector<Slip> findSlips(std::string_view line, std::span<const FieldSpec> fields,
                             std::span<const std::string_view> mustHold) {

@@ -3,12 +3,14 @@
 // at; the values are read the way the run reads them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "record/record_catalogue.h"
+#include "report/messages.h"
 
 namespace kamkes {
 
@@ -33,8 +35,26 @@ struct Slip {
     int shift = 0;
     float meant = 0.0f, meantNext = 0.0f;
     bool split = false;
+    // RunTogether of a number and the flag after it: the flag holds a digit (set, or the number's
+    // last digit).
+    bool flagDigit = false;
+    // RunTogether: the token is all the two fields hold (fields written full width read as
+    // written, as often as not; only their neighbours can tell).
+    bool alone = false;
     std::vector<const FieldSpec*> ended; // LineEnded: the fields past the line end
 };
+
+// What a field that is not a number probably holds: a decimal comma, a letter O or l typed for a
+// digit (with the number then meant), or a tab; nothing when none of these explains it.
+struct NumberSlip {
+    msg::NumberHint hint;
+    float meant = 0.0f;
+};
+std::optional<NumberSlip> numberSlip(std::string_view text);
+
+// The latest hour a clock time of a readings record may sensibly have (a test may run past
+// midnight into the next day).
+inline constexpr float kLatestHour = 48.0f;
 
 // The slips of one record line. `fields` are the fields the record reads, in column order;
 // `mustHold` are those whose absence at the end of a short line is a slip (none for most records).

@@ -225,6 +225,50 @@ constexpr MessageEntry kMessages[] = {
 
     // Faults in the data file.
     {"notANumber", "{1}: '{2}' bir sayı değil", "{1}: '{2}' is not a number"},
+    {"notANumber.comma",
+     "{1}: '{2}' bir sayı değil: ondalık virgül mü? Sayılar nokta ile yazılır: {3}",
+     "{1}: '{2}' is not a number: a decimal comma? Numbers take a point: {3}"},
+    {"notANumber.letterO", "{1}: '{2}' bir sayı değil: sıfır yerine O harfi mi? {3}",
+     "{1}: '{2}' is not a number: a letter O for a zero? {3}"},
+    {"notANumber.letterL", "{1}: '{2}' bir sayı değil: bir yerine l harfi mi? {3}",
+     "{1}: '{2}' is not a number: a letter l for a one? {3}"},
+    {"notANumber.tab",
+     "{1}: '{2}' bir sayı değil: sekme karakteri tek sütun sayılır; alanları boşluklarla hizalayın",
+     "{1}: '{2}' is not a number: a tab counts as one column; line the fields up with blanks"},
+    {"endOfFileInReadings",
+     "deney {1}: okuma kaydı {2} beklenirken dosya bitti: deneyin {3} okuma satırı var ama NRDG = {4}",
+     "test {1}: end of file where readings record {2} was expected: the test has {3} readings "
+     "lines but NRDG is {4}"},
+    {"readingsMiscount.text",
+     "{1}: deney {2} için {3} okuma satırı var ama NRDG = {4}: okuma kaydı {5} beklenirken "
+     "{6}. satır metin olarak okunuyor (bir okuma satırı eksik ya da NRDG fazla)",
+     "{1}: test {2} has {3} readings lines but NRDG is {4}: line {6} reads as text where readings "
+     "record {5} is due (a readings line missing, or NRDG too large)"},
+    {"readingsMiscount.extra",
+     "{1}: deney {2} için {3} okuma satırı var ama NRDG = {4}: {5}. satır okuma kaydı gibi "
+     "okunuyor ama sonraki deneyin satırı olarak alınıyor (NRDG az ya da bir satır fazla)",
+     "{1}: test {2} has {3} readings lines but NRDG is {4}: line {5} reads as a readings record "
+     "but is taken as a line of the next test (NRDG too small, or a line too many)"},
+    {"textInRecord",
+     "{1}: sayılar beklenirken satır metin olarak okunuyor: öncesinde bir satır eksik ya da fazla "
+     "mı?",
+     "{1}: the line reads as text where numbers are due: a line missing or one too many before "
+     "it?"},
+    {"resetWithoutJump",
+     "{1}: sıfırlama bayrağı konmuş ama {2} geri atlamıyor ({3} iken {4}); sıfırlama bu okumada "
+     "yer değiştirmeyi durdurur",
+     "{1}: the reset flag is set but {2} does not jump back (from {3} to {4}); the reset stops "
+     "the displacement at this reading"},
+    {"jumpWithoutReset",
+     "{1}: {2}, {3} iken {4} değerine geri atlıyor ve oradan sürüyor ama sıfırlama bayrağı {5} "
+     "konmamış",
+     "{1}: {2} jumps back from {3} to {4} and goes on from there, but its reset flag {5} is not "
+     "set"},
+    {"offTrend",
+     "{1}: {2} çevresindeki okumalardan çok uzak; onlara göre yaklaşık {3} olmalı (eksik ya da "
+     "fazla bir basamak mı?)",
+     "{1}: {2} is far off the readings around it; they suggest about {3} (a lost or an extra "
+     "digit?)"},
     {"endOfFileAt", "deney {1}: {2} beklenirken dosya bitti",
      "test {1}: end of file where {2} was expected"},
     {"pprismOutOfRange", "{1}: PPRISM = {2}; 0 (yerinde kama) ya da 1 (prizmatik numune) olmalı",
@@ -546,6 +590,45 @@ std::string fieldPlace(const std::string& place, std::string_view field, int fir
 
 std::string notANumber(const std::string& fieldPlace, std::string_view text) {
     return msg::text("notANumber", {fieldPlace, shownField(text)});
+}
+
+std::string notANumber(const std::string& fieldPlace, std::string_view text, NumberHint hint,
+                       float meant) {
+    static constexpr std::string_view kKeys[] = {"notANumber.comma", "notANumber.letterO",
+                                                 "notANumber.letterL", "notANumber.tab"};
+    return msg::text(kKeys[static_cast<std::size_t>(hint)],
+                     {fieldPlace, shownField(text), shortestNumber(meant)});
+}
+
+std::string endOfFileInReadings(int test, int reading, float nrdg) {
+    return text("endOfFileInReadings",
+                {number(test), number(reading), number(reading - 1), shortestNumber(nrdg)});
+}
+
+std::string readingsMiscount(const std::string& nrdgPlace, int test, int counted, float nrdg,
+                             long line, bool textAt) {
+    return text(textAt ? "readingsMiscount.text" : "readingsMiscount.extra",
+                {nrdgPlace, number(test), number(counted), shortestNumber(nrdg),
+                 number(textAt ? counted + 1 : line), number(line)});
+}
+
+std::string textInRecord(const std::string& place) { return text("textInRecord", {place}); }
+
+std::string resetWithoutJump(const std::string& flagPlace, std::string_view dial, float before,
+                             float value) {
+    return text("resetWithoutJump",
+                {flagPlace, dial, shortestNumber(before), shortestNumber(value)});
+}
+
+std::string jumpWithoutReset(const std::string& fieldPlace, std::string_view dial, float before,
+                             float value, std::string_view flag) {
+    return text("jumpWithoutReset",
+                {fieldPlace, dial, shortestNumber(before), shortestNumber(value), flag});
+}
+
+std::string offTrend(const std::string& fieldPlace, std::string_view field, float value,
+                     float suggested) {
+    return text("offTrend", {fieldPlace, assignment(field, value), shortestNumber(suggested)});
 }
 
 std::string endOfFileAt(int test, const RecordSpec& rec, int number) {

@@ -116,9 +116,16 @@ std::string fieldPlace(const std::string& place, std::string_view field, int fir
 // "test 2, record 4, THETA (columns 9-16): '3O.5' is not a number"; the text is shown without
 // its surrounding blanks, a control character as \xNN.
 std::string notANumber(const std::string& fieldPlace, std::string_view text);
+// The same with what the text probably is: a decimal comma, a letter O or l for a digit (with the
+// number then meant), or a tab.
+enum class NumberHint { DecimalComma, LetterO, LetterL, Tab };
+std::string notANumber(const std::string& fieldPlace, std::string_view text, NumberHint hint,
+                       float meant);
 
 // The file ends where a record is due: "test 2: end of file where record 4 was expected".
 std::string endOfFileAt(int test, const RecordSpec& rec, int number = 0);
+// The file ends inside the readings: how many readings lines the test has against its NRDG.
+std::string endOfFileInReadings(int test, int reading, float nrdg);
 
 // A count or flag outside its limits, after the place of its field:
 // "test 1, record 6, PFIXDR (columns 17-24): PFIXDR is 4; it must be 0, 1, 2 or 3".
@@ -161,6 +168,20 @@ std::string noSpecimenMass(const std::string& fieldPlace);
 // after the hour carry).
 std::string clockGoesBack(const std::string& place, float hours, float minutes, int before,
                           float hoursBefore, float minutesBefore);
+// A test whose readings lines do not come to its NRDG, after the place of NRDG: `counted` lines,
+// the line where the count goes wrong (`textAt`: a line of words where a reading is due; else
+// the first line of readings beyond NRDG).
+std::string readingsMiscount(const std::string& nrdgPlace, int test, int counted, float nrdg,
+                             long line, bool textAt);
+// A numeric record that reads as words, with no readings before it to explain it.
+std::string textInRecord(const std::string& place);
+// Readings that do not fit the readings around them (the place names the field or flag).
+std::string resetWithoutJump(const std::string& flagPlace, std::string_view dial, float before,
+                             float value);
+std::string jumpWithoutReset(const std::string& fieldPlace, std::string_view dial, float before,
+                             float value, std::string_view flag);
+std::string offTrend(const std::string& fieldPlace, std::string_view field, float value,
+                     float suggested);
 // After a count or flag that leaves the rest of the file unknown.
 std::string checkStopped(const std::string& file, long line);
 // The last line of --check: "2 errors, 1 warning".
