@@ -376,6 +376,7 @@ TEST(UsageErrors, CheckAndFieldsRefuseEveryOptionTheHelpListsButTheConsoles) {
 // The manual page: it renders without warnings, documents what --help lists, carries the
 // program's version, and is installed with the program.
 const fs::path kManPage = fs::path(KAMKES_SOURCE_DIR) / "man/kamkes.1";
+const fs::path kTurkishManPage = fs::path(KAMKES_SOURCE_DIR) / "man/tr/kamkes.1";
 
 bool haveCommand(const std::string& name) {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
@@ -401,6 +402,30 @@ TEST(ManPage, RendersWithMan) {
     for (const char* part : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS",
                              "EXAMPLES", "kamkes"}) {
         EXPECT_NE(page.find(part), std::string::npos) << part;
+    }
+}
+
+// The Turkish page: UTF-8 (man reads its coding line), rendered without warnings, with every
+// option and the same version.
+TEST(ManPage, TheTurkishPageRendersAndDocumentsEveryOption) {
+    const std::string page = readFile(kTurkishManPage);
+    EXPECT_EQ(page.rfind(".\\\" -*- coding: UTF-8 -*-\n", 0), 0u);
+    for (const char* option :
+         {"utf8", "cp857", "plots", "csv", "html", "xlsx", "lang", "check", "fields", "help",
+          "version"}) {
+        EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
+    }
+    EXPECT_NE(page.find(std::string("\"kamkes ") + KAMKES_VERSION + "\""), std::string::npos);
+    if (!haveCommand("groff")) GTEST_SKIP() << "groff is not installed";
+    ScratchDir dir;
+    const std::string cmd = "groff -k -man -Tutf8 -P-cbou -ww " + quoted(kTurkishManPage.string()) + " >" +
+                            quoted((dir.path() / "page").string()) + " 2>" +
+                            quoted((dir.path() / "warnings").string());
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(readFile(dir.path() / "warnings"), "");
+    const std::string shown = readFile(dir.path() / "page");
+    for (const char* part : {"AD", "ÖZET", "AÇIKLAMA", "SEÇENEKLER", "ÇIKIŞ DURUMU", "ÖRNEKLER"}) {
+        EXPECT_NE(shown.find(part), std::string::npos) << part;
     }
 }
 
@@ -441,6 +466,8 @@ TEST(Install, PutsTheProgramAndTheManualPageUnderThePrefix) {
     const fs::path page = prefix.path() / "share/man/man1/kamkes.1";
     ASSERT_TRUE(fs::exists(program));
     EXPECT_TRUE(readFile(page) == readFile(kManPage));
+    // The Turkish page where man looks under a Turkish locale.
+    EXPECT_TRUE(readFile(prefix.path() / "share/man/tr/man1/kamkes.1") == readFile(kTurkishManPage));
     const fs::path version = prefix.path() / "version.txt";
     const std::string run = quoted(program.string()) + " --version >" + quoted(version.string());
     ASSERT_EQ(std::system(run.c_str()), 0);
