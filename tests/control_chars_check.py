@@ -30,11 +30,9 @@ import sys
 import xml.etree.ElementTree as ET
 import zipfile
 
-try:
-    import openpyxl
-except ImportError:
-    print("SKIPPED: python3-openpyxl is not installed (apt-get install python3-openpyxl)")
-    sys.exit(77)
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xlsx_check import check_end_record, openpyxl  # noqa: E402 (skips with 77 without openpyxl)
 
 TITLE_LINE = 20  # 0-based: the first title line of test 2 in examples/example.dat
 OTHER_LINES = ["SECOND LINE", "THIRD LINE"]
@@ -96,30 +94,10 @@ def check_csv(case, folder, title):
                 fail(case, "tests.csv title %r, expected %r" % (rows[1][1], title))
 
 
-def check_end_record(case, name, raw):
-    """The ZIP end record against the central directory it describes."""
-    end = raw.rfind(b"PK\x05\x06")
-    if end < 0 or len(raw) - end != 22:
-        fail(case, "%s: no end record at the end" % name)
-        return
-    disk, cd_disk, here, total, size, offset, comment = (
-        int.from_bytes(raw[end + a : end + b], "little")
-        for a, b in ((4, 6), (6, 8), (8, 10), (10, 12), (12, 16), (16, 20), (20, 22)))
-    entries, at = 0, offset
-    while raw[at : at + 4] == b"PK\x01\x02":
-        n, x, c = (int.from_bytes(raw[at + k : at + k + 2], "little") for k in (28, 30, 32))
-        at += 46 + n + x + c
-        entries += 1
-    if (disk, cd_disk, comment) != (0, 0, 0) or here != entries or total != entries or \
-            offset + size != end or at != end:
-        fail(case, "%s: end record (disk %d/%d, entries %d/%d, directory %d+%d) against a directory of "
-             "%d entries ending at %d, end record at %d" % (name, disk, cd_disk, here, total, offset, size,
-                                                            entries, at, end))
-
-
 def check_workbook(case, path, title):
-    raw = open(path, "rb").read()
-    check_end_record(case, "workbook", raw)
+    problem = check_end_record(open(path, "rb").read())
+    if problem:
+        fail(case, "workbook: " + problem)
     with zipfile.ZipFile(path) as z:
         if z.testzip():
             fail(case, "workbook: a member's checksum does not match")

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sys/wait.h>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "report/cp857.h"
 #include "report/field.h"
 #include "report/table_catalogue.h"
+#include "workbook/run_workbook.h"
+#include "workbook/workbook.h"
+#include "workbook/xlsx_file.h"
 
 namespace kamkes::test {
 namespace {
@@ -116,9 +120,16 @@ bool shownInTable(Shown rule, const Csv& csv, std::size_t row) {
     return true;
 }
 
-// Checks every field of a report line against a CSV record.
+// The most decimals the report prints each quantity with, by CSV file and column ("tests.csv"
+// and "DVOVDU(IMAXP)"), counted off the report's own fields; "collected" for the envelope's table of
+// the collected values, whose columns are in tests.csv too.
+using DecimalsSeen = std::map<std::pair<std::string, std::string>, int>;
+
+// Checks every field of a report line against a CSV record (of the file `csvName`), and notes in
+// `seen` the decimals of every field printed with a point.
 void expectRow(const std::string& reportLine, const Csv& csv, std::size_t row,
-               const std::vector<Field>& fields, const std::string& where) {
+               const std::vector<Field>& fields, const std::string& where, DecimalsSeen* seen,
+               const char* csvName) {
     const std::string line = padded(reportLine, 140);
     for (const auto& f : fields) {
         const std::string& cell = csv.cell(row, f.name);
@@ -132,6 +143,12 @@ void expectRow(const std::string& reportLine, const Csv& csv, std::size_t row,
                 << where << " " << f.name << ": empty cell but the report shows a value";
         } else {
             EXPECT_EQ(shown, expectedField(cell, f)) << where << " " << f.name << " = " << cell;
+            const std::size_t point = shown.find('.');
+            if (seen && f.decimals >= 0 && point != std::string::npos && shown.find('*') == std::string::npos) {
+                const int d = static_cast<int>(shown.find_last_not_of(' ') - point);
+                int& most = (*seen)[{csvName, f.name}];
+                most = std::max(most, d);
+            }
         }
     }
 }
@@ -148,10 +165,9 @@ std::size_t findTitle(const std::vector<std::string>& ls, std::size_t from, cons
     return std::string::npos;
 }
 
-class ExportMatchesReport : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
-    const ExportRun r = runWithExport(GetParam());
+// Every number of the CSV files of a run against the report's fields; `seen` (when given) gets the
+// decimals of the report's fields.
+void compareWithReport(const ExportRun& r, DecimalsSeen* seen) {
     const RunExport& run = r.run;
     const auto ls = lines(r.report);
     const Csv readings(readingsCsv(run));
@@ -184,7 +200,7 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
                 EXPECT_EQ(readings.cell(rec, "OKUMA NO"), std::to_string(i));
                 expectRow(ls.at(rows + static_cast<std::size_t>(i)), readings, rec,
                           rowFields(id, lateral),
-                          where + " " + title + " reading " + std::to_string(i));
+                          where + " " + title + " reading " + std::to_string(i), seen, "readings.csv");
             }
             cursor = rows + static_cast<std::size_t>(t.readings) + 1;
         };
@@ -198,7 +214,7 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
         if (t.PAROUT != 7.0f && t.PAROUT != 8.0f) {
             const std::size_t at = findTitle(ls, cursor, "ÇİZELGE 4");
             ASSERT_NE(at, std::string::npos) << where;
-            expectRow(ls.at(at + 12), tests, k, table4Fields(), where + " ÇİZELGE 4");
+            expectRow(ls.at(at + 12), tests, k, table4Fields(), where + " ÇİZELGE 4", seen, "tests.csv");
             cursor = at + 13;
         }
         first += static_cast<std::size_t>(t.readings);
@@ -236,7 +252,7 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
         const int row = run.tests[k].envelopeRow;
         if (row == 0) continue;
         expectRow(ls.at(head + 1 + static_cast<std::size_t>(row)), tests, k, collectedFields(),
-                  "collected row " + std::to_string(row));
+                  "collected row " + std::to_string(row), seen, "collected");
     }
     EXPECT_EQ(static_cast<std::size_t>(collected), run.envelope->testOfRow.size());
 
@@ -274,10 +290,14 @@ TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) {
                 width = fit.next.width;
             }
             expectRow(ls[at], envelope, j, {Field{res.column, start, width, fit.next.decimals}},
-                      std::string(res.column) + " column " + std::to_string(j + 1));
+                      std::string(res.column) + " column " + std::to_string(j + 1), seen, "envelope.csv");
         }
     }
 }
+
+class ExportMatchesReport : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExportMatchesReport, EveryCsvNumberIsTheReportsField) { compareWithReport(runWithExport(GetParam()), nullptr); }
 
 std::vector<std::string> dataFiles() {
     std::vector<std::string> files{std::string(KAMKES_TEST_DATA) + "/../../examples/example.dat"};
@@ -294,6 +314,59 @@ INSTANTIATE_TEST_SUITE_P(DataFiles, ExportMatchesReport, ::testing::ValuesIn(dat
                          [](const auto& info) {
                              return std::filesystem::path(info.param).stem().string();
                          });
+
+// The workbook shows every number of a quantity with the most decimals the result tables of the
+// report print it with, and a quantity that only the table of collected values prints (the friction
+// angle) with that table's (counted off the report's fields of every case); NaN and infinities are
+// aligned like numbers. Its cells read back with openpyxl.
+TEST(WorkbookFormats, EveryQuantityWithTheMostDecimalsTheReportPrintsItWith) {
+    if (std::string(KAMKES_PYTHON).empty()) GTEST_SKIP() << "python3 is not installed";
+    DecimalsSeen seen;
+    for (const auto& path : dataFiles()) compareWithReport(runWithExport(path), &seen);
+    // the columns of single quantities that no other test reads back
+    for (const auto& [file, name] : {std::pair{"collected", "FI(IMAXP)"}, {"collected", "FI(IENDTS)"},
+                                     {"readings.csv", "SLATLD"}, {"envelope.csv", "PHI"}}) {
+        EXPECT_EQ(seen.count({file, name}), 1u) << file << " " << name;
+    }
+
+    ScratchDir dir;
+    std::string books;
+    for (const char* name : {"example", "g0009", "g0020"}) {
+        const std::string data = std::string(name) == "example" ? std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat"
+                                                                : testDataPath(std::string("golden/") + name + ".dat");
+        dir.write(std::string(name) + ".xlsx", xlsxPackage(runWorkbook(runWithExport(data).run, Lang::Tr)));
+        books += std::string(" ") + name + ".xlsx";
+    }
+    const std::string cmd = "cd " + quoted(dir.path().string()) + " && " + quoted(KAMKES_PYTHON) + " " +
+                            quoted(std::string(KAMKES_SOURCE_DIR) + "/tests/xlsx_cell_formats.py") + books + " >formats.txt";
+    const int status = std::system(cmd.c_str());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ASSERT_EQ(status, 0);
+    const char* csvOfSheet[] = {"tests.csv", "readings.csv", "envelope.csv"};
+    std::size_t compared = 0;
+    for (const std::string& line : lines(readFile(dir.path() / "formats.txt"))) {
+        std::vector<std::string> f;
+        std::size_t from = 0;
+        for (std::size_t at; (at = line.find('\t', from)) != std::string::npos; from = at + 1) f.push_back(line.substr(from, at - from));
+        f.push_back(line.substr(from));
+        ASSERT_EQ(f.size(), 6u) << line;
+        const std::string& kind = f[3];
+        const std::string& format = f[4];
+        if (kind == "notfinite") {
+            EXPECT_EQ(f[5], "right") << line;
+            continue;
+        }
+        const std::size_t sheet = std::stoul(f[1]);
+        if (sheet >= std::size(csvOfSheet)) continue;
+        const std::string name = f[2].substr(0, f[2].find(" ("));
+        auto it = seen.find({csvOfSheet[sheet], name});
+        if (it == seen.end() && sheet == 0) it = seen.find({"collected", name});
+        if (it == seen.end()) continue; // not a number the report prints with a point
+        EXPECT_EQ(format, it->second == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(it->second), '0')) << line;
+        ++compared;
+    }
+    EXPECT_GT(compared, 40u);
+}
 
 } // namespace
 } // namespace kamkes::test

@@ -98,5 +98,32 @@ TEST(XlsxCommandLine, NeverOverAnExistingFileAndSaysWhatWentWrong) {
     }
 }
 
+// The page and the workbook named as one file, however spelt: the run fails naming it, and the file
+// is never the workbook in place of the page.
+TEST(XlsxCommandLine, TheWorkbookNeverTakesThePlaceOfThePage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--html", "same", "--xlsx", "same"},
+        {"--xlsx", "same", "--html", "same"},
+        {"--html", "same", "--xlsx", "./same"},
+        {"--html", "sub/../same", "--xlsx", "same"},
+    };
+    for (const auto& options : cases) {
+        SCOPED_TRACE(::testing::PrintToString(options));
+        ScratchDir dir;
+        dir.write("d.dat", readFile(kExample));
+        fs::create_directory(dir.path() / "sub");
+        std::vector<std::string> args = {"--lang", "en"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), {"d.dat", "o.out"});
+        const RunResult r = runWithArgs(dir, args, "o.out");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.errors.find("same'"), std::string::npos) << r.errors;
+        if (fs::exists(dir.path() / "same")) {
+            EXPECT_EQ(readFile(dir.path() / "same").rfind("<!DOCTYPE html>", 0), 0u) << "not the page";
+        }
+        for (const auto& name : filesIn(dir.path())) EXPECT_NE(name[0], '.') << name;
+    }
+}
+
 } // namespace
 } // namespace kamkes::test

@@ -3,7 +3,8 @@
 the same run: the archive's checksums and that every part is well-formed XML, sheet names, headers,
 frozen header row, and that every cell holds the CSV's value:
 numbers as numbers equal to the CSV's at single precision, with a display format of decimals,
-NaN/Inf/-Inf as text, blanks empty. Exit status 77 (skipped) when openpyxl is missing.
+NaN/Inf/-Inf as text aligned like the numbers, blanks empty; and the ZIP end record against the
+central directory. Exit status 77 (skipped) when openpyxl is missing.
 
 usage: xlsx_check.py KAMKES DATAFILE WORKDIR LANG
 """
@@ -40,6 +41,29 @@ def fail(msg):
     sys.exit(1)
 
 
+def check_end_record(raw):
+    """The ZIP end record against the central directory it describes (zipfile itself reads only the
+    total count): one disk, its entries all of them, the directory where the record says and
+    ending where the record begins. Returns what is wrong, or None."""
+    end = raw.rfind(b"PK\x05\x06")
+    if end < 0 or len(raw) - end != 22:
+        return "no end record at the end of the archive"
+    disk, cd_disk, here, total, size, offset, comment = (
+        int.from_bytes(raw[end + a : end + b], "little")
+        for a, b in ((4, 6), (6, 8), (8, 10), (10, 12), (12, 16), (16, 20), (20, 22)))
+    entries, at = 0, offset
+    while raw[at : at + 4] == b"PK\x01\x02":
+        n, x, c = (int.from_bytes(raw[at + k : at + k + 2], "little") for k in (28, 30, 32))
+        at += 46 + n + x + c
+        entries += 1
+    if (disk, cd_disk, comment) != (0, 0, 0) or here != entries or total != entries or \
+            offset + size != end or at != end:
+        return ("end record (disk %d/%d, entries %d on this disk, %d in all, directory at %d, %d bytes) "
+                "against a directory of %d entries ending at %d, the end record at %d"
+                % (disk, cd_disk, here, total, offset, size, entries, at, end))
+    return None
+
+
 def main():
     kamkes, data, work, lang = sys.argv[1:5]
     shutil.rmtree(work, ignore_errors=True)
@@ -50,6 +74,9 @@ def main():
     if run.returncode not in (0, 1) or not os.path.exists(os.path.join(work, "w.xlsx")):
         fail("kamkes exited %d: %s" % (run.returncode, run.stderr))
 
+    problem = check_end_record(open(os.path.join(work, "w.xlsx"), "rb").read())
+    if problem:
+        fail(problem)
     with zipfile.ZipFile(os.path.join(work, "w.xlsx")) as z:
         bad = z.testzip()
         if bad:
@@ -92,6 +119,8 @@ def main():
                 if field in ("NaN", "Inf", "-Inf") or (index == ABOUT and isinstance(value, str)):
                     if value != field:
                         fail("%s: %r where the CSV has %s" % (where, value, field))
+                    if field in ("NaN", "Inf", "-Inf") and cell.alignment.horizontal != "right":
+                        fail("%s: %s aligned %r, not like the numbers" % (where, field, cell.alignment.horizontal))
                     continue
                 try:
                     number = float(field)
@@ -125,4 +154,5 @@ def main():
     print("ok: %d sheets %r, %d numbers equal to the CSV's" % (len(names), names, checked))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -41,6 +41,10 @@ std::vector<Member> unzip(const std::string& zip) {
     const std::size_t end = zip.size() - 22;
     EXPECT_EQ(le(zip, end, 4), 0x06054b50u);
     const std::uint32_t count = le(zip, end + 10, 2);
+    // one disk: its number, the directory's, and the entries on it are the whole
+    EXPECT_EQ(le(zip, end + 4, 2), 0u);
+    EXPECT_EQ(le(zip, end + 6, 2), 0u);
+    EXPECT_EQ(le(zip, end + 8, 2), count) << "entries on this disk";
     std::size_t at = le(zip, end + 16, 4);
     EXPECT_EQ(at + le(zip, end + 12, 4), end);
     libdeflate_decompressor* d = libdeflate_alloc_decompressor();
@@ -62,6 +66,7 @@ std::vector<Member> unzip(const std::string& zip) {
         members.push_back(std::move(m));
         at += 46 + nameLength;
     }
+    EXPECT_EQ(at, end) << "the directory holds more entries than the end record counts";
     libdeflate_free_decompressor(d);
     return members;
 }
@@ -147,6 +152,24 @@ TEST(Worksheet, TextsReadBackAsTheyWere) {
         std::string out;
         appendXmlText(out, text);
         EXPECT_EQ(out, markup) << text;
+    }
+}
+
+// NaN and infinities are texts in a column of numbers: aligned like the numbers around them,
+// whatever their decimals, a whole number's too.
+TEST(Worksheet, NotFiniteNumbersAreAlignedLikeNumbersWhateverTheirDecimals) {
+    ExportTable t("S");
+    t.header("X");
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (int d = 0; d <= 6; ++d) {
+        for (const float v : values) t.startRow().number(v, d);
+    }
+    const std::string x = sheetMarkup(t);
+    for (std::size_t r = 0; r < t.rowCount(); ++r) {
+        const std::string cell = "<c r=\"A" + std::to_string(r + 2) + "\" s=\"" + std::to_string(XlsxStyle::kNotFinite) +
+                                 "\" t=\"inlineStr\">";
+        EXPECT_NE(x.find(cell), std::string::npos) << cell;
     }
 }
 
