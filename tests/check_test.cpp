@@ -296,7 +296,7 @@ TEST(Check, FindsNoErrorInTheFilesThatRun) {
 // 100 with its reset flag amid readings of about 1000). No clock warning on the benchmark file.
 TEST(Check, WarnsOfNothingElseInTheValidFiles) {
     const std::set<std::string> real = {
-        "b40x40:724",  "g0013:5",   "g0021:39", "g0017:16", "g0019:104", "g0021:64", "w0001:13",
+        "b40x40:724",  "g0013:5",   "g0021:39", "g0019:104", "g0021:64", "w0001:13",
         "negative_shear_two_tests:13", "negative_shear_two_tests:46"};
     std::vector<fs::path> files = {fs::path(KAMKES_SOURCE_DIR) / "examples/example.dat",
                                    testDataPath("bench/b40x40.dat")};

@@ -121,7 +121,7 @@ bool fitsNeighboursBetter(const ReadingsTable& t, int reading, std::size_t field
             break;
         }
     }
-    return witnesses > 0;
+    return witnesses == 2;
 }
 
 std::vector<ReadingSlip> findReadingsSlips(const ReadingsTable& t) {

@@ -23,9 +23,10 @@ struct ReadingsTable {
     }
 };
 
-// True when `meant` fits the readings of the field before and after `reading` far better than
-// `read`: three times nearer to each of them (the nearest readings that hold a value; zero counts as no
-// value in the columns where 0 means "not read").
+// True when `meant` fits the readings of the field on both sides of `reading` far better than
+// `read`: three times nearer to each of them (the nearest readings that hold a value; zero counts
+// as no value in the columns where 0 means "not read"). The last reading of a test, with no
+// reading after it, is never judged: its dial may have been reset on purpose.
 bool fitsNeighboursBetter(const ReadingsTable& t, int reading, std::size_t field, float read,
                           float meant);
 
