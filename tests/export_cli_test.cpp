@@ -74,7 +74,8 @@ TEST(ExportCommandLine, ProvenanceInRunCsvAndTheSameBytesWithSourceDateEpoch) {
     const auto runCsv = parseCsv(readFile(a.path() / "c" / "run.csv"));
     ASSERT_EQ(runCsv.size(), 2u);
     const std::vector<std::string> expected = {
-        "d.dat", "o.out", KAMKES_VERSION, "2007-02-09T05:46:40Z", "0", "1", ""};
+        "d.dat", "o.out", KAMKES_VERSION, "2007-02-09T05:46:40Z", "0", "1", "",
+        "", "", "", "", ""}; // the project's identity: none in a data file
     EXPECT_EQ(runCsv[1], expected);
 }
 

@@ -86,11 +86,12 @@ TEST(Labels, PlaceholdersTakeTheirArgumentsWhereTheLanguagePutsThem) {
 }
 
 // The texts of `other` that differ from the language in hand; units are looked for in their
-// parentheses, other texts in their pieces between placeholders.
+// parentheses, other texts in their pieces between placeholders. The texts of the input
+// workbook (its sheet names are plain words: "tests", "readings") are in no output of a run.
 std::vector<std::string> foreignPieces(Lang other) {
     std::vector<std::string> pieces;
     for (const auto& e : table()) {
-        if (e.tr == e.en) continue;
+        if (e.tr == e.en || std::string_view(e.key).rfind("xlsx.input.", 0) == 0) continue;
         const std::string_view text = other == Lang::En ? e.en : e.tr;
         if (std::string_view(e.key).rfind("unit.", 0) == 0) {
             std::string unit = "(";

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "driver/report_run.h"
+#include "input/data_file.h"
 #include "input/input_error.h"
 
 namespace kamkes::test {

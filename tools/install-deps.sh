@@ -17,6 +17,8 @@ command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v man >/dev/null 2>&1 || need+=(man-db)
 # The compressor of the workbook (--xlsx), and the reader its test checks the workbook with.
 [ -f /usr/include/libdeflate.h ] || need+=(libdeflate-dev)
+# The XML parser of an input workbook (.xlsx, .ods).
+[ -f /usr/include/expat.h ] || need+=(libexpat1-dev)
 /usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1 || need+=(python3-openpyxl)
 # The pager the README and make run suggest for reading the report (lines of up to 132 columns).
 command -v less >/dev/null 2>&1 || need+=(less)

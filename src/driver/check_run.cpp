@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,17 +10,16 @@
 #include <tuple>
 #include <vector>
 
+#include "convert/reading_walk.h"
+#include "driver/input_source.h"
 #include "driver/run.h"
 #include "input/diagnostics.h"
 #include "input/fields.h"
-#include "input/readings.h"
 #include "input/readings_checks.h"
-#include "input/records.h"
 #include "input/slips.h"
 #include "input/value_checks.h"
 #include "report/field.h"
 #include "report/messages.h"
-#include "setup/shear_test_setup.h"
 
 namespace kamkes {
 namespace {
@@ -93,45 +93,16 @@ struct CheckStop {
 };
 
 Diagnostic fromError(const InputError& e) {
-    return {e.line(), e.column() > 0 ? e.column() : 1, Severity::Error, e.text()};
+    return {e.line(), e.column() > 0 ? e.column() : 1, Severity::Error, e.text(), e.where()};
 }
 
-// The walk over the file that both listings share: the run's own reader, defaults, limits and
-// set-up, without evaluation and without a report. The hooks see each test after its parameter
-// records and after its readings.
-class FileWalk {
+// The walk over the file that both listings share (convert/reading_walk.h), with what the check
+// knows better than the reader.
+class FileWalk : public TestWalk {
 public:
-    virtual ~FileWalk() = default;
-    virtual void parametersRead(const TestRecord&) {}
-    virtual void readingsRead(const TestRecord&) {}
     // An error that ends the reading told by its cause, when the walk knows it better.
     virtual std::optional<Diagnostic> explain(const InputError&) const { return std::nullopt; }
 };
-
-void walkTests(TestRecord& r, DataFile& data, OutputEncodings enc, FileWalk& walk) {
-    r.PI = 3.141593f; // as the run starts
-    r.ITEST = 0;
-    r.AMLP1L = 0.0f;
-    bool atGeneralRecords = true;
-    for (;;) {
-        if (atGeneralRecords) {
-            readGeneralRecords(r, data);
-            applyGeneralDefaults(r);
-        }
-        if (readTitleLines(r, data, enc.report) < 3) break;
-        readTestRecords(r, data);
-        walk.parametersRead(r);
-        checkTestCount(r, data);
-        setUpTest(r);
-        correctShortenedBase(r);
-        setUpLoadLines(r);
-        checkReadingCount(r, data);
-        readReadings(r, data);
-        preprocessReadings(r);
-        walk.readingsRead(r);
-        atGeneralRecords = (r.PFIXDR == 1.0f || r.PFIXDR == 3.0f);
-    }
-}
 
 class GoOnWatch : public ReadWatch {
 public:
@@ -172,13 +143,19 @@ bool looksLikeReading(std::string_view text) {
 
 class Checker : public GoOnWatch, public FileWalk {
 public:
-    Checker(Diagnostics& found, OutputEncodings enc) : GoOnWatch(found), enc_(enc) {}
+    Checker(Diagnostics& found, OutputEncodings enc, const RecordSource& source)
+        : GoOnWatch(found), enc_(enc), source_(source) {}
 
-    void recordRead(const RecordSpec& rec, RecordPlace at, long line,
-                    std::string_view text) override {
-        const std::string place = placeOf(rec, at);
+    void recordRead(const RecordSpec& rec, RecordPlace at, const RecordValues& values) override {
+        const long line = values.line;
+        const std::string place = source_.recordPlace(rec, at);
         const bool readings = rec.id == RecordId::Readings;
         lastLine_ = line;
+        if (!values.columns) {
+            cellsRead(rec, at, values, place);
+            return;
+        }
+        const std::string_view text = values.text;
         if (!readings) {
             // Only title lines: general records after a test read much like readings too.
             if (afterReadings_ && rec.id == RecordId::Title && looksLikeReading(text)) {
@@ -189,7 +166,7 @@ public:
             }
         }
         if (rec.id == RecordId::Title) {
-            titleSlip(place, line, text);
+            titleSlip(place, line, text, enc_.report);
             return;
         }
         if (readings ? readsAsWrongLine(text) : looksLikeText(text)) miscount(rec, at, line);
@@ -219,7 +196,7 @@ public:
             afterReadings_ = true;
             readingsLike_ = 0;
         } else {
-            for (const FieldSpec& f : rec.fields) fields_[f.name] = {line, &f, withField(place, f)};
+            for (const FieldSpec& f : rec.fields) fields_[f.name] = {line, &f, source_.fieldPlace(rec, at, f)};
         }
     }
 
@@ -234,7 +211,8 @@ public:
             if (at == fields_.end()) continue;
             const Where& w = at->second;
             if (faulty_.count({w.line, w.field->name}) != 0) continue; // its error says enough
-            found_.warning(w.line, w.field->first, valueSlipMessage(w.place, s, r));
+            found_.warning(w.line, w.field->first, valueSlipMessage(w.place, s, r),
+                           source_.where(w.line, w.field));
         }
         nrdg_ = {r.ITEST + 1, r.RNRDG, fields_["NRDG"]}; // counted on by the set-up
     }
@@ -246,7 +224,8 @@ public:
             const long line = readingLines_[static_cast<std::size_t>(s.reading)];
             if (faulty_.count({line, "TIMHRS"}) + faulty_.count({line, "TIMMIN"}) != 0) continue;
             found_.warning(line, 1,
-                           valueSlipMessage(msg::recordPlace(r.ITEST, rec, s.reading), s, r));
+                           valueSlipMessage(source_.recordPlace(rec, {r.ITEST, s.reading}), s, r),
+                           source_.where(line, nullptr));
         }
         // A number run into the field after it counts where the readings around it agree; its
         // meaning then stands for the reading in what follows.
@@ -362,20 +341,46 @@ private:
         throw CheckStop{line};
     }
 
-    // A title keeps its first 80 characters; more text on the line is not read.
-    void titleSlip(const std::string& place, long line, std::string_view text) {
+    // A title keeps its first 80 characters; more text on the line is not read. A workbook's
+    // title is UTF-8 whatever the report's encoding.
+    void titleSlip(const std::string& place, long line, std::string_view text, Encoding enc) {
         const FieldSpec& title = recordSpec(RecordId::Title).fields[0];
-        const std::size_t kept =
-            leadingCharsBytes(text, static_cast<std::size_t>(title.width()), enc_.report);
+        const std::size_t kept = leadingCharsBytes(text, static_cast<std::size_t>(title.width()), enc);
         const std::string_view rest = text.substr(kept);
         const auto first = rest.find_first_not_of(' ');
         if (first == std::string_view::npos) return;
         const std::string_view cut = rest.substr(first, rest.find_last_not_of(' ') - first + 1);
         found_.warning(line, static_cast<int>(kept + first) + 1,
-                       msg::titleTooLong(place, title.width(), cut));
+                       msg::titleTooLong(place, title.width(), cut), source_.where(line, &title));
+    }
+
+    // A record of a workbook: its cells hold no slips of columns; a number too large for single
+    // precision reads as Inf, and the fields are kept for the checks of their values.
+    void cellsRead(const RecordSpec& rec, RecordPlace at, const RecordValues& values,
+                   const std::string& place) {
+        const long line = values.line;
+        if (rec.id == RecordId::Title) {
+            titleSlip(place, line, values.fields[0].text, Encoding::Utf8);
+            return;
+        }
+        for (std::size_t i = 0; i < rec.fields.size(); ++i) {
+            const FieldValue& v = values.fields[i];
+            const FieldSpec& f = rec.fields[i];
+            if (v.value && !std::isfinite(*v.value)) {
+                found_.warning(line, f.first,
+                               msg::tooLarge(source_.fieldPlace(rec, at, f), v.text, *v.value),
+                               source_.where(line, &f));
+            }
+        }
+        if (rec.id == RecordId::Readings) {
+            readingLines_[static_cast<std::size_t>(at.reading)] = line;
+        } else {
+            for (const FieldSpec& f : rec.fields) fields_[f.name] = {line, &f, source_.fieldPlace(rec, at, f)};
+        }
     }
 
     OutputEncodings enc_;
+    const RecordSource& source_;
     std::map<std::string_view, Where> fields_; // the parameter fields as last read
     std::array<long, MAXRDG + 1> readingLines_{};
     std::set<std::pair<long, std::string_view>> faulty_; // fields with an error: line, name
@@ -390,20 +395,24 @@ private:
 
 class Lister : public GoOnWatch {
 public:
-    Lister(std::ostream& out, Diagnostics& found, OutputEncodings enc, const std::string& file)
-        : GoOnWatch(found), out_(out), enc_(enc), file_(file) {}
+    Lister(std::ostream& out, Diagnostics& found, OutputEncodings enc, const std::string& file,
+           const RecordSource& source)
+        : GoOnWatch(found), out_(out), enc_(enc), file_(file), source_(source) {}
 
-    void recordRead(const RecordSpec& rec, RecordPlace at, long line,
-                    std::string_view text) override {
-        std::string listed = file_ + ':' + std::to_string(line) + ": " + placeOf(rec, at) + ':';
+    void recordRead(const RecordSpec& rec, RecordPlace at, const RecordValues& values) override {
+        const std::string where = source_.where(values.line, nullptr);
+        std::string listed = file_ + ':' + (where.empty() ? std::to_string(values.line) : where) +
+                             ": " + placeOf(rec, at) + ':';
         if (rec.id == RecordId::Title) {
             const FieldSpec& f = rec.fields[0];
-            std::string title = leadingChars(text, static_cast<std::size_t>(f.width()), enc_.report);
+            const Encoding enc = values.columns ? enc_.report : Encoding::Utf8;
+            std::string title =
+                leadingChars(values.fields[0].text, static_cast<std::size_t>(f.width()), enc);
             title = msg::quotedText(title);
             title.erase(title.find_last_not_of(' ') + 1);
             listed += std::string(" ") + f.name + "='" + title + "'";
         } else {
-            forEachField(rec, text, [&](const FieldRead& f) {
+            forEachField(rec, values, [&](const FieldRead& f) {
                 listed += std::string(" ") + f.field.name + '=';
                 if (f.value) {
                     listed += shortestNumber(*f.value);
@@ -421,23 +430,35 @@ private:
     std::ostream& out_;
     OutputEncodings enc_;
     const std::string& file_;
+    const RecordSource& source_;
 };
 
-// Reads the file under the watch; an error that ends the reading joins the others. Returns the
-// line where reading stopped before the end of the file, if it did.
-std::optional<long> walkFile(DataFile& data, ReadWatch& watch, FileWalk& walk,
+// Where a check stopped before the end of the file: the line, or a workbook's cell.
+struct Stop {
+    long line;
+    std::string where;
+};
+
+std::string stopLine(const std::string& shown, const Stop& stop) {
+    return stop.where.empty() ? msg::checkStopped(shown, stop.line)
+                              : msg::checkStoppedAtCell(shown, stop.where);
+}
+
+// Reads the file under the watch; an error that ends the reading joins the others. Returns where
+// reading stopped before the end of the file, if it did.
+std::optional<Stop> walkFile(RecordSource& data, ReadWatch& watch, FileWalk& walk,
                              Diagnostics& found, OutputEncodings enc) {
     data.setWatch(&watch);
     auto r = std::make_unique<TestRecord>();
     try {
-        walkTests(*r, data, enc, walk);
+        walkTests(*r, data, enc.report, walk);
     } catch (const CheckStop& stop) {
-        return stop.line;
+        return Stop{stop.line, {}};
     } catch (const InputError& e) {
         if (e.line() == 0) throw; // the file itself could not be read
         const std::optional<Diagnostic> cause = walk.explain(e);
         found.add(cause ? *cause : fromError(e));
-        if (e.line() <= data.line()) return e.line(); // not the end of the file
+        if (e.line() <= data.position()) return Stop{e.line(), e.where()}; // not the end
     }
     return std::nullopt;
 }
@@ -451,18 +472,18 @@ std::string inputErrorLine(const InputError& e, Encoding enc) {
 
 int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc) {
     Diagnostics found;
-    std::optional<long> stopped;
+    std::optional<Stop> stopped;
     try {
-        DataFile data(dataFile);
-        Checker checker(found, enc);
-        stopped = walkFile(data, checker, checker, found, enc);
+        const std::unique_ptr<RecordSource> data = openInput(dataFile);
+        Checker checker(found, enc, *data);
+        stopped = walkFile(*data, checker, checker, found, enc);
     } catch (const InputError& e) {
         err << inputErrorLine(e, enc.console);
         return kExitFailure;
     }
     const std::string shown = msg::quotedText(dataFile);
     std::string said = found.lines(shown);
-    if (stopped) said += msg::checkStopped(shown, *stopped) + '\n';
+    if (stopped) said += stopLine(shown, *stopped) + '\n';
     said += msg::checkSummary(found.errors(), found.warnings()) + '\n';
     err << programText(said, enc.console);
     err.flush();
@@ -472,20 +493,20 @@ int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc
 int runFields(const std::string& dataFile, std::ostream& out, std::ostream& err,
               OutputEncodings enc) {
     Diagnostics found;
-    std::optional<long> stopped;
+    std::optional<Stop> stopped;
     const std::string shown = msg::quotedText(dataFile);
     try {
-        DataFile data(dataFile);
-        Lister lister(out, found, enc, shown);
+        const std::unique_ptr<RecordSource> data = openInput(dataFile);
+        Lister lister(out, found, enc, shown, *data);
         FileWalk plain;
-        stopped = walkFile(data, lister, plain, found, enc);
+        stopped = walkFile(*data, lister, plain, found, enc);
     } catch (const InputError& e) {
         err << inputErrorLine(e, enc.console);
         return kExitFailure;
     }
     out.flush();
     std::string said = found.lines(shown);
-    if (stopped) said += msg::checkStopped(shown, *stopped) + '\n';
+    if (stopped) said += stopLine(shown, *stopped) + '\n';
     err << programText(said, enc.console);
     if (!out) {
         err << msg::consoleLine(msg::cannotWriteConsole(), enc.console);

@@ -1,6 +1,7 @@
 #include "driver/command_line.h"
 
 #include "driver/check_run.h"
+#include "driver/convert_run.h"
 #include "driver/dialogue.h"
 #include "driver/options.h"
 #include "driver/run.h"
@@ -46,6 +47,12 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         return runCheck(c.dataFile, err, enc);
     case CommandLine::Mode::Fields:
         return runFields(c.dataFile, console, err, enc);
+    case CommandLine::Mode::ToWorkbook:
+        return runToWorkbook(c.dataFile, c.outputFile, err, enc, c.lang);
+    case CommandLine::Mode::ToDat:
+        return runToDat(c.dataFile, c.outputFile, err, enc);
+    case CommandLine::Mode::Template:
+        return runTemplate(c.outputFile, err, c.lang);
     case CommandLine::Mode::Files:
         return runNamedFiles(c.dataFile, c.outputFile, console, err, enc,
                              {c.plotsDir, c.csvDir, c.htmlFile, c.xlsxFile, c.lang});

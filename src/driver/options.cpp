@@ -8,7 +8,9 @@
 namespace kamkes {
 namespace {
 
-enum class Option { Utf8, Cp857, Plots, Csv, Html, Xlsx, Lang, Check, Fields, Help, Version };
+enum class Option {
+    Utf8, Cp857, Plots, Csv, Html, Xlsx, Lang, Check, Fields, ToWorkbook, ToDat, Template, Help, Version
+};
 
 struct LongOption {
     std::string_view name;
@@ -17,7 +19,7 @@ struct LongOption {
     bool ofARun = false; // belongs to a run on DATAFILE and OUTFILE: refused with --check and --fields
 };
 
-constexpr std::array<LongOption, 11> kLongOptions{{
+constexpr std::array<LongOption, 14> kLongOptions{{
     {"utf8", Option::Utf8},
     {"cp857", Option::Cp857},
     {"plots", Option::Plots, true, true},
@@ -27,6 +29,9 @@ constexpr std::array<LongOption, 11> kLongOptions{{
     {"lang", Option::Lang, true},
     {"check", Option::Check, true},
     {"fields", Option::Fields, true},
+    {"to-workbook", Option::ToWorkbook},
+    {"to-dat", Option::ToDat},
+    {"template", Option::Template, true},
     {"help", Option::Help},
     {"version", Option::Version},
 }};
@@ -109,6 +114,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     std::vector<std::string> operands;
     std::string examined;            // --check or --fields as written, when given
     std::vector<std::string> others; // options of a run (not of the console), as written
+    std::string converter;           // --to-workbook, --to-dat or --template as written
     bool optionsEnded = false;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
@@ -140,7 +146,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             if (argument.empty() && found->option != Option::Lang) {
                 const bool file = found->option == Option::Html || found->option == Option::Xlsx ||
-                                  found->option == Option::Check || found->option == Option::Fields;
+                                  found->option == Option::Check || found->option == Option::Fields ||
+                                  found->option == Option::Template;
                 return usageError(file ? msg::optionNeedsFile(found->name)
                                        : msg::optionNeedsFolder(found->name));
             }
@@ -186,6 +193,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                                                      : CommandLine::Mode::Fields;
             c.dataFile = argument;
             break;
+        case Option::ToWorkbook:
+        case Option::ToDat:
+        case Option::Template:
+            if (!converter.empty()) {
+                return usageError(msg::combinesOnlyWithConsoleOptions(converter, "--" + std::string(found->name)));
+            }
+            converter = "--" + std::string(found->name);
+            c.mode = found->option == Option::ToWorkbook ? CommandLine::Mode::ToWorkbook
+                     : found->option == Option::ToDat    ? CommandLine::Mode::ToDat
+                                                         : CommandLine::Mode::Template;
+            c.outputFile = argument;
+            break;
         case Option::Help:
             c.mode = CommandLine::Mode::Help;
             return c;
@@ -193,6 +212,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             c.mode = CommandLine::Mode::Version;
             return c;
         }
+    }
+    if (!converter.empty()) {
+        if (!examined.empty()) return usageError(msg::combinesOnlyWithConsoleOptions(converter, examined));
+        if (!others.empty()) return usageError(msg::combinesOnlyWithConsoleOptions(converter, others.front()));
+        const std::size_t needed = c.mode == CommandLine::Mode::Template ? 0 : 2;
+        if (operands.size() > needed) return usageError(msg::extraOperand(operands[needed]));
+        if (operands.size() < needed) return usageError(msg::converterNeedsTwoFiles(converter));
+        if (needed == 2) {
+            c.dataFile = operands[0];
+            c.outputFile = operands[1];
+        }
+        return c;
     }
     if (!examined.empty()) {
         if (!others.empty()) return usageError(msg::combinesOnlyWithConsoleOptions(examined, others.front()));

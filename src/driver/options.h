@@ -1,7 +1,8 @@
 // The command line: no operands for the console dialogue, or the data file and the output file,
 // with the options --utf8, --cp857, --plots DIR, --csv DIR, --html FILE, --xlsx FILE, --lang tr|en,
 // --help and --version; or --check DATAFILE or --fields DATAFILE alone (with --utf8, --cp857 and
-// --lang at most). Long options may be abbreviated, `--` ends them; an option's argument follows it or comes
+// --lang at most); or the converters --to-workbook DATAFILE BOOK, --to-dat BOOK DATAFILE and
+// --template BOOK (with the same). Long options may be abbreviated, `--` ends them; an option's argument follows it or comes
 // after '='.
 #pragma once
 
@@ -13,12 +14,14 @@
 namespace kamkes {
 
 struct CommandLine {
-    enum class Mode { Dialogue, Files, Check, Fields, Help, Version, UsageError };
+    enum class Mode {
+        Dialogue, Files, Check, Fields, ToWorkbook, ToDat, Template, Help, Version, UsageError
+    };
     Mode mode = Mode::Dialogue;
     bool utf8 = false;      // report and console in UTF-8
     bool cp857 = false;     // console in code page 857, whatever the terminal or --utf8
-    std::string dataFile;   // Files, Check, Fields: taken whole
-    std::string outputFile; // Files: taken whole
+    std::string dataFile;   // Files, Check, Fields, ToWorkbook, ToDat (the workbook): taken whole
+    std::string outputFile; // Files, ToWorkbook (the workbook), ToDat, Template: taken whole
     std::string plotsDir;   // folder for the SVG plots; empty when not asked for
     std::string csvDir;     // folder for the CSV files; empty when not asked for
     std::string htmlFile;   // the HTML page to create; empty when not asked for

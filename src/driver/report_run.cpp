@@ -5,7 +5,7 @@
 
 namespace kamkes {
 
-void runReport(TestRecord& r, DataFile& data, Report& out, RunObserver* observer) {
+void runReport(TestRecord& r, RecordSource& data, Report& out, RunObserver* observer) {
     writeTitleLine(r, out);
     r.PI = 3.141593f;
     r.ITEST = 0;

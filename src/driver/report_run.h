@@ -3,13 +3,13 @@
 #pragma once
 
 #include "record/run_observer.h"
-#include "input/data_file.h"
+#include "input/record_source.h"
 #include "record/record.h"
 #include "report/report.h"
 
 namespace kamkes {
 
 // DATFIL and OUTFIL of the record must be set. Input errors propagate as InputError.
-void runReport(TestRecord& r, DataFile& data, Report& out, RunObserver* observer = nullptr);
+void runReport(TestRecord& r, RecordSource& data, Report& out, RunObserver* observer = nullptr);
 
 } // namespace kamkes

@@ -14,6 +14,7 @@
 #include "csv/csv_export.h"
 #include "driver/check_run.h"
 #include "driver/fd_stream.h"
+#include "driver/input_source.h"
 #include "driver/report_run.h"
 #include "driver/run_time.h"
 #include "export/export_folder.h"
@@ -27,11 +28,11 @@ namespace kamkes {
 
 int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
                OutputEncodings enc, const ExportDirs& exports) {
-    std::unique_ptr<DataFile> data;
+    std::unique_ptr<RecordSource> data;
     try {
-        data = std::make_unique<DataFile>(files.dataPath);
+        data = openInput(files.dataPath);
     } catch (const InputError& e) {
-        err << msg::consoleLine(e.what(), enc.console);
+        err << inputErrorLine(e, enc.console);
         return kExitFailure;
     }
 
@@ -69,7 +70,10 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         return kExitFailure;
     }
     KeptFiles kept;
-    kept.add(msg::dataFileRole(), files.dataPath, data->fd(), files.dataPath);
+    // A workbook is read whole when it is opened: the file is looked at again by name.
+    const int dataFd = data->fd() >= 0 ? data->fd() : ::open(files.dataPath.c_str(), O_RDONLY | O_CLOEXEC);
+    kept.add(msg::dataFileRole(), files.dataPath, dataFd, files.dataPath);
+    if (dataFd >= 0 && dataFd != data->fd()) ::close(dataFd);
     kept.add(msg::outputFileRole(), files.outputPath, fd);
     FdBuf fileBuf(fd);
     std::ostream file(&fileBuf);

@@ -27,7 +27,7 @@ void runEndOfData(TestRecord& r, Report& out, RunObserver* observer) {
     if (observer) observer->envelopePass(r, 8);
 }
 
-void runTests(TestRecord& r, DataFile& data, Report& out, RunObserver* observer) {
+void runTests(TestRecord& r, RecordSource& data, Report& out, RunObserver* observer) {
     bool atGeneralRecords = true; // the first test always brings records 1 to 3
     for (;;) {
         if (atGeneralRecords) {

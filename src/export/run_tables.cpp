@@ -7,6 +7,7 @@
 #include "envelope/fit_diagnostics.h"
 #include "envelope/friction_angle.h"
 #include "export/echo_parameters.h"
+#include "export/identity_fields.h"
 #include "report/table_catalogue.h"
 
 namespace kamkes {
@@ -100,13 +101,16 @@ ExportTable readingsTable(const RunExport& run, Lang lang) {
 
 ExportTable testsTable(const RunExport& run, Lang lang) {
     ExportTable table(std::string(label("xlsx.sheet.tests", lang)));
-    table.header(label("col.test", lang)).header(label("col.title", lang)).header("NRDG");
+    table.header(label("col.test", lang)).header(label("col.title", lang));
+    for (const SampleField& f : sampleFields()) table.header(withUnit(label(f.key, lang), f.unit, lang));
+    table.header("NRDG");
     appendAtReadingHeader(table, "IMAXP", lang);
     appendAtReadingHeader(table, "IENDTS", lang);
     table.header(label("col.envelopeRow", lang));
     for (const auto& t : run.tests) {
-        std::vector<Cell> row{Cell::integerCell(t.number), Cell::textCell(joinedTitle(t)),
-                              Cell::integerCell(t.readings)};
+        std::vector<Cell> row{Cell::integerCell(t.number), Cell::textCell(joinedTitle(t))};
+        for (const SampleField& f : sampleFields()) row.push_back(Cell::textCell(t.sample.*(f.member)));
+        row.push_back(Cell::integerCell(t.readings));
         appendAtReading(row, t, t.peak);
         appendAtReading(row, t, t.end);
         row.push_back(t.envelopeRow > 0 ? Cell::integerCell(t.envelopeRow) : Cell::empty());
@@ -164,11 +168,14 @@ ExportTable runTable(const RunExport& run, Lang lang) {
                             "col.iterationLimit", "col.screenedTests", "col.inputError"}) {
         table.header(label(key, lang));
     }
+    for (const ProjectField& f : projectFields()) table.header(label(f.key, lang));
     const RunProvenance& p = run.provenance;
     const RunNotes& n = run.notes;
-    table.add({Cell::textCell(p.dataFile), Cell::textCell(p.reportFile), Cell::textCell(p.version),
-               Cell::textCell(p.runTime), Cell::integerCell(run.stopped ? 1 : 0),
-               Cell::textCell(screenedList(run, ";")), Cell::textCell(n.inputError)});
+    std::vector<Cell> row{Cell::textCell(p.dataFile), Cell::textCell(p.reportFile), Cell::textCell(p.version),
+                          Cell::textCell(p.runTime), Cell::integerCell(run.stopped ? 1 : 0),
+                          Cell::textCell(screenedList(run, ";")), Cell::textCell(n.inputError)};
+    for (const ProjectField& f : projectFields()) row.push_back(Cell::textCell(run.project.*(f.member)));
+    table.add(std::move(row));
     return table;
 }
 

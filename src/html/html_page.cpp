@@ -7,6 +7,7 @@
 #include "csv/csv_export.h"
 #include "envelope/friction_angle.h"
 #include "export/fit_warning_text.h"
+#include "export/identity_fields.h"
 #include "html/html_doc.h"
 #include "html/html_style.h"
 #include "plot/envelope_plot.h"
@@ -87,8 +88,8 @@ private:
     void summaryEvaluated(const TestSnapshot& t);
     void summaryOther(const TestHeading& t, std::string_view mode, const std::string& warning);
     void messages();
-    void titles(const std::array<std::string, 3>& title);
-    void titleLines(const std::array<std::string, 3>& title);
+    void titles(const std::array<std::string, 3>& title, const SampleIdentity& sample);
+    void titleLines(const std::array<std::string, 3>& title, const SampleIdentity& sample);
     void summaryScreened(const ScreenedSnapshot& s);
     void evaluated(const TestSnapshot& t);
     void parameters(const TestSnapshot& t, ParameterSource source, std::string_view caption);
@@ -128,6 +129,10 @@ void Page::build() {
     for (const auto& [key, value] : meta) {
         h_.element("dt", L(key)).element("dd", value);
     }
+    for (const ProjectField& f : projectFields()) {
+        const std::string& value = run_.project.*(f.member);
+        if (!value.empty()) h_.element("dt", L(f.key)).element("dd", value);
+    }
     h_.close("dl").close("header");
 
     summary();
@@ -159,7 +164,8 @@ void Page::tableEnd() {
 }
 
 // The title lines that are not blank, one under the other.
-void Page::titleLines(const std::array<std::string, 3>& title) {
+// The title lines, and under them where the specimen comes from (nothing from a data file).
+void Page::titleLines(const std::array<std::string, 3>& title, const SampleIdentity& sample) {
     bool first = true;
     for (const auto& line : title) {
         if (line.empty()) continue;
@@ -167,12 +173,16 @@ void Page::titleLines(const std::array<std::string, 3>& title) {
         h_.text(line);
         first = false;
     }
+    if (sample.empty()) return;
+    if (!first) h_.raw("<br/>");
+    h_.open("span", "class=\"sample\"").text(sampleLine(sample, lang_)).close("span");
 }
 
-void Page::titles(const std::array<std::string, 3>& title) {
+void Page::titles(const std::array<std::string, 3>& title, const SampleIdentity& sample) {
     h_.open("p", "class=\"titles\"");
-    titleLines(title);
+    titleLines(title, {});
     h_.close("p");
+    if (!sample.empty()) h_.element("p", sampleLine(sample, lang_), "class=\"sample\"");
 }
 
 std::string Page::warnings(const TestSnapshot& t) const {
@@ -235,7 +245,7 @@ void Page::summaryEvaluated(const TestSnapshot& t) {
                 .close("a")
                 .close("th");
             h_.open("td", "rowspan=\"2\" class=\"title\"");
-            titleLines(t.title);
+            titleLines(t.title, t.sample);
             h_.close("td");
             h_.open("td", "rowspan=\"2\"").text(kind(t.prismatic)).raw("<br/>");
             h_.text(L("html.mode.evaluated")).close("td");
@@ -263,7 +273,7 @@ void Page::summaryOther(const TestHeading& t, std::string_view mode, const std::
     }
     h_.close("th");
     h_.open("td", "class=\"title\"");
-    titleLines(t.title);
+    titleLines(t.title, t.sample);
     h_.close("td");
     h_.open("td").text(kind(t.prismatic)).raw("<br/>").text(mode).close("td");
     h_.integer(t.readings);
@@ -298,7 +308,7 @@ void Page::evaluated(const TestSnapshot& t) {
     h_.open("section", "id=\"" + id + "\" class=\"test\"").raw("\n");
     h_.element("h2", L("html.test.heading", {std::to_string(t.number)}) + " — " +
                          std::string(kind(t.prismatic)));
-    titles(t.title);
+    titles(t.title, t.sample);
     if (t.negativeShear > 0) {
         h_.element("p", L("html.msg.negative", {std::to_string(t.number),
                                                 std::to_string(t.negativeShear)}),
@@ -415,7 +425,7 @@ void Page::screened(const ScreenedSnapshot& s) {
     h_.open("section", "id=\"" + testId(s.number) + "\" class=\"test screened\"").raw("\n");
     h_.element("h2", L("html.test.heading", {std::to_string(s.number)}) + " — " +
                          std::string(kind(s.prismatic)));
-    titles(s.title);
+    titles(s.title, s.sample);
     h_.element("p", L("html.screened.intro", {std::to_string(s.readings)}));
     if (s.flagged.empty()) {
         h_.element("p", L("html.screened.none"), "class=\"ok\"");

@@ -12,6 +12,7 @@ dl.meta { display: grid; grid-template-columns: max-content 1fr; gap: .1rem 1rem
 dl.meta dt { font-weight: bold; }
 dl.meta dd { margin: 0; overflow-wrap: anywhere; }
 p.titles { font-weight: bold; margin: .25rem 0 .75rem; }
+p.sample, span.sample { color: #555; font-size: .9em; }
 .scroll { overflow-x: auto; max-width: 100%; padding-right: 1px; }
 table { border-collapse: collapse; margin: .5rem 0 1.25rem; font-size: .85rem; }
 caption { caption-side: top; text-align: left; font-weight: bold; padding: .2rem 0; }

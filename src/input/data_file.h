@@ -11,44 +11,44 @@
 #include <string>
 #include <string_view>
 
+#include "input/record_source.h"
 #include "record/record_catalogue.h"
 
 namespace kamkes {
 
-class ReadWatch;
+// The text of a field in a line: its columns, shorter or empty where the line ends before them.
+inline std::string_view fieldText(std::string_view line, const FieldSpec& f) {
+    const auto start = static_cast<std::size_t>(f.first - 1);
+    if (start >= line.size()) return {};
+    return line.substr(start, static_cast<std::size_t>(f.width()));
+}
 
-class DataFile {
+class DataFile : public RecordSource {
 public:
     // Opens an existing file for reading; throws InputError when it cannot be read.
     explicit DataFile(const std::string& path);
     // Reads from a stream that is already open (a pipe, a buffer in memory); takes it over and
     // closes it. `name` is the name shown in messages.
     DataFile(std::FILE* fp, std::string name);
-    ~DataFile();
-    DataFile(const DataFile&) = delete;
-    DataFile& operator=(const DataFile&) = delete;
+    ~DataFile() override;
+
+    // The next line as the record `rec`: its fields' columns and numbers (a title line whole).
+    const RecordValues* next(const RecordSpec& rec, RecordPlace at) override;
+    std::string fieldPlace(const RecordSpec& rec, RecordPlace at, const FieldSpec& f) const override;
+    std::string recordPlace(const RecordSpec& rec, RecordPlace at) const override;
+    InputError errorAt(RecordId id, const FieldSpec* f, const std::string& text) const override;
+    InputError endAt(const RecordSpec& rec, RecordPlace at, const RecordCore& r) const override;
+    long position() const override { return line_; }
 
     // Reads the next line (without its line end; a carriage return right before the end is
     // dropped). Returns false at the end of the file. Throws InputError on a read error or a line
     // longer than kLongest bytes.
-    bool next(std::string& line);
+    bool nextLine(std::string& line);
 
     // Number of the line last read (1-based).
     long line() const { return line_; }
     // The descriptor of the file; -1 for a stream without one.
-    int fd() const { return fileno(fp_); }
-    // The name the file was opened with.
-    const std::string& name() const { return name_; }
-
-    // The line where a record of the catalogue was last read (0: not yet); for the title lines,
-    // the first of the three, where a test begins.
-    long recordLine(RecordId id) const { return recordLines_[static_cast<std::size_t>(id)]; }
-    void noteRecord(RecordId id) { recordLines_[static_cast<std::size_t>(id)] = line_; }
-
-    // Who watches the reader go through the file (input/fields.h); none in a run.
-    ReadWatch* watch() const { return watch_; }
-    void setWatch(ReadWatch* watch) { watch_ = watch; }
-
+    int fd() const override { return fileno(fp_); }
     // Bytes of a line that are kept; columns beyond this are never read.
     static constexpr std::size_t kKept = 4 * 80;
     // The longest line read; no data file of the program comes near it.
@@ -66,10 +66,9 @@ private:
     std::unique_ptr<char[]> buf_; // kBlock bytes, allocated at the first read
     std::size_t size_ = 0;        // bytes in buf_
     std::size_t pos_ = 0;         // next unread byte of buf_
-    std::string name_;
     long line_ = 0;
-    std::array<long, kRecordCount> recordLines_{};
-    ReadWatch* watch_ = nullptr;
+    std::string text_;     // the line last read as a record
+    RecordValues values_;  // its fields
 };
 
 } // namespace kamkes

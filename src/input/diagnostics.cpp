@@ -8,8 +8,9 @@
 namespace kamkes {
 
 std::string diagnosticLine(const std::string& file, const Diagnostic& d) {
-    return file + ':' + std::to_string(d.line) + ':' + std::to_string(d.column) + ": " +
-           msg::severityWord(d.severity == Severity::Error) + ": " + d.text;
+    const std::string at =
+        d.where.empty() ? std::to_string(d.line) + ':' + std::to_string(d.column) : d.where;
+    return file + ':' + at + ": " + msg::severityWord(d.severity == Severity::Error) + ": " + d.text;
 }
 
 void Diagnostics::add(Diagnostic d) {
@@ -18,11 +19,11 @@ void Diagnostics::add(Diagnostic d) {
 }
 
 void Diagnostics::error(long line, int column, std::string text) {
-    add({line, column, Severity::Error, std::move(text)});
+    add({line, column, Severity::Error, std::move(text), {}});
 }
 
-void Diagnostics::warning(long line, int column, std::string text) {
-    add({line, column, Severity::Warning, std::move(text)});
+void Diagnostics::warning(long line, int column, std::string text, std::string where) {
+    add({line, column, Severity::Warning, std::move(text), std::move(where)});
 }
 
 std::vector<Diagnostic> Diagnostics::inFileOrder() const {

@@ -15,9 +15,11 @@ struct Diagnostic {
     int column = 1; // 1-based column (byte) of that line
     Severity severity = Severity::Error;
     std::string text;
+    std::string where; // a workbook's sheet and cell ("tests!K4"), shown instead of LINE:COLUMN
 };
 
-// "FILE:LINE:COLUMN: error: TEXT", without a line end, in UTF-8.
+// "FILE:LINE:COLUMN: error: TEXT" ("FILE:SHEET!CELL: error: TEXT" in a workbook), without a line
+// end, in UTF-8.
 std::string diagnosticLine(const std::string& file, const Diagnostic& d);
 
 // Everything a check found, kept until it is written in file order.
@@ -25,7 +27,7 @@ class Diagnostics {
 public:
     void add(Diagnostic d);
     void error(long line, int column, std::string text);
-    void warning(long line, int column, std::string text);
+    void warning(long line, int column, std::string text, std::string where = {});
 
     int errors() const { return errors_; }
     int warnings() const { return warnings_; }

@@ -21,41 +21,37 @@ struct Store {
 
 } // namespace
 
-void fieldError(const DataFile& file, RecordId id, std::string_view name, int test,
+void fieldError(const RecordSource& source, RecordId id, std::string_view name, int test,
                 const std::function<std::string(const std::string&)>& what) {
     const RecordSpec& rec = recordSpec(id);
     for (const FieldSpec& f : rec.fields) {
-        if (name == f.name) {
-            throw InputError(file.name(), file.recordLine(id), f.first,
-                             what(msg::fieldPlace(test, rec, 0, f.name, f.first, f.last)));
-        }
+        if (name == f.name) throw source.errorAt(id, &f, what(source.fieldPlace(rec, {test}, f)));
     }
-    throw InputError(file.name(), file.recordLine(id), 0, what(msg::recordPlace(test, rec)));
+    throw source.errorAt(id, nullptr, what(source.recordPlace(rec, {test})));
 }
 
-void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlace at) {
-    std::string line;
-    if (!file.next(line)) {
-        throw InputError(file.name(), file.line() + 1, 0,
-                         rec.id == RecordId::Readings
-                             ? msg::endOfFileInReadings(at.test, at.reading, r.RNRDG)
-                             : msg::endOfFileAt(at.test, rec, at.reading));
-    }
-    file.noteRecord(rec.id);
-    ReadWatch* watch = file.watch();
-    if (watch != nullptr) watch->recordRead(rec, at, file.line(), line);
-    forEachField(rec, line, [&](const FieldRead& f) {
-        if (!f.value) {
-            const std::string place = msg::fieldPlace(at.test, rec, at.reading, f.field.name,
-                                                      f.field.first, f.field.last);
-            const auto slip = numberSlip(f.text);
-            const InputError error(file.name(), file.line(), f.field.first,
-                                   slip ? msg::notANumber(place, f.text, slip->hint, slip->meant)
-                                        : msg::notANumber(place, f.text));
-            if (watch == nullptr || !watch->goOnAfter(error, f.field)) throw error;
+void readRecord(RecordSource& source, const RecordSpec& rec, RecordCore& r, RecordPlace at) {
+    const RecordValues* values = source.next(rec, at);
+    if (values == nullptr) throw source.endAt(rec, at, r);
+    source.noteRecord(rec.id, values->line);
+    ReadWatch* watch = source.watch();
+    if (watch != nullptr) watch->recordRead(rec, at, *values);
+    for (std::size_t i = 0; i < rec.fields.size(); ++i) {
+        const FieldSpec& f = rec.fields[i];
+        const FieldValue& v = values->fields[i];
+        if (!v.value) {
+            std::string text = v.problem;
+            if (text.empty()) {
+                const std::string place = source.fieldPlace(rec, at, f);
+                const auto slip = numberSlip(v.text);
+                text = slip ? msg::notANumber(place, v.text, slip->hint, slip->meant)
+                            : msg::notANumber(place, v.text);
+            }
+            const InputError error = source.errorAt(rec.id, &f, text);
+            if (watch == nullptr || !watch->goOnAfter(error, f)) throw error;
         }
-        std::visit(Store{r, at.reading, f.value.value_or(0.0f)}, f.field.member);
-    });
+        std::visit(Store{r, at.reading, v.value.value_or(0.0f)}, f.member);
+    }
 }
 
 } // namespace kamkes

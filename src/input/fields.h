@@ -1,4 +1,5 @@
-// Reading the records of the data file through the record catalogue (record/record_catalogue.h).
+// Reading the records of a test through the record catalogue (record/record_catalogue.h), from
+// any source of records (input/record_source.h).
 #pragma once
 
 #include <functional>
@@ -9,16 +10,10 @@
 #include "input/data_file.h"
 #include "input/input_error.h"
 #include "input/number.h"
+#include "input/record_source.h"
 #include "record/record_catalogue.h"
 
 namespace kamkes {
-
-// The text of a field in a line: its columns, shorter or empty where the line ends before them.
-inline std::string_view fieldText(std::string_view line, const FieldSpec& f) {
-    const auto start = static_cast<std::size_t>(f.first - 1);
-    if (start >= line.size()) return {};
-    return line.substr(start, static_cast<std::size_t>(f.width()));
-}
 
 // One field of a line as read: its place in the catalogue, its text, and its number (none when
 // the text is not a number, and for a title line, which is text).
@@ -28,7 +23,7 @@ struct FieldRead {
     std::optional<float> value;
 };
 
-// Calls visit(FieldRead) for every field of the record, in column order.
+// Calls visit(FieldRead) for every field of a record in a line of a data file, in column order.
 template <class Visit>
 void forEachField(const RecordSpec& rec, std::string_view line, Visit&& visit) {
     for (const FieldSpec& f : rec.fields) {
@@ -38,35 +33,35 @@ void forEachField(const RecordSpec& rec, std::string_view line, Visit&& visit) {
     }
 }
 
-// Where a record is read: the test it belongs to (from 1) and, for a readings record, the reading
-// (from 1).
-struct RecordPlace {
-    int test;
-    int reading = 0;
-};
+// Calls visit(FieldRead) for every field of a record read, in the order of the record's fields.
+template <class Visit>
+void forEachField(const RecordSpec& rec, const RecordValues& values, Visit&& visit) {
+    for (std::size_t i = 0; i < rec.fields.size() && i < values.fields.size(); ++i) {
+        const FieldValue& v = values.fields[i];
+        visit(FieldRead{rec.fields[i], v.text, v.value});
+    }
+}
 
-// Someone who watches the reader go through the data file (the check, the field listing). A run
+// Someone who watches the reader go through the source (the check, the field listing). A run
 // has none: its first fault ends it.
 class ReadWatch {
 public:
     virtual ~ReadWatch() = default;
-    // Every record line as it is read (title lines too), before its fields fill the record.
-    virtual void recordRead(const RecordSpec& rec, RecordPlace at, long line,
-                            std::string_view text) = 0;
-    // A field that is not a number; true: reading goes on with the field as 0.
+    // Every record as it is read (title lines too), before its fields fill the record.
+    virtual void recordRead(const RecordSpec& rec, RecordPlace at, const RecordValues& values) = 0;
+    // A field that is not a number, or a fault of the source that leaves the field unread; true:
+    // reading goes on with the field as 0 (or unread).
     virtual bool goOnAfter(const InputError& error, const FieldSpec& field) = 0;
 };
 
-// Reads the next line of the data file as the record and fills the members its fields name (for
-// a readings record, element `reading` of each array). The end of the file there, or a field that
-// is not a number, is an InputError naming the test, the record and the field.
-void readRecord(DataFile& file, const RecordSpec& rec, RecordCore& r, RecordPlace at);
+// Reads the next record from the source and fills the members its fields name (for a readings
+// record, element `reading` of each array). The end of the source there, or a field that is not
+// a number, is an InputError naming the test, the record and the field.
+void readRecord(RecordSource& source, const RecordSpec& rec, RecordCore& r, RecordPlace at);
 
-// A value of a field outside its limits: the InputError at the field's columns in the line where
-// its record was read; `what` gets the place ("test 1, record 6, NRDG (columns 9-16)") and gives
-// the message.
-[[noreturn]] void fieldError(const DataFile& file, RecordId id, std::string_view name, int test,
-                             const std::function<std::string(const std::string&)>& what);
-
+// A value of a field outside its limits: the InputError at the field where its record was read;
+// `what` gets the place ("test 1, record 6, NRDG (columns 9-16)") and gives the message.
+[[noreturn]] void fieldError(const RecordSource& source, RecordId id, std::string_view name,
+                             int test, const std::function<std::string(const std::string&)>& what);
 
 } // namespace kamkes

@@ -29,9 +29,9 @@ struct Gauge {
 
 } // namespace
 
-void readReadings(RecordCore& r, DataFile& file) {
+void readReadings(RecordCore& r, RecordSource& source) {
     const RecordSpec& readings = recordSpec(RecordId::Readings);
-    for (int i = 1; i <= r.NRDG; ++i) readRecord(file, readings, r, RecordPlace{r.ITEST, i});
+    for (int i = 1; i <= r.NRDG; ++i) readRecord(source, readings, r, RecordPlace{r.ITEST, i});
 }
 
 void preprocessReadings(RecordCore& r) {

@@ -1,13 +1,13 @@
 // The readings records of a test: clock times to minutes, dial readings to displacements.
 #pragma once
 
-#include "input/data_file.h"
+#include "input/record_source.h"
 #include "record/record.h"
 
 namespace kamkes {
 
 // Reads the NRDG readings records of the current test into the reading arrays, as they stand.
-void readReadings(RecordCore& r, DataFile& file);
+void readReadings(RecordCore& r, RecordSource& source);
 
 // Converts the raw readings already in the arrays: hour carry, elapsed minutes, dial displacements
 // with resets, RMVTYP, and the cleared pass counters.

@@ -2,6 +2,7 @@
 
 #include "input/fields.h"
 #include "report/messages.h"
+#include "report/cp857.h"
 #include "report/text_encoding.h"
 
 namespace kamkes {
@@ -9,7 +10,7 @@ namespace {
 
 // A title line as stored: its first 80 characters, padded with blanks. In UTF-8 output a line
 // counts characters and is taken as UTF-8 when valid, else as code page 857 (text_encoding.h).
-std::string titleText(const std::string& line, Encoding enc) {
+std::string titleText(std::string_view line, Encoding enc) {
     const auto length = static_cast<std::size_t>(recordSpec(RecordId::Title).fields[0].width());
     std::string title = leadingChars(line, length, enc);
     title.append(length - charCount(title, enc), ' ');
@@ -18,7 +19,7 @@ std::string titleText(const std::string& line, Encoding enc) {
 
 } // namespace
 
-void readGeneralRecords(RecordCore& r, DataFile& file) {
+void readGeneralRecords(RecordCore& r, RecordSource& file) {
     const RecordPlace at{r.ITEST + 1};
     readRecord(file, recordSpec(RecordId::General1), r, at);
     if (r.PPRISM != 0.0f && r.PPRISM != 1.0f) {
@@ -29,23 +30,24 @@ void readGeneralRecords(RecordCore& r, DataFile& file) {
     readRecord(file, recordSpec(RecordId::General3), r, at);
 }
 
-int readTitleLines(RecordCore& r, DataFile& file, Encoding enc) {
+int readTitleLines(RecordCore& r, RecordSource& file, Encoding enc) {
     const RecordSpec& titleLine = recordSpec(RecordId::Title);
+    file.enterTest(r, r.ITEST + 1);
     int read = 0;
     for (auto& title : r.TITLE) {
-        std::string line;
-        if (!file.next(line)) break;
-        if (read == 0) file.noteRecord(RecordId::Title);
+        const RecordValues* values = file.next(titleLine, {r.ITEST + 1, read + 1});
+        if (values == nullptr) break;
+        if (read == 0) file.noteRecord(RecordId::Title, values->line);
         ++read;
-        if (file.watch() != nullptr) {
-            file.watch()->recordRead(titleLine, {r.ITEST + 1, read}, file.line(), line);
-        }
-        title = titleText(line, enc);
+        if (file.watch() != nullptr) file.watch()->recordRead(titleLine, {r.ITEST + 1, read}, *values);
+        const std::string_view text = values->fields[0].text;
+        title = (file.titlesInUtf8() && enc == Encoding::Cp857) ? titleText(toCp857(text), enc)
+                                                                : titleText(text, enc);
     }
     return read;
 }
 
-void readTestRecords(RecordCore& r, DataFile& file) {
+void readTestRecords(RecordCore& r, RecordSource& file) {
     r.PGSASM = 0;
     const RecordPlace at{r.ITEST + 1};
     readRecord(file, recordSpec(RecordId::Test4), r, at);
@@ -59,14 +61,13 @@ void readTestRecords(RecordCore& r, DataFile& file) {
     if (r.PPRISM == 1.0f) readRecord(file, recordSpec(RecordId::Test8), r, at);
 }
 
-void checkTestCount(const RecordCore& r, const DataFile& file) {
+void checkTestCount(const RecordCore& r, const RecordSource& file) {
     if (r.ITEST >= MAXTST) {
-        throw InputError(file.name(), file.recordLine(RecordId::Title), 0,
-                         msg::tooManyTests(r.ITEST + 1, MAXTST));
+        throw file.errorAt(RecordId::Title, nullptr, msg::tooManyTests(r.ITEST + 1, MAXTST));
     }
 }
 
-void checkReadingCount(const RecordCore& r, const DataFile& file) {
+void checkReadingCount(const RecordCore& r, const RecordSource& file) {
     const bool screened = r.PDATCH > 0.0f;
     const int least = screened ? 1 : 2;
     if (r.NRDG < least || r.NRDG > MAXRDG) {

@@ -355,7 +355,7 @@ std::string EnvelopePlot::draw() {
         notes_.insert(notes_.end(), runNotes.begin(), runNotes.end());
     }
     y = drawNotes(svg_, notes_, std::max(f.y + f.h + 70, ly + 10), kWidth - 80, lang_);
-    if (run_) y = drawProvenance(svg_, run_->provenance, y + 8, kWidth - 80, lang_);
+    if (run_) y = drawProvenance(svg_, *run_, nullptr, y + 8, kWidth - 80, lang_);
     svg_.resize(kWidth, y + 4);
     return svg_.str();
 }

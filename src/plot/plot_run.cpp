@@ -1,5 +1,6 @@
 #include "plot/plot_run.h"
 
+#include "export/identity_fields.h"
 #include "plot/plot_frame.h"
 
 namespace kamkes {
@@ -30,14 +31,28 @@ double drawNotes(SvgDoc& svg, const std::vector<std::string>& notes, double y, d
     return y;
 }
 
-double drawProvenance(SvgDoc& svg, const RunProvenance& p, double y, double width, Lang lang) {
-    const std::string line = label("plot.provenance", lang,
-                                   {"kamkes " + p.version, p.dataFile, p.reportFile, p.runTime});
-    svg.describe(line, "kamkes-run",
-                 {{"data-file", p.dataFile},
-                  {"report-file", p.reportFile},
-                  {"program-version", p.version},
-                  {"run-time", p.runTime}});
+double drawProvenance(SvgDoc& svg, const RunExport& run, const SampleIdentity* sample, double y,
+                      double width, Lang lang) {
+    const RunProvenance& p = run.provenance;
+    std::string line = label("plot.provenance", lang,
+                             {"kamkes " + p.version, p.dataFile, p.reportFile, p.runTime});
+    std::vector<std::pair<std::string, std::string>> attributes = {
+        {"data-file", p.dataFile},
+        {"report-file", p.reportFile},
+        {"program-version", p.version},
+        {"run-time", p.runTime}};
+    // Where the results come from, when the input said (a workbook's identity).
+    for (const ProjectField& f : projectFields()) {
+        if (!(run.project.*(f.member)).empty()) attributes.emplace_back(f.name, run.project.*(f.member));
+    }
+    if (!run.project.empty()) line += " · " + projectLine(run.project, lang);
+    if (sample != nullptr) {
+        for (const SampleField& f : sampleFields()) {
+            if (!(sample->*(f.member)).empty()) attributes.emplace_back(f.name, sample->*(f.member));
+        }
+        if (!sample->empty()) line += " · " + sampleLine(*sample, lang);
+    }
+    svg.describe(line, "kamkes-run", attributes);
     for (const auto& l : wrapText(line, width, 10.0)) {
         svg.text(40, y, l, "class=\"footer\" font-size=\"10\" fill=\"#666666\"");
         y += 13;

@@ -20,8 +20,10 @@ std::vector<std::string> runNoteTexts(const RunExport& run, Lang lang);
 double drawNotes(SvgDoc& svg, const std::vector<std::string>& notes, double y, double width,
                  Lang lang);
 
-// The provenance of the run in the document's <desc> and metadata and as a footer line at page
+// The provenance of the run (with the project and, for a test, the specimen when the input named
+// them) in the document's <desc> and metadata and as a footer line at page
 // y; returns the y below it.
-double drawProvenance(SvgDoc& svg, const RunProvenance& p, double y, double width, Lang lang);
+double drawProvenance(SvgDoc& svg, const RunExport& run, const SampleIdentity* sample, double y,
+                      double width, Lang lang);
 
 } // namespace kamkes

@@ -314,7 +314,7 @@ std::string TestPlot::draw(const RunExport* run) {
         notes.insert(notes.end(), runNotes.begin(), runNotes.end());
     }
     y = drawNotes(svg_, notes, std::max(y, legendEnd + 10), kWidth - 80, lang_);
-    if (run) y = drawProvenance(svg_, run->provenance, y + 8, kWidth - 80, lang_);
+    if (run) y = drawProvenance(svg_, *run, &t_.sample, y + 8, kWidth - 80, lang_);
     svg_.resize(kWidth, y + 4);
     return svg_.str();
 }

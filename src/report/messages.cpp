@@ -365,6 +365,85 @@ constexpr MessageEntry kMessages[] = {
     {"role.outputFile", "çıktı dosyası", "output file"},
     {"workbookTooLarge", "hesap tablosu ZIP kabına sığmayacak kadar büyük",
      "the workbook is too large for its ZIP container"},
+
+    // The input workbook.
+    {"converterNeedsTwoFiles", "{1} okunacak ve yazılacak iki dosya ister",
+     "{1} needs the file to read and the file to write"},
+    {"checkStoppedAtCell", "{1}: denetim {2} hücresinde durdu: sonraki satırların ne olduğu bilinemez",
+     "{1}: check stopped at {2}: the rows after it cannot be told apart"},
+    {"cell.numericText",
+     "{1}: '{2}' bir metin, sayı değil: sayı olarak girin (metin biçimli bir hücre metin tutar)",
+     "{1}: '{2}' is text, not a number: enter it as a number (a cell formatted as text keeps it "
+     "as text)"},
+    {"cell.date", "{1}: bir tarih ({2}), sayı değil: hücreye bir sayı biçimi verin",
+     "{1}: a date ({2}), not a number: give the cell a number format"},
+    {"cell.boolean", "{1}: {2} bir doğruluk değeri, sayı değil", "{1}: {2} is a truth value, not a number"},
+    {"cell.error", "{1}: formülün sonucu bir hata ({2})", "{1}: the formula's result is an error ({2})"},
+    {"cell.noValue",
+     "{1}: sonucu dosyada olmayan bir formül: çalışma kitabını bir hesap tablosu programında açın, "
+     "hesaplatın ve kaydedin",
+     "{1}: a formula whose result the file does not hold: open the workbook in a spreadsheet "
+     "program, let it calculate and save it"},
+    {"cell.notRead", "{1}: deney {2} okumaz: {3}; hücreyi boş bırakın",
+     "{1}: the test does not read {2}: {3}; leave the cell empty"},
+    {"notRead.general",
+     "kayıt 1-3 ilk deneyde ve PFIXDR'si 1 ya da 3 olan bir deneyden sonra okunur (sonraki deney "
+     "öncekinin değerlerini tutar)",
+     "records 1 to 3 are read by the first test and after a test whose PFIXDR is 1 or 3 (a later "
+     "test keeps the values before it)"},
+    {"notRead.record7", "kayıt 7 yalnız PFIXDR 2 ya da 3 iken okunur",
+     "record 7 is read only when PFIXDR is 2 or 3"},
+    {"notRead.record8", "kayıt 8 yalnız prizmatik numunede (PPRISM 1) okunur",
+     "record 8 is read only for a prismatic specimen (PPRISM 1)"},
+    {"book.readingRows", "{1}: NRDG = {2}, ama okumalar sayfasında deney {4} için {3} satır var",
+     "{1}: NRDG is {2}, but the readings sheet has {3} rows of test {4}"},
+    {"book.noTestAfter",
+     "{1}: PFIXDR = {2}: kayıt 1-3 ile başlayan bir deney gelmeli, ama yok",
+     "{1}: PFIXDR is {2}: a next test with records 1 to 3 must follow, and there is none"},
+    {"book.noTests", "sayfada hiç deney yok", "the sheet holds no test"},
+    {"book.titlesOnly", "deney {1}: üç başlık satırı olan ama kayıt 4-6 değerleri olmayan bir satır",
+     "test {1}: a row with three title lines and no values of records 4 to 6"},
+    {"book.missingSheet", "'{1}' (ya da '{2}') sayfası yok", "no sheet '{1}' (or '{2}')"},
+    {"book.missingColumn", "{1} sütunu yok", "no column {1}"},
+    {"book.unknownColumn", "programın okumadığı bir sütun: '{1}'",
+     "a column '{1}' that the program does not read"},
+    {"book.repeatedColumn", "ikinci bir {1} sütunu", "a second column {1}"},
+    {"book.valueWithoutColumn", "adı olmayan bir sütunda değer", "a value in a column without a name"},
+    {"book.meaningRow",
+     "sütun adlarının altındaki satır anlamlarını tutar, bu satır sayı tutuyor: bir başlık satırı "
+     "eksik",
+     "the row under the column names holds their meanings, this one holds numbers: a header row "
+     "is missing"},
+    {"book.hiddenRow", "gizli bir satır: gösterin ya da silin (değerleri görünmeden çalışırdı)",
+     "a hidden row: show it or delete it (its values would run unseen)"},
+    {"book.noSuchTest", "deney {1} için bir okuma, ama deneyler sayfasında {2} deney var",
+     "a reading of test {1}, and the tests sheet has {2} tests"},
+    {"book.badTestNumber", "'{1}' bir deneyin numarası değil", "'{1}' is not the number of a test"},
+    {"book.unknownProjectItem", "'{1}' proje sayfasının bir alanı değil",
+     "'{1}' is not an item of the project sheet"},
+    {"book.notADate", "{1}: '{2}' bir tarih değil (yyyy-aa-gg)", "{1}: '{2}' is not a date (yyyy-mm-dd)"},
+    {"book.notADepth", "{1}: '{2}' metre olarak bir derinlik değil", "{1}: '{2}' is not a depth in metres"},
+    {"book.formulaNoText", "{1}: metin beklenen yerde değeri olmayan bir formül",
+     "{1}: a formula without a value where a text is expected"},
+    {"book.booleanNoText", "{1}: metin beklenen yerde bir doğruluk değeri",
+     "{1}: a truth value where a text is expected"},
+    {"book.unreadable", "'{1}' çalışma kitabı okunamıyor: {2}", "cannot read workbook '{1}': {2}"},
+    {"zip.notZip", "bir ZIP kabı değil, ya da kesik", "not a ZIP container, or one cut short"},
+    {"zip.broken", "bozuk bir ZIP kabı", "a broken ZIP container"},
+    {"zip.unsupported",
+     "programın okuyamadığı bir ZIP kabı (şifreli, bölünmüş, ZIP64 ya da bilinmeyen bir sıkıştırma)",
+     "a ZIP container the program cannot read (encrypted, split, ZIP64 or an unknown compression)"},
+    {"zip.tooLarge", "açıldığında 256 MB'ı aşan bir üye", "a member that inflates past 256 MB"},
+    {"zip.badData", "verisi bozuk bir üye", "a member whose data are damaged"},
+    {"zip.missing", "bir üye eksik", "a member is missing"},
+    {"xml.doctype", "bir belge türü bildirimi (DTD); bir çalışma kitabında olmaz",
+     "a document type declaration (DTD), which a workbook never has"},
+    {"xml.entity", "bir varlık bildirimi; bir çalışma kitabında olmaz",
+     "an entity declaration, which a workbook never has"},
+    {"toDat.doesNotFit",
+     "{1}: {2} için aynı sayıya geri okunan {3} sütunluk bir metin yok: çalışma kitabında yuvarlayın",
+     "{1}: {2} has no text of {3} columns that reads back to the same number: round it in the "
+     "workbook"},
 };
 
 Lang gLanguage = Lang::Tr;
@@ -518,6 +597,9 @@ std::string combinesOnlyWithConsoleOptions(std::string_view option, std::string_
 }
 std::string extraOperandAfter(std::string_view option, std::string_view operand) {
     return text("extraOperandAfter", {option, quotedText(operand)});
+}
+std::string converterNeedsTwoFiles(std::string_view option) {
+    return text("converterNeedsTwoFiles", {option});
 }
 std::string optionTakesNoArgument(std::string_view name) {
     return text("optionTakesNoArgument", {name});
@@ -720,6 +802,86 @@ std::string clockGoesBack(const std::string& place, float hours, float minutes, 
 
 std::string checkStopped(const std::string& file, long line) {
     return text("checkStopped", {quotedText(file), number(line)});
+}
+
+std::string checkStoppedAtCell(const std::string& file, const std::string& where) {
+    return text("checkStoppedAtCell", {file, where});
+}
+
+std::string cellIsText(const std::string& place, std::string_view t, bool numeric) {
+    return numeric ? text("cell.numericText", {place, shownField(t)}) : notANumber(place, t);
+}
+std::string cellIsDate(const std::string& place, std::string_view date) {
+    return text("cell.date", {place, date});
+}
+std::string cellIsBoolean(const std::string& place, std::string_view t) {
+    return text("cell.boolean", {place, t});
+}
+std::string cellIsError(const std::string& place, std::string_view t) {
+    return text("cell.error", {place, shownField(t)});
+}
+std::string cellHasNoValue(const std::string& place) { return text("cell.noValue", {place}); }
+std::string cellNotRead(const std::string& place, const RecordSpec& rec, std::string_view why) {
+    return text("cell.notRead", {place, recordName(rec), why});
+}
+std::string generalRecordsNotRead() { return text("notRead.general"); }
+std::string record7NotRead() { return text("notRead.record7"); }
+std::string record8NotRead() { return text("notRead.record8"); }
+std::string readingRowsDiffer(const std::string& place, int nrdg, int rows, int test) {
+    return text("book.readingRows", {place, number(nrdg), number(rows), number(test)});
+}
+std::string noTestAfter(const std::string& place, float pfixdr) {
+    return text("book.noTestAfter", {place, shortestNumber(pfixdr)});
+}
+std::string noTestRows() { return text("book.noTests"); }
+std::string titlesOnlyRow(int test) { return text("book.titlesOnly", {number(test)}); }
+std::string missingSheet(std::string_view tr, std::string_view en) {
+    return text("book.missingSheet", {tr, en});
+}
+std::string missingColumn(std::string_view name) { return text("book.missingColumn", {name}); }
+std::string unknownColumn(std::string_view header) {
+    return text("book.unknownColumn", {shownField(header)});
+}
+std::string repeatedColumn(std::string_view name) { return text("book.repeatedColumn", {name}); }
+std::string valueWithoutColumn() { return text("book.valueWithoutColumn"); }
+std::string meaningRowHoldsNumbers() { return text("book.meaningRow"); }
+std::string hiddenRow() { return text("book.hiddenRow"); }
+std::string noSuchTest(int test, int tests) {
+    return text("book.noSuchTest", {number(test), number(tests)});
+}
+std::string badTestNumber(std::string_view t) { return text("book.badTestNumber", {shownField(t)}); }
+std::string unknownProjectItem(std::string_view t) {
+    return text("book.unknownProjectItem", {shownField(t)});
+}
+std::string notADate(const std::string& place, std::string_view t) {
+    return text("book.notADate", {place, shownField(t)});
+}
+std::string notADepth(const std::string& place, std::string_view t) {
+    return text("book.notADepth", {place, shownField(t)});
+}
+std::string formulaWithoutText(const std::string& place) { return text("book.formulaNoText", {place}); }
+std::string booleanWithoutText(const std::string& place) { return text("book.booleanNoText", {place}); }
+std::string unreadableWorkbook(const std::string& file, const std::string& why) {
+    return text("book.unreadable", {quotedText(file), why});
+}
+std::string zipProblem(int kind, const std::string& member) {
+    static const char* const kKeys[] = {"zip.notZip", "zip.broken", "zip.unsupported",
+                                        "zip.tooLarge", "zip.badData", "zip.missing"};
+    const std::string why = text(kind >= 0 && kind < 6 ? kKeys[kind] : "zip.broken");
+    return member.empty() ? why : why + " (" + member + ")";
+}
+std::string partProblem(const std::string& part, long line, const std::string& what) {
+    std::string where = part;
+    if (line > 0) {
+        where += ':';
+        where += number(line);
+    }
+    return where.empty() ? what : where + ": " + what;
+}
+std::string xmlDoctype() { return text("xml.doctype"); }
+std::string xmlEntity() { return text("xml.entity"); }
+std::string doesNotFit(const std::string& place, std::string_view t, int width) {
+    return text("toDat.doesNotFit", {place, t, number(width)});
 }
 
 std::string checkSummary(int errors, int warnings) {

@@ -80,6 +80,8 @@ std::string optionNeedsFile(std::string_view name);
 std::string takesOneDataFile(std::string_view option);
 std::string combinesOnlyWithConsoleOptions(std::string_view option, std::string_view other);
 std::string extraOperandAfter(std::string_view option, std::string_view operand);
+// --to-workbook or --to-dat without both file names.
+std::string converterNeedsTwoFiles(std::string_view option);
 std::string optionTakesNoArgument(std::string_view name);
 std::string invalidLang(std::string_view argument);
 std::string missingOutputOperand(std::string_view dataFile);
@@ -186,6 +188,58 @@ std::string offTrend(const std::string& fieldPlace, std::string_view field, floa
 std::string checkStopped(const std::string& file, long line);
 // The last line of --check: "2 errors, 1 warning".
 std::string checkSummary(int errors, int warnings);
+
+// --check stopped at a workbook's cell.
+std::string checkStoppedAtCell(const std::string& file, const std::string& where);
+
+// --- The input workbook (the caller puts the file and the sheet or cell first) --------------------
+
+// A cell of a number field that holds no number: "THETA: '3O.5' is not a number", a text that
+// reads as one ("THETA: '12.5' is text, not a number: ..."), a date, a truth value, a formula's
+// error or a formula whose result the file does not hold.
+std::string cellIsText(const std::string& place, std::string_view text, bool numeric);
+std::string cellIsDate(const std::string& place, std::string_view date);
+std::string cellIsBoolean(const std::string& place, std::string_view text);
+std::string cellIsError(const std::string& place, std::string_view text);
+std::string cellHasNoValue(const std::string& place);
+// A value in a cell of a record the test does not read, and why it does not.
+std::string cellNotRead(const std::string& place, const RecordSpec& rec, std::string_view why);
+std::string generalRecordsNotRead();
+std::string record7NotRead();
+std::string record8NotRead();
+// NRDG and the reading rows of the test disagree.
+std::string readingRowsDiffer(const std::string& place, int nrdg, int rows, int test);
+// The last test asks (PFIXDR 1 or 3) for a next test with records 1 to 3.
+std::string noTestAfter(const std::string& place, float pfixdr);
+// The tests sheet holds no test.
+std::string noTestRows();
+// The last row holds only title lines: the data end there (read), but three of them leave
+// records 4 to 6 without values.
+std::string titlesOnlyRow(int test);
+// The workbook's structure.
+std::string missingSheet(std::string_view tr, std::string_view en);
+std::string missingColumn(std::string_view name);
+std::string unknownColumn(std::string_view header);
+std::string repeatedColumn(std::string_view name);
+std::string valueWithoutColumn();
+std::string meaningRowHoldsNumbers();
+std::string hiddenRow();
+std::string noSuchTest(int test, int tests);
+std::string badTestNumber(std::string_view text);
+std::string unknownProjectItem(std::string_view text);
+std::string notADate(const std::string& place, std::string_view text);
+std::string notADepth(const std::string& place, std::string_view text);
+std::string formulaWithoutText(const std::string& place);
+std::string booleanWithoutText(const std::string& place);
+// A file that is not a readable workbook: the ZIP container (`why`) or a part of it.
+std::string unreadableWorkbook(const std::string& file, const std::string& why);
+std::string zipProblem(int kind, const std::string& member);
+std::string partProblem(const std::string& part, long line, const std::string& what);
+// XML that a workbook never holds.
+std::string xmlDoctype();
+std::string xmlEntity();
+// --to-dat: a value that no text of the field's width reads back to.
+std::string doesNotFit(const std::string& place, std::string_view text, int width);
 
 // A data-file line longer than the bound (`limit` bytes); the caller puts the file and line first.
 std::string lineTooLong(std::size_t limit);

@@ -1,0 +1,50 @@
+#include "driver/input_source.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "input/data_file.h"
+#include "report/messages.h"
+#include "spreadsheet/book_source.h"
+#include "zip/zip_reader.h"
+
+namespace kamkes {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+bool isWorkbookFile(const std::string& path) {
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+    if (!f) return false;
+    struct stat st {};
+    if (fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    char head[4] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f.get());
+    return ZipReader::looksLikeZip(std::string_view(head, n));
+}
+
+std::unique_ptr<RecordSource> openInput(const std::string& path) {
+    if (!isWorkbookFile(path)) return std::make_unique<DataFile>(path);
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+    if (!f) throw InputError(msg::cannotOpenDataFile(path, std::strerror(errno)));
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        const std::size_t n = std::fread(buf, 1, sizeof buf, f.get());
+        bytes.append(buf, n);
+        if (bytes.size() > ZipReader::kMostInflated) {
+            throw InputError(msg::unreadableWorkbook(path, msg::zipProblem(3, {})));
+        }
+        if (n < sizeof buf) break;
+    }
+    if (std::ferror(f.get())) throw InputError(msg::cannotOpenDataFile(path, std::strerror(errno)));
+    return std::make_unique<WorkbookSource>(path, std::move(bytes));
+}
+
+} // namespace kamkes

@@ -1,0 +1,34 @@
+// The identity of a project and of a test's specimen as the exports and the input workbook name
+// them: each field with its label key (export/labels.h) and unit, in the order they are shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/labels.h"
+#include "record/identity.h"
+
+namespace kamkes {
+
+struct SampleField {
+    std::string SampleIdentity::*member;
+    const char* key;     // the label of its column
+    const char* meaning; // the label of its meaning
+    const char* unit;    // "m" for the depths, else ""
+    const char* name;    // a name without blanks, for attributes ("sample-id")
+};
+struct ProjectField {
+    std::string ProjectIdentity::*member;
+    const char* key;
+    const char* name; // a name without blanks, for attributes ("project-id")
+};
+
+const std::vector<SampleField>& sampleFields();
+const std::vector<ProjectField>& projectFields();
+
+// The non-empty fields of a specimen's identity in one line, each after its name:
+// "KONUM NO SK-3 · NUMUNE REF B1 · ... · ÖRNEK DERİNLİĞİ 2.6 m"; the same for a project.
+std::string sampleLine(const SampleIdentity& s, Lang lang);
+std::string projectLine(const ProjectIdentity& p, Lang lang);
+
+} // namespace kamkes
