@@ -20,6 +20,13 @@ constexpr int kValidatedRows = 2000;
 // Cell formats of styles.xml.
 enum Style { Plain = 0, Header = 1, Meaning = 2, Group = 3, TextCell = 4, DateCell = 5 };
 
+// Characters of a UTF-8 text (its bytes less the continuation bytes).
+std::size_t utf8Length(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+    return n;
+}
+
 std::string escaped(std::string_view s) {
     std::string out;
     appendXmlText(out, s);
@@ -55,9 +62,11 @@ std::string styles() {
 // One sheet's markup, row by row.
 class SheetMarkup {
 public:
-    void row(int r) {
+    void row(int r, int height = 0) {
         closeRow();
-        x_ += "<row r=\"" + std::to_string(r) + "\">";
+        x_ += "<row r=\"" + std::to_string(r) + "\"";
+        if (height > 0) x_ += " ht=\"" + std::to_string(height) + "\" customHeight=\"1\"";
+        x_ += ">";
         row_ = r;
         open_ = true;
     }
@@ -67,7 +76,7 @@ public:
         x_ += " t=\"inlineStr\"><is><t xml:space=\"preserve\">";
         appendXmlText(x_, s);
         x_ += "</t></is></c>";
-        widen(column, s.size());
+        widen(column, utf8Length(s));
     }
     void number(int column, std::string_view s) {
         x_ += "<c r=\"" + cellName(row_, column) + "\"><v>";
@@ -125,7 +134,7 @@ public:
         p += "</sheetData>";
         p += validations;
         p += "<pageMargins left=\"0.5\" right=\"0.5\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>"
-             "</worksheet>";
+             "<pageSetup paperSize=\"9\" orientation=\"landscape\" scale=\"80\"/></worksheet>";
         return p;
     }
 
@@ -189,10 +198,12 @@ void headerRows(SheetMarkup& s, const std::vector<BookColumn>& columns, Lang lan
     for (std::size_t i = 0; i < columns.size(); ++i) {
         s.text(static_cast<int>(i) + 1, columns[i].header(lang), Header);
     }
-    s.row(kMeaningRow);
+    s.row(kMeaningRow, 48); // four lines of the meaning's small type
     for (std::size_t i = 0; i < columns.size(); ++i) {
         s.text(static_cast<int>(i) + 1, columns[i].meaning(lang), Meaning);
-        s.setWidth(static_cast<int>(i) + 1, std::max<std::size_t>(columns[i].header(lang).size(), 10));
+        // the bold header's characters, a little wider than the default font's
+        const std::size_t chars = utf8Length(columns[i].header(lang));
+        s.setWidth(static_cast<int>(i) + 1, std::max<std::size_t>(chars + chars / 4, 12));
     }
 }
 
