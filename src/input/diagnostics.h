@@ -15,7 +15,7 @@ struct Diagnostic {
     int column = 1; // 1-based column (byte) of that line
     Severity severity = Severity::Error;
     std::string text;
-    std::string where; // a workbook's sheet and cell ("tests!K4"), shown instead of LINE:COLUMN
+    std::string where = {}; // a workbook's sheet and cell ("tests!K4"), shown instead of LINE:COLUMN
 };
 
 // "FILE:LINE:COLUMN: error: TEXT" ("FILE:SHEET!CELL: error: TEXT" in a workbook), without a line
