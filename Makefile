@@ -55,8 +55,10 @@ fuzz:
 	./tools/install-deps.sh checked
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKAMKES_FUZZ=ON -DBUILD_TESTING=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kamkes_fuzz
-	./fuzz/run.sh $(FUZZ_BUILD)/kamkes_fuzz $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kamkes_fuzz kamkes_fuzz_workbook
+	./fuzz/run.sh $(FUZZ_BUILD)/kamkes_fuzz $$(( $(FUZZ_SECONDS) * 2 / 3 )) $(FUZZ_WORKERS)
+	FUZZ_SEEDS=fuzz/seed_workbooks.sh FUZZ_MAX_LEN=65536 \
+	  ./fuzz/run.sh $(FUZZ_BUILD)/kamkes_fuzz_workbook $$(( $(FUZZ_SECONDS) / 3 )) $(FUZZ_WORKERS)
 
 bench: build
 	./tools/bench.sh $(BUILD)/kamkes

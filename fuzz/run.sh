@@ -13,7 +13,9 @@ workers="${3:-4}"
 work="$(dirname "$fuzzer")/fuzz-run"
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/findings"
-"$root/fuzz/seed_corpus.sh" "$work/seeds"
+# FUZZ_SEEDS names another seed script (fuzz/seed_workbooks.sh for the workbook's target), and
+# FUZZ_MAX_LEN another longest input (a workbook's parts are some kilobytes).
+"$root/${FUZZ_SEEDS:-fuzz/seed_corpus.sh}" "$work/seeds"
 
 # A small quarantine and short allocation stacks keep ASan's own memory well under the limit
 # and double the speed of this allocation-heavy program.
@@ -23,7 +25,7 @@ export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$work"
 status=0
 "$fuzzer" -fork="$workers" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=256 \
-  -malloc_limit_mb=256 -max_len=4096 -dict="$root/fuzz/kamkes.dict" \
+  -malloc_limit_mb=256 -max_len="${FUZZ_MAX_LEN:-4096}" -dict="$root/fuzz/kamkes.dict" \
   -artifact_prefix="$work/findings/" -print_final_stats=1 corpus seeds >fuzz.log 2>&1 || status=$?
 grep '^#' fuzz.log | tail -n 1 || true
 if [ "$status" -ne 0 ] || [ -n "$(ls -A findings)" ]; then

@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 const std::string kUsageLine =
     "Usage: kamkes [OPTION]... [DATAFILE OUTFILE]\n"
     "  or:  kamkes [--utf8] [--lang LANG] --check DATAFILE\n"
-    "  or:  kamkes [--utf8] [--lang LANG] --fields DATAFILE\n";
+    "  or:  kamkes [--utf8] [--lang LANG] --fields DATAFILE\n"
+    "  or:  kamkes [--lang LANG] --to-workbook DATAFILE BOOK\n"
+    "  or:  kamkes [--lang LANG] --to-dat BOOK DATAFILE\n"
+    "  or:  kamkes [--lang LANG] --template BOOK\n";
 const std::string kGolden = testDataPath("golden/");
 const std::string kTitleEnd =
     " VERİLERİNİN 8 Subat 2007 TARİHLİ KAMKES PROGRAMIYLA DEĞERLENDİRİLEN ÇIKTISI ***";

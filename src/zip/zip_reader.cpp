@@ -101,6 +101,12 @@ const ZipReader::Entry* ZipReader::find(std::string_view name) const {
 
 bool ZipReader::has(std::string_view name) const { return find(name) != nullptr; }
 
+std::vector<std::string> ZipReader::names() const {
+    std::vector<std::string> out;
+    for (const Entry& e : entries_) out.push_back(e.name);
+    return out;
+}
+
 std::string ZipReader::read(std::string_view name) {
     const Entry* e = find(name);
     const std::string member(name);

@@ -53,6 +53,8 @@ public:
     static bool looksLikeZip(std::string_view head);
 
     bool has(std::string_view name) const;
+    // The members' names, in the order of the directory.
+    std::vector<std::string> names() const;
     // The member's bytes, inflated and checked. Throws ZipError.
     std::string read(std::string_view name);
 

@@ -1,0 +1,103 @@
+// Fuzz target: the input workbook's reader and the run on what it reads. The first byte chooses
+// what the rest is: the whole file (the ZIP container itself), or one part of a small valid
+// workbook whose other parts stay as they are (the tests, readings or project sheet, the workbook,
+// its formats, its relationships), or the content of an OpenDocument spreadsheet; the parts are
+// put in a ZIP container here, so that the mutations reach the XML and the cells rather than end
+// at a checksum. A run must end with the report or with an input error; anything else (a crash, a
+// sanitizer report, a hang, a runaway allocation) is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "convert/converters.h"
+#include "convert/input_book.h"
+#include "driver/report_run.h"
+#include "input/data_file.h"
+#include "input/input_error.h"
+#include "record/record.h"
+#include "report/report.h"
+#include "spreadsheet/book_source.h"
+#include "zip/zip_archive.h"
+#include "zip/zip_reader.h"
+
+namespace {
+
+// Two tests, the second entered at its title lines, with three readings each.
+constexpr char kData[] =
+    "      0.      1.      3.      0.      0.      0.      .3\n"
+    "     0.6     1.9    4.34    6.14            23.4    1.73\n"
+    "                    .001    .001                                 .000254\n"
+    "FUZZ 1\n\n\n"
+    "     35.      0.     31.    15.7    60.4   1.826     17.    7.61      0.\n"
+    "      0.    2.12     2.8     0.8      3.     1.5      2.    60.4      0.\n"
+    "     -1.      3.      0.\n"
+    " 10   0     720     130     420     750     181\n"
+    "      3     700     138     410     750     221\n"
+    "      6     680     146     400     750     261\n"
+    "FUZZ 2\n\n\n"
+    "     35.      0.     31.    15.7    60.4   1.826     17.    7.61      0.\n"
+    "      0.    2.12     2.8     0.8      3.     1.5      2.    60.4      0.\n"
+    "      1.      3.      0.\n"
+    " 11   0     719     126     424     750     180\n"
+    "      3     700     131     410     750     240\n"
+    "      6     680     136     399     750     300\n";
+
+const std::string& baseBook() {
+    static const std::string book = [] {
+        std::FILE* fp = fmemopen(const_cast<char*>(kData), sizeof kData - 1, "rb");
+        kamkes::DataFile data(fp, "FUZZ.DAT");
+        return kamkes::inputBookXlsx(kamkes::bookOfSource(data), kamkes::Lang::Tr, 0);
+    }();
+    return book;
+}
+
+constexpr const char* kParts[] = {
+    "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml",
+    "xl/workbook.xml",          "xl/styles.xml",            "xl/_rels/workbook.xml.rels",
+};
+
+std::string withPart(std::string_view part, std::string_view bytes) {
+    kamkes::ZipReader base{std::string(baseBook())};
+    kamkes::ZipArchive zip(0);
+    for (const std::string& name : base.names()) zip.add(name, name == part ? std::string(bytes) : base.read(name));
+    return std::string(zip.finish());
+}
+
+std::string odsOf(std::string_view content) {
+    kamkes::ZipArchive zip(0);
+    zip.add("mimetype", "application/vnd.oasis.opendocument.spreadsheet");
+    zip.add("content.xml", content);
+    return std::string(zip.finish());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view rest(reinterpret_cast<const char*>(bytes) + 1, size - 1);
+    const unsigned mode = bytes[0] % 8;
+    std::string file;
+    if (mode == 0) {
+        file = rest;
+    } else if (mode == 7) {
+        file = odsOf(rest);
+    } else {
+        file = withPart(kParts[mode - 1], rest);
+    }
+    try {
+        kamkes::WorkbookSource source("FUZZ.xlsx", std::move(file));
+        auto r = std::make_unique<kamkes::TestRecord>();
+        r->DATFIL = "FUZZ.XLSX   ";
+        r->OUTFIL = "FUZZ.OUT    ";
+        std::ostringstream report, console;
+        kamkes::Report out(report, console, kamkes::Encoding::Cp857);
+        kamkes::runReport(*r, source, out);
+    } catch (const kamkes::InputError&) {
+        // A clear input error is one of the two proper ends of a run.
+    }
+    return 0;
+}
