@@ -10,6 +10,8 @@
 #include <random>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "e2e_support.h"
 #include "export/fit_warning_text.h"
@@ -45,6 +47,7 @@ struct PageTable {
     std::string section;
     std::vector<std::string> headers;
     std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> rowClasses; // the class of each row's tr
 };
 
 struct ParsedPage {
@@ -60,7 +63,7 @@ ParsedPage parsePage(const std::string& html) {
     std::string problem;
     p.elements = parseXml(html.substr(doctype.size()), problem);
     EXPECT_EQ(problem, "");
-    std::string section;
+    std::string section, rowClass;
     bool inBody = false, inRow = false;
     for (const auto& e : p.elements) {
         const auto attr = [&](const char* a) {
@@ -71,12 +74,13 @@ ParsedPage parsePage(const std::string& html) {
             section = attr("id");
             p.sections.push_back(section);
         } else if (e.name == "table") {
-            p.tables.push_back({attr("class"), section, {}, {}});
+            p.tables.push_back({attr("class"), section, {}, {}, {}});
             inBody = inRow = false;
         } else if (e.name == "tbody") {
             inBody = true;
         } else if (e.name == "tr" && !p.tables.empty()) {
             inRow = false;
+            rowClass = attr("class");
         } else if ((e.name == "th" || e.name == "td") && !p.tables.empty()) {
             PageTable& t = p.tables.back();
             if (e.name == "th" && attr("scope").empty()) {
@@ -86,7 +90,10 @@ ParsedPage parsePage(const std::string& html) {
                 if (attr("scope") == "col") t.headers.push_back(e.text);
                 continue;
             }
-            if (!inRow) t.rows.emplace_back();
+            if (!inRow) {
+                t.rows.emplace_back();
+                t.rowClasses.push_back(rowClass);
+            }
             inRow = true;
             t.rows.back().push_back(e.text);
         } else if (e.name == "a" && inRow) {
@@ -522,6 +529,145 @@ TEST(HtmlPage, SaysTheWarningsOfTheRunInWords) {
                                           {std::to_string(n.test), std::to_string(n.readings)}))),
                   std::string::npos);
     }
+}
+
+// The tests and counts of the report's negative-shear warning (written at the end of the run):
+// test number -> readings.
+std::map<int, int> reportedNegativeShear(const std::string& reportCp857) {
+    const std::vector<std::string> ls = lines(convert(reportCp857, "CP857", "UTF-8"));
+    std::map<int, int> found;
+    for (std::size_t k = 0; k + 4 < ls.size(); ++k) {
+        if (ls[k].find("******** UYARI ********") == std::string::npos) continue;
+        std::istringstream tests(ls[k + 2]), counts(ls[k + 4]);
+        for (int t = 0, n = 0; tests >> t && counts >> n;) found[t] = n;
+        break;
+    }
+    return found;
+}
+
+// The summary's warnings cell of each test: the last cell of its first row.
+std::map<std::string, std::string> summaryWarnings(const ParsedPage& p) {
+    std::map<std::string, std::string> warn;
+    for (const auto& row : tablesOf(p, "summary", "summary").at(0)->rows) {
+        if (row[0].find_first_not_of("0123456789") == std::string::npos) warn[row[0]] = row.back();
+    }
+    return warn;
+}
+
+// Negative shear is noted for the tests the report's warning names, with its count, and for no
+// other: in the snapshot of each test, the test's section and the summary.
+TEST(HtmlPage, NotesNegativeShearForTheTestsTheReportWarnsOf) {
+    std::size_t noted = 0, clear = 0;
+    for (const char* name : {"w0001", "w0002", "g0016", "g0026"}) {
+        SCOPED_TRACE(name);
+        const ExportRun r = runWithExport(testDataPath(std::string("golden/") + name + ".dat"));
+        const std::map<int, int> reported = reportedNegativeShear(r.report);
+        std::map<int, int> listed;
+        for (const auto& n : r.run.negativeShear) listed[n.test] = n.readings;
+        EXPECT_EQ(listed, reported);
+        const std::string html = htmlPage(r.run, Lang::En);
+        const ParsedPage p = parsePage(html);
+        const auto warn = summaryWarnings(p);
+        for (const auto& t : r.run.tests) {
+            const auto it = reported.find(t.number);
+            const int count = it == reported.end() ? 0 : it->second;
+            EXPECT_EQ(t.negativeShear, count) << "test " << t.number;
+            const std::string note = label("html.msg.negative", Lang::En, {std::to_string(t.number), std::to_string(count)});
+            const std::size_t section = html.find("<section id=\"test-" + std::to_string(t.number) + "\"");
+            ASSERT_NE(section, std::string::npos);
+            const std::string body = html.substr(section, html.find("</section>", section) - section);
+            EXPECT_EQ(body.find(xmlEscape(note)) != std::string::npos, count > 0) << "test " << t.number;
+            EXPECT_EQ(warn.at(std::to_string(t.number)),
+                      count > 0 ? label("html.warn.negative", Lang::En, {std::to_string(count)}) : "")
+                << "test " << t.number;
+            ++(count > 0 ? noted : clear);
+        }
+    }
+    EXPECT_GE(noted, 2u);
+    EXPECT_GE(clear, 5u);
+}
+
+// The rows of the peak and the end of test are marked in every readings table of a test, and no
+// other row.
+TEST(HtmlPage, MarksThePeakAndEndOfTestRowsOfTheReadings) {
+    std::size_t apart = 0;
+    for (const auto& data : pageCases()) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        const ParsedPage p = parsePage(htmlPage(r.run, Lang::En));
+        for (const auto& t : r.run.tests) {
+            apart += t.peak != t.end ? 1 : 0;
+            for (const PageTable* table : tablesOf(p, "test-" + std::to_string(t.number), "readings")) {
+                std::set<std::string> marked;
+                for (std::size_t k = 0; k < table->rows.size(); ++k) {
+                    if (table->rowClasses[k] == "mark") marked.insert(table->rows[k][0]);
+                }
+                EXPECT_EQ(marked, (std::set<std::string>{std::to_string(t.peak), std::to_string(t.end)}))
+                    << "test " << t.number;
+            }
+        }
+    }
+    EXPECT_GT(apart, 3u); // peak and end of test on readings of their own
+}
+
+// What the summary and the warnings section say of a run: a screened test with the count of the
+// readings its screening flagged (and nothing when none was), the test the iteration limit stopped
+// with its negative shear, and an input error that ended the run.
+TEST(HtmlPage, SaysEachWarningWhereItBelongs) {
+    // Screened tests: the count is the screening table's rows.
+    for (const std::string& data : {pageCases()[0], testDataPath("golden/g0026.dat")}) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        ASSERT_FALSE(r.run.screened.empty());
+        const ParsedPage p = parsePage(htmlPage(r.run, Lang::En));
+        const auto warn = summaryWarnings(p);
+        for (const auto& x : r.run.screened) {
+            const auto table = tablesOf(p, "test-" + std::to_string(x.number), "screening");
+            const std::size_t rows = table.empty() ? 0 : table[0]->rows.size();
+            EXPECT_EQ(rows, x.flagged.size());
+            EXPECT_EQ(warn.at(std::to_string(x.number)),
+                      rows == 0 ? "" : label("html.warn.flagged", Lang::En, {std::to_string(rows)}));
+        }
+    }
+
+    // The stopped test's negative shear, in its summary row and not in another's (the runs of the
+    // reference cases that stop show none: it is added to one).
+    ExportRun stopped = runWithExport(testDataPath("golden/g0016.dat"));
+    ASSERT_TRUE(stopped.run.stopped);
+    const int halted = stopped.run.stopped->number;
+    stopped.run.negativeShear = {{halted - 1, 2}, {halted, 3}};
+    const auto warn = summaryWarnings(parsePage(htmlPage(stopped.run, Lang::En)));
+    ASSERT_GE(warn.size(), 2u);
+    for (const auto& [test, text] : warn) {
+        EXPECT_EQ(text, test == std::to_string(halted) ? std::string(label("html.warn.iteration", Lang::En)) + "; " +
+                                                             label("html.warn.negative", Lang::En, {"3"})
+                                                       : std::string())
+            << "test " << test;
+    }
+
+    // An input error in test 3 of the example: the tests before it, and the error said in the
+    // warnings section in the run's words.
+    ScratchDir dir;
+    std::string data = readFile(kExample);
+    std::size_t line42 = 0; // test 3, record 4: ALFN in columns 1-8
+    for (int k = 1; k < 42; ++k) line42 = data.find('\n', line42) + 1;
+    data.replace(line42, 8, "     3x.");
+    dir.write("d.dat", data);
+    const RunResult run = runWithArgs(dir, {"--lang", "en", "--html", "p.html", "d.dat", "o.out"}, "o.out");
+    ASSERT_EQ(run.status, 1) << run.errors;
+    std::string error = run.errors.substr(0, run.errors.find('\n'));
+    ASSERT_NE(error.find(": error: "), std::string::npos) << run.errors;
+    const ParsedPage p = parsePage(readFile(dir.path() / "p.html"));
+    EXPECT_NE(std::find(p.sections.begin(), p.sections.end(), "messages"), p.sections.end());
+    std::vector<std::string> items;
+    bool inMessages = false;
+    for (const auto& e : p.elements) {
+        if (e.name == "section") inMessages = e.attrs.count("id") && e.attrs.at("id") == "messages";
+        if (inMessages && e.name == "li") items.push_back(e.text);
+    }
+    EXPECT_EQ(items, std::vector<std::string>{label("html.msg.inputError", Lang::En, {error})});
+    EXPECT_NE(std::find(p.sections.begin(), p.sections.end(), "test-2"), p.sections.end());
+    EXPECT_EQ(std::find(p.sections.begin(), p.sections.end(), "test-3"), p.sections.end());
 }
 
 // With --html on the command line: the report is the same bytes, the page is created and never
