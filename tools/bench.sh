@@ -4,6 +4,8 @@
 # bytes to the same file. Prints the median of several runs of each. Then the same file on the
 # command line with and without --html: the page may at most double the time of the run, and the
 # report must be the same bytes; and with and without --xlsx: the workbook may at most triple it.
+# Last, the same tests read from an input workbook (made by --to-workbook) against the data file:
+# at most twice the time, the same report.
 # Usage: tools/bench.sh BINARY [RUNS]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -70,4 +72,23 @@ p=$(median <plain.times)
 x=$(median <xlsx.times)
 echo "kamkes d.dat o.out: median ${p} ms; with --xlsx w.xlsx: median ${x} ms ($(stat -c %s w.xlsx) bytes)"
 awk -v p="$p" -v x="$x" 'BEGIN { printf "ratio: %.2f (at most 3)\n", x / p; exit !(x <= 3 * p) }' || status=1
+mkdir book
+"$bin" --to-workbook d.dat book/d.xlsx >/dev/null
+: >dat.times
+: >book.times
+for _ in $(seq "$runs"); do
+  rm -f plain/o.out book/o.out
+  t0=$(ns); (cd plain && "$bin" d.dat o.out >/dev/null); t1=$(ns)
+  echo $((t1 - t0)) >>dat.times
+  t0=$(ns); (cd book && "$bin" d.xlsx o.out >/dev/null); t1=$(ns)
+  echo $((t1 - t0)) >>book.times
+  # The title line names the input: the rest of the report is the data file's.
+  cmp -s <(tail -n +2 plain/o.out) <(tail -n +2 book/o.out) ||
+    { echo "bench: the report of the workbook differs from the data file's" >&2; exit 1; }
+done
+d=$(median <dat.times)
+w=$(median <book.times)
+echo "kamkes d.dat o.out: median ${d} ms; kamkes d.xlsx o.out: median ${w} ms" \
+     "($(stat -c %s book/d.xlsx) bytes of workbook, same report)"
+awk -v d="$d" -v w="$w" 'BEGIN { printf "ratio: %.2f (at most 2)\n", w / d; exit !(w <= 2 * d) }' || status=1
 exit "${status:-0}"
