@@ -245,6 +245,27 @@ TEST(Readme, CommandExamplesRunAsWritten) {
     }
 }
 
+// The set-up names every package tools/install-deps.sh installs for the build and the tests (the
+// checked builds' packages, after `checked`, are the developers' business).
+TEST(Readme, SetUpNamesEveryPackageTheScriptInstalls) {
+    const fs::path source = KAMKES_SOURCE_DIR;
+    std::string script = readFile(source / "tools" / "install-deps.sh");
+    script = script.substr(0, script.find("= checked ]"));
+    const std::string readme = readFile(source / "README.md");
+    const std::string setUp = readme.substr(0, readme.find("\n## ", readme.find("## Set-up")));
+    static const std::regex package(R"(need\+=\(([^)]+)\))");
+    int packages = 0;
+    for (std::sregex_iterator m(script.begin(), script.end(), package), end; m != end; ++m) {
+        ++packages;
+        const std::string name = (*m)[1].str();
+        std::string inBackticks(1, '`');
+        inBackticks.append(name).push_back('`');
+        EXPECT_NE(setUp.find(inBackticks), std::string::npos)
+            << "README.md's set-up does not name " << name;
+    }
+    EXPECT_GE(packages, 5) << "no packages found in tools/install-deps.sh";
+}
+
 TEST(Readme, ShownLinesMatchWithDotsForAnyText) {
     EXPECT_TRUE(matchesShown("abc", "abc"));
     EXPECT_FALSE(matchesShown("abc", "abcd"));
