@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -340,40 +341,63 @@ TEST(UsageErrors, CheckAndFieldsTakeNoOptionOfARun) {
     }
 }
 
-// The same for every option --help lists, those added later too: with --check or --fields only
-// the options of the console combine; any other is a usage error and nothing is written.
-TEST(UsageErrors, CheckAndFieldsRefuseEveryOptionTheHelpListsButTheConsoles) {
+// The same for every option --help lists, those added later too: a mode of its own (--check,
+// --fields, the converters) combines with nothing but the options of the console, in either order;
+// with any other the command line is refused and nothing is written. The options of a run are
+// those the help says need DATAFILE and OUTFILE.
+TEST(UsageErrors, EveryModeRefusesEveryOtherOptionTheHelpListsButTheConsoles) {
     ScratchDir help;
-    const RunResult h = runWithArgs(help, {"--help"}, "o.out");
+    const RunResult h = runWithArgs(help, {"--lang", "en", "--help"}, "o.out");
     ASSERT_EQ(h.status, 0);
-    const std::set<std::string> alone = {"--utf8", "--cp857", "--lang", "--check", "--fields", "--help", "--version"};
-    std::vector<std::vector<std::string>> options; // each as given: the name, and an argument if it takes one
+    const std::set<std::string> console = {"--utf8", "--cp857", "--lang", "--help", "--version"};
+    std::set<std::string> ofARun;
+    std::vector<std::vector<std::string>> options; // each as given: the name and its arguments
     std::istringstream lines(h.console);
     for (std::string line; std::getline(lines, line);) {
+        if (line.find("need DATAFILE and OUTFILE") != std::string::npos) {
+            std::istringstream words(line);
+            for (std::string w; words >> w;) {
+                if (w.rfind("--", 0) == 0) ofARun.insert(w.substr(0, w.find_last_not_of(",.") + 1));
+            }
+        }
         const std::size_t at = line.find_first_not_of(' ');
         if (at == std::string::npos || at < 2 || line.compare(at, 2, "--") != 0) continue;
-        const std::size_t end = line.find(' ', at);
-        const std::string name = line.substr(at, end - at);
-        if (alone.count(name) != 0) continue;
-        std::vector<std::string> option{name};
-        if (end != std::string::npos && end + 1 < line.size() && line[end + 1] != ' ') option.push_back("new.out");
+        std::istringstream words(line.substr(at));
+        std::vector<std::string> option(1);
+        words >> option[0];
+        if (console.count(option[0]) != 0) continue;
+        // the arguments: the capitals that follow the name one blank apart
+        for (std::size_t end = at + option[0].size(); end + 1 < line.size() && line[end] == ' ' &&
+                                                       std::isupper(static_cast<unsigned char>(line[end + 1]));) {
+            const std::size_t next = std::min(line.find(' ', end + 1), line.size());
+            const std::string placeholder = line.substr(end + 1, next - end - 1);
+            option.push_back(placeholder == "DATAFILE" ? "d.dat" : "new" + std::to_string(option.size()));
+            end = next;
+        }
         options.push_back(option);
     }
-    ASSERT_GE(options.size(), 4u) << h.console; // --plots, --csv, --html, --xlsx at least
-    for (const std::string examined : {"--check", "--fields"}) {
-        for (const auto& option : options) {
-            std::vector<std::string> args{examined, "d.dat"};
-            args.insert(args.end(), option.begin(), option.end());
-            SCOPED_TRACE(::testing::PrintToString(args));
-            ScratchDir dir;
-            dir.write("d.dat", exampleData());
-            const RunResult run = runWithArgs(dir, args, "o.out");
-            EXPECT_EQ(run.status, 2) << run.errors;
-            EXPECT_EQ(run.console, "");
-            EXPECT_NE(run.errors.find(option[0]), std::string::npos) << run.errors;
-            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"d.dat"});
+    EXPECT_EQ(ofARun, (std::set<std::string>{"--plots", "--csv", "--html", "--xlsx"}));
+    std::size_t modes = 0;
+    for (const auto& mode : options) {
+        if (ofARun.count(mode[0]) != 0) continue;
+        ++modes;
+        for (const auto& other : options) {
+            if (other[0] == mode[0]) continue;
+            for (const bool first : {true, false}) {
+                std::vector<std::string> args = first ? mode : other;
+                const auto& second = first ? other : mode;
+                args.insert(args.end(), second.begin(), second.end());
+                SCOPED_TRACE(::testing::PrintToString(args));
+                ScratchDir dir;
+                dir.write("d.dat", exampleData());
+                const RunResult run = runWithArgs(dir, args, "o.out");
+                EXPECT_EQ(run.status, 2) << run.errors;
+                EXPECT_EQ(run.console, "");
+                EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"d.dat"});
+            }
         }
     }
+    EXPECT_GE(modes, 2u) << h.console; // --check and --fields at least
 }
 
 // The manual page: it renders without warnings, documents what --help lists, carries the

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -523,6 +525,160 @@ TEST(EnvelopePlot, EveryWarningKindIsWrittenUnderItsFamily) {
                 << w[k]->text;
         }
         EXPECT_TRUE(withClass(els, "warning", "data-column", "4").empty());
+    }
+}
+
+// The texts of a class as one text each: a wrapped text's lines (class "CLS-more") joined.
+std::vector<std::string> wrappedTexts(const std::vector<XmlElement>& els, const std::string& cls) {
+    std::vector<std::string> texts;
+    for (const auto& e : els) {
+        const auto c = e.attrs.find("class");
+        if (c == e.attrs.end()) continue;
+        if (c->second == cls) texts.push_back(e.text);
+        if (c->second == cls + "-more" && !texts.empty()) texts.back() += " " + e.text;
+    }
+    return texts;
+}
+
+// The plot areas by their clip path: the rectangle of "top", "ratio" and "bottom".
+struct Area {
+    double x, y, w, h;
+};
+std::map<std::string, Area> areasOf(const std::vector<XmlElement>& els) {
+    std::map<std::string, Area> areas;
+    for (std::size_t k = 0; k + 1 < els.size(); ++k) {
+        if (els[k].name != "clipPath" || els[k + 1].name != "rect") continue;
+        const XmlElement& r = els[k + 1];
+        areas[els[k].attrs.at("id")] = {num(r, "x"), num(r, "y"), num(r, "width"), num(r, "height")};
+    }
+    return areas;
+}
+
+// A zero line runs across an area where its scale crosses zero, through the tick labelled 0, and
+// nowhere else: here the displacement and the shear stress start below zero, VBAR falls below it,
+// and the stress ratio stays above.
+TEST(TestPlot, ZeroLinesWhereTheScaleCrossesZero) {
+    TestSnapshot t = syntheticTest(9, 20.0f);
+    for (int i = 1; i <= 9; ++i) {
+        set(t, "UBAR", i, 0.1f * static_cast<float>(i - 3));
+        for (const char* q : {"SS", "SSAVP", "SSNB"}) set(t, q, i, 10.0f * static_cast<float>(i - 3));
+        set(t, "VBAR", i, 0.5f - 0.2f * static_cast<float>(i));
+    }
+    const auto els = wellFormed(testPlotSvg(t));
+    const auto areas = areasOf(els);
+    ASSERT_EQ(areas.size(), 3u);
+    std::map<std::string, int> across, up; // zero lines by area
+    for (const auto& e : els) {
+        if (e.name != "line" || e.attrs.at("stroke") != "#888888") continue;
+        const double x1 = num(e, "x1"), y1 = num(e, "y1"), x2 = num(e, "x2"), y2 = num(e, "y2");
+        for (const auto& [id, a] : areas) {
+            if (y1 == y2 && x1 == a.x && x2 == a.x + a.w && y1 > a.y && y1 < a.y + a.h) {
+                ++across[id];
+                // the y axis's tick label of 0 sits 4 px below the line it labels
+                bool labelled = false;
+                for (const auto* tick : withClass(els, "tick")) {
+                    labelled |= std::stod(tick->text) == 0.0 && tick->attrs.at("text-anchor") == "end" &&
+                                std::fabs(num(*tick, "y") - 4 - y1) < 0.011;
+                }
+                EXPECT_TRUE(labelled) << id;
+            }
+            if (x1 == x2 && y1 == a.y && y2 == a.y + a.h && x1 > a.x && x1 < a.x + a.w) ++up[id];
+        }
+    }
+    EXPECT_EQ(across, (std::map<std::string, int>{{"top", 1}, {"bottom", 1}}));
+    EXPECT_EQ(up, (std::map<std::string, int>{{"top", 1}, {"ratio", 1}, {"bottom", 1}}));
+}
+
+// A reading off the scale on any side is an arrow whose tip sits on that edge of the area and
+// points out of it.
+TEST(TestPlot, AnArrowAtTheEdgePointsTheWayTheReadingLies) {
+    struct Case {
+        const char* side;
+        const char* quantity;
+        float value;
+    };
+    for (const Case c : {Case{"above", "SS", 1.0e4f}, Case{"below", "SS", -1.0e4f},
+                         Case{"left", "UBAR", -26.5f}, Case{"right", "UBAR", 100.0f}}) {
+        SCOPED_TRACE(c.side);
+        TestSnapshot t = syntheticTest(11, 20.0f);
+        for (int i = 1; i <= 11; ++i) {
+            set(t, "UBAR", i, 0.3f * static_cast<float>(i - 1));
+            set(t, "SS", i, 20.0f + static_cast<float>(i));
+        }
+        set(t, c.quantity, 6, c.value);
+        const auto els = wellFormed(testPlotSvg(t));
+        const Area a = areasOf(els).at("top");
+        const auto arrows = withClass(els, "clipped", "data-model", "SS");
+        ASSERT_EQ(arrows.size(), 1u);
+        double p[6];
+        std::istringstream points(arrows[0]->attrs.at("points"));
+        char comma;
+        for (int k = 0; k < 6; k += 2) points >> p[k] >> comma >> p[k + 1];
+        const double tipX = p[0], tipY = p[1], baseX = (p[2] + p[4]) / 2, baseY = (p[3] + p[5]) / 2;
+        const std::string side = c.side;
+        if (side == "above") {
+            EXPECT_NEAR(tipY, a.y, 0.011);
+            EXPECT_LT(tipY, baseY - 10);
+        } else if (side == "below") {
+            EXPECT_NEAR(tipY, a.y + a.h, 0.011);
+            EXPECT_GT(tipY, baseY + 10);
+        } else if (side == "left") {
+            EXPECT_NEAR(tipX, a.x, 0.011);
+            EXPECT_LT(tipX, baseX - 10);
+        } else {
+            EXPECT_NEAR(tipX, a.x + a.w, 0.011);
+            EXPECT_GT(tipX, baseX + 10);
+        }
+    }
+}
+
+// The legend names what chose the peak: the load where no reading after the first has a lateral
+// load (the search compares from the second reading on), the stress ratio where every one has,
+// and both where they differ.
+TEST(TestPlot, TheLegendNamesTheCriterionThatChoseThePeak) {
+    struct Case {
+        std::vector<char> lateral; // per reading
+        const char* key;
+    };
+    const Case cases[] = {
+        {{}, "plot.criterion.load"},
+        {{0, 0, 0, 0, 0}, "plot.criterion.load"},
+        {{1, 0, 0, 0, 0}, "plot.criterion.load"},
+        {{1, 1, 1, 1, 1}, "plot.criterion.ratio"},
+        {{0, 1, 1, 1, 1}, "plot.criterion.ratio"},
+        {{0, 1, 0, 1, 1}, "plot.criterion.mixed"},
+        {{1, 1, 1, 1, 0}, "plot.criterion.mixed"},
+    };
+    for (const Case& c : cases) {
+        TestSnapshot t = syntheticTest(5, 20.0f);
+        t.lateral = c.lateral;
+        EXPECT_EQ(wrappedTexts(wellFormed(testPlotSvg(t, Lang::En)), "criterion"),
+                  std::vector<std::string>{std::string(label(c.key, Lang::En))})
+            << ::testing::PrintToString(c.lateral);
+    }
+}
+
+// The notes on where the peak and the end of test lie: the end before the peak is noted only when
+// it is, the peak at the last reading only then.
+TEST(TestPlot, NotesThePeakAndTheEndOfTestOnlyWhereTheyLie) {
+    struct Case {
+        int peak, end;
+    };
+    for (const Case c : {Case{3, 3}, Case{4, 2}, Case{2, 4}, Case{5, 5}, Case{5, 4}, Case{1, 5}}) {
+        SCOPED_TRACE(std::to_string(c.peak) + " " + std::to_string(c.end));
+        TestSnapshot t = syntheticTest(5, 20.0f);
+        t.peak = c.peak;
+        t.end = c.end;
+        std::vector<std::string> expected;
+        if (c.peak == 5) {
+            expected.push_back(label("plot.note", Lang::En, {label("plot.peakAtLast", Lang::En, {"5"})}));
+        }
+        if (c.end < c.peak) {
+            expected.push_back(label("plot.note", Lang::En,
+                                     {label("plot.endBeforePeak", Lang::En,
+                                            {std::to_string(c.end), std::to_string(c.peak)})}));
+        }
+        EXPECT_EQ(wrappedTexts(wellFormed(testPlotSvg(t, Lang::En)), "note"), expected);
     }
 }
 

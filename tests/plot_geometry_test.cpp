@@ -262,5 +262,47 @@ TEST(PlotGeometry, CoordinatesHaveAtMostTwoDecimals) {
     }
 }
 
+// The value a range must include is its end, unpadded, when the data lie on one side of it (the
+// axes of stresses start at 0); the other end, and both ends of data around it, get the margin.
+TEST(PlotGeometry, AnIncludedValueBeyondTheDataIsTheEndOfTheRange) {
+    struct Case {
+        std::vector<double> values;
+        double include, lo, hi;
+    };
+    const Case cases[] = {
+        {{1.0, 2.0, 3.0}, 0.0, 0.0, 3.3},
+        {{-1.0, -3.0}, 0.0, -3.3, 0.0},
+        {{-1.0, 2.0}, 0.0, -1.3, 2.3},
+        {{1.0, 2.0}, 5.0, 0.6, 5.0},
+        {{0.0, 2.0}, 0.0, 0.0, 2.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.values) + " with " + std::to_string(c.include));
+        for (const Range r : {dataRange(c.values, c.include, 0.1), bulkRange(c.values, c.include, 0.1)}) {
+            EXPECT_NEAR(r.lo, c.lo, 1e-12);
+            EXPECT_NEAR(r.hi, c.hi, 1e-12);
+        }
+    }
+}
+
+// The power law τ = a·σ^b (b > 0) starts at the origin wherever the area holds σ = 0: at its left
+// edge as much as inside it; an area that starts past 0 starts the curve at its edge.
+TEST(PlotGeometry, PowerLawStartsAtTheOriginWhenTheAreaHoldsIt) {
+    for (const double lo : {-10.0, 0.0, 5.0}) {
+        SCOPED_TRACE(lo);
+        const Frame f = envelopeFrame({lo, 400}, {0, 400});
+        const auto pts = powerLawPoints(f, 3.0f, 0.5f, 3.141593f);
+        ASSERT_FALSE(pts.empty());
+        ASSERT_TRUE(pts[0]);
+        if (lo <= 0.0) {
+            EXPECT_EQ(pts[0]->first, 0.0);
+            EXPECT_EQ(pts[0]->second, 0.0);
+        } else {
+            EXPECT_EQ(pts[0]->first, f.xr.lo);
+            EXPECT_GT(pts[0]->second, 0.0);
+        }
+    }
+}
+
 } // namespace
 } // namespace kamkes::test
