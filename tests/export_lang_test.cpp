@@ -14,6 +14,7 @@
 #include "csv/csv_export.h"
 #include "e2e_support.h"
 #include "export/export_names.h"
+#include "export/fit_warning_text.h"
 #include "export/labels.h"
 #include "export_support.h"
 #include "html/html_page.h"
@@ -21,6 +22,7 @@
 #include "plot/shear_test_plot.h"
 #include "plot/svg.h"
 #include "report/table_catalogue.h"
+#include "workbook/run_workbook.h"
 
 namespace kamkes::test {
 namespace {
@@ -189,6 +191,59 @@ TEST(Labels, EachLanguageLeavesNoLabelOfTheOtherInPlotsAndCsvHeaders) {
             expectOnlyLanguage(envelopePlotSvg(unplottableEnvelope(fitted), lang), lang, {},
                                "notes of the envelopes");
         }
+    }
+}
+
+// Every text of a workbook: the sheets' names, headers and texts, the charts' titles, notes, axes
+// and series, the pages' header and footer.
+std::string workbookTexts(const Workbook& wb) {
+    std::string text;
+    CellText cell;
+    for (const auto& sheet : wb.sheets) {
+        const ExportTable& t = sheet.table;
+        text += t.name + '\n' + sheet.layout.header + '\n' + sheet.layout.footer + '\n';
+        for (const auto& c : t.columns) text += c.header + '\n';
+        for (std::size_t r = 0; r < t.rowCount(); ++r) {
+            for (std::size_t c = 0; c < t.rowSize(r); ++c) {
+                t.cell(r, c, cell);
+                if (cell.kind == ExportCell::Kind::Text) text += std::string(cell.text()) + '\n';
+            }
+        }
+        for (const auto& chart : sheet.charts) {
+            text += chart.title + '\n' + chart.subtitle + '\n' + chart.xTitle + '\n' + chart.yTitle + '\n';
+            for (const auto& note : chart.notes) text += note + '\n';
+            for (const auto& s : chart.series) text += s.name + '\n';
+        }
+    }
+    return text;
+}
+
+// The workbook's sheets, headers, charts and the warnings of the fits, which the CSV file gives by
+// their codes for programs, are in the language; so are the notes of what a chart cannot draw.
+TEST(Labels, EachLanguageLeavesNoLabelOrCodeOfTheOtherInTheWorkbook) {
+    const ExportRun r = runWithExport(kExample);
+    ASSERT_TRUE(r.run.envelope);
+    std::vector<std::string> titles;
+    for (const auto& t : r.run.tests) titles.insert(titles.end(), t.title.begin(), t.title.end());
+    for (const auto& t : r.run.screened) titles.insert(titles.end(), t.title.begin(), t.title.end());
+    RunExport unplottable;
+    unplottable.tests.push_back(unplottableTest());
+    unplottable.envelope = unplottableEnvelope(true);
+    unplottable.envelope->fits[1].PHI = 30.0f; // a line whose points are not numbers
+    for (const Lang lang : {Lang::Tr, Lang::En}) {
+        SCOPED_TRACE(langCode(lang));
+        const std::string text = workbookTexts(runWorkbook(r.run, lang));
+        expectOnlyLanguage(text, lang, titles, "workbook");
+        EXPECT_NE(text.find(fitWarningText(FitWarning::NegativeCohesion, lang)), std::string::npos);
+        for (const FitWarning w : {FitWarning::TwoPoints, FitWarning::NegativeCohesion, FitWarning::NegativeStress,
+                                   FitWarning::CloseNormalStresses}) {
+            EXPECT_EQ(text.find(fitWarningCode(w)), std::string::npos) << fitWarningCode(w);
+        }
+        const std::string notes = workbookTexts(runWorkbook(unplottable, lang));
+        EXPECT_NE(notes.find(label("xlsx.seriesLost", lang, {"UBAR", "2", label("plot.notANumber", lang, {"2"})})),
+                  std::string::npos)
+            << notes;
+        expectOnlyLanguage(notes, lang, {}, "notes of the charts");
     }
 }
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Reads back the workbook of a run (--xlsx) with openpyxl and checks it against the CSV files of
 the same run: the archive's checksums and that every part is well-formed XML, sheet names, headers,
-frozen header row, and that every cell holds the CSV's value:
-numbers as numbers equal to the CSV's at single precision, with a display format of decimals,
-NaN/Inf/-Inf as text aligned like the numbers, blanks empty; and the ZIP end record against the
-central directory. Exit status 77 (skipped) when openpyxl is missing.
+and that every cell holds the CSV's value: numbers as numbers equal to the CSV's at single
+precision, with a display format of decimals, NaN/Inf/-Inf as text aligned like the numbers, blanks
+empty; the warnings of the fits as sentences where the CSV has codes; and the ZIP end record against
+the central directory. Then how the sheets are used and printed: the header row and the key columns
+frozen and printed on every page, a filter over every table, the pages fitted across; and the
+charts: scatter charts of τ against UBAR of every test and of the envelopes, every series naming
+cells of the workbook (the readings of one test for a test's chart) and keeping a copy of exactly
+their numbers. Exit status 77 (skipped) when openpyxl is missing.
 
 usage: xlsx_check.py KAMKES DATAFILE WORKDIR LANG
 """
@@ -28,8 +32,19 @@ SHEETS = {
     "en": ["TESTS", "READINGS", "FAILURE ENVELOPES", "PARAMETERS", "ABOUT"],
 }
 CSV_OF_SHEET = {0: "tests.csv", 1: "readings.csv", 2: "envelope.csv", 4: "run.csv"}
-ABOUT = 4  # texts there (the list of screened tests) may look like numbers
-OPTIONAL = {"tr": ["DAYANIM ÇİZGİSİ", "ÜÇ EKSENLİ DENEY"], "en": ["STRENGTH LINE", "TRIAXIAL EQUIVALENT"]}
+TESTS, READINGS, ENVELOPE, ABOUT = 0, 1, 2, 4  # texts of ABOUT (the list of screened tests) may look like numbers
+OPTIONAL = {
+    "tr": ["TOPLANAN DEĞERLER", "ZARF ÇİZGİLERİ", "DAYANIM ÇİZGİSİ", "ÜÇ EKSENLİ DENEY", "GRAFİKLER"],
+    "en": ["COLLECTED VALUES", "ENVELOPE LINES", "STRENGTH LINE", "TRIAXIAL EQUIVALENT", "CHARTS"],
+}
+CHARTS = 4  # in OPTIONAL
+# The columns that name a row of each table: frozen, and printed on every page.
+KEYS = {"DENEYLER": 1, "TESTS": 1, "OKUMALAR": 2, "READINGS": 2, "KIRILMA ZARFLARI": 3,
+        "FAILURE ENVELOPES": 3, "PARAMETRELER": 3, "PARAMETERS": 3, "TOPLANAN DEĞERLER": 1,
+        "COLLECTED VALUES": 1, "ZARF ÇİZGİLERİ": 1, "ENVELOPE LINES": 1, "ÜÇ EKSENLİ DENEY": 1,
+        "TRIAXIAL EQUIVALENT": 1, "DAYANIM ÇİZGİSİ": 0, "STRENGTH LINE": 0, "HAKKINDA": 0, "ABOUT": 0}
+WARNINGS = {"tr": "UYARILAR", "en": "WARNINGS"}
+TEST_CHART = {"tr": "DENEY NO ", "en": "TEST NO. "}
 
 
 def f32(x):
@@ -64,6 +79,106 @@ def check_end_record(raw):
     return None
 
 
+def check_layout(ws):
+    """Every table: its header row and key columns frozen and printed on every page, a filter over
+    all its rows, pages fitted across; a sheet of charts: two rows of charts to a page."""
+    setup = ws.page_setup
+    if not ws.sheet_properties.pageSetUpPr or not ws.sheet_properties.pageSetUpPr.fitToPage:
+        fail("%s: not fitted to the page" % ws.title)
+    if int(setup.fitToHeight) != 0 or int(setup.fitToWidth) < 1:
+        fail("%s: fitted to %s by %s pages" % (ws.title, setup.fitToWidth, setup.fitToHeight))
+    if ws.title in OPTIONAL["tr"][CHARTS:] + OPTIONAL["en"][CHARTS:]:
+        if ws.freeze_panes or ws.auto_filter.ref or ws.max_row > 1:
+            fail("%s: a sheet of charts with cells, a filter or frozen panes" % ws.title)
+        rows = [c.anchor.to.row for c in ws._charts]
+        breaks = [b.id for b in ws.row_breaks.brk]
+        if len(breaks) != (max(rows, default=0) // 36 if rows else 0) or any(b % 36 for b in breaks):
+            fail("%s: page breaks %r for charts down to row %r" % (ws.title, breaks, max(rows, default=0)))
+        return
+    keys = KEYS[ws.title]
+    letter = openpyxl.utils.get_column_letter
+    if ws.freeze_panes != letter(keys + 1) + "2":
+        fail("%s: frozen at %r, not after the header row and %d key columns" % (ws.title, ws.freeze_panes, keys))
+    if ws.auto_filter.ref != "A1:%s%d" % (letter(ws.max_column), ws.max_row):
+        fail("%s: filter over %r, the table is A1:%s%d" % (ws.title, ws.auto_filter.ref, letter(ws.max_column),
+                                                            ws.max_row))
+    if ws.print_title_rows != "$1:$1" or ws.print_title_cols != ("$A:$%s" % letter(keys) if keys else None):
+        fail("%s: printed on every page: rows %r, columns %r" % (ws.title, ws.print_title_rows,
+                                                                  ws.print_title_cols))
+    # the filter button has a line of the header row to itself
+    if (ws.row_dimensions[1].height or 15) < 30:
+        fail("%s: header row %r points high" % (ws.title, ws.row_dimensions[1].height))
+
+
+def cells_of(wb, ref):
+    """The sheet and the cells of a reference 'SHEET'!$C$r1:$C$r2 (one column)."""
+    sheet, cells = ref.rsplit("!", 1)
+    sheet = sheet[1:-1].replace("''", "'") if sheet.startswith("'") else sheet
+    if sheet not in wb.sheetnames:
+        fail("chart refers to a sheet %r that is not there" % sheet)
+    ws = wb[sheet]
+    rng = ws[cells.replace("$", "")]
+    if not isinstance(rng, tuple):
+        rng = ((rng,),)
+    column = [row[0] for row in rng]
+    if any(len(row) != 1 for row in rng):
+        fail("chart refers to %s, more than one column" % ref)
+    return ws, column
+
+
+def check_values(wb, source, what):
+    """A series' values: cells of the workbook, and a copy of exactly their numbers."""
+    if source.numRef is None:
+        fail("%s: values not from cells" % what)
+    ws, cells = cells_of(wb, source.numRef.f)
+    cache = source.numRef.numCache
+    if cache is None or cache.ptCount != len(cells):
+        fail("%s: no copy of the %d cells of %s" % (what, len(cells), source.numRef.f))
+    points = {p.idx: p.v for p in cache.pt}
+    for k, cell in enumerate(cells):
+        value = cell.value
+        number = isinstance(value, (int, float)) and not isinstance(value, bool)
+        if number != (k in points) or (number and f32(points[k]) != f32(value)):
+            fail("%s: %s%d holds %r, the chart's copy %r" % (what, ws.title, cell.row, value, points.get(k)))
+    return ws, cells
+
+
+def check_charts(wb, lang):
+    """The sheet of charts: the two envelope charts when the run fitted envelopes, then one chart of
+    τ against UBAR per test, its cells the readings of that test."""
+    names = [n for n in wb.sheetnames if n == OPTIONAL[lang][CHARTS]]
+    tests = [r[0].value for r in wb[SHEETS[lang][TESTS]].iter_rows(min_row=2)]
+    if not names:
+        if tests:
+            fail("no sheet of charts for %d tests" % len(tests))
+        return 0
+    charts = wb[names[0]]._charts
+    envelopes = 2 if OPTIONAL[lang][0] in wb.sheetnames else 0
+    if len(charts) != envelopes + len(tests):
+        fail("%d charts for %d envelope charts and %d tests" % (len(charts), envelopes, len(tests)))
+    readings = wb[SHEETS[lang][READINGS]]
+    for k, chart in enumerate(charts):
+        if type(chart).__name__ != "ScatterChart":
+            fail("chart %d is a %s" % (k + 1, type(chart).__name__))
+        title = [r.t for p in chart.title.tx.rich.p for r in (p.r or [])]
+        what = "chart %d (%s)" % (k + 1, title[0])
+        for s in chart.series:
+            xs, xcells = check_values(wb, s.xVal, what + ", " + s.tx.v)
+            ys, ycells = check_values(wb, s.yVal, what + ", " + s.tx.v)
+            if xs is not ys or [c.row for c in xcells] != [c.row for c in ycells]:
+                fail("%s, %s: x and y from different rows" % (what, s.tx.v))
+            if k >= envelopes:
+                test = tests[k - envelopes]
+                if title[0] != TEST_CHART[lang] + str(test) or xs is not readings or \
+                        {readings.cell(c.row, 1).value for c in xcells} != {test}:
+                    fail("%s: not the readings of test %r" % (what, test))
+                if readings.cell(1, xcells[0].column).value != "UBAR (mm)" or \
+                        readings.cell(1, ycells[0].column).value.split(" ")[0] not in ("SS", "SSAVP", "SSNB"):
+                    fail("%s: %s against %s" % (what, readings.cell(1, ycells[0].column).value,
+                                                readings.cell(1, xcells[0].column).value))
+    return len(charts)
+
+
 def main():
     kamkes, data, work, lang = sys.argv[1:5]
     shutil.rmtree(work, ignore_errors=True)
@@ -93,14 +208,15 @@ def main():
     core = [n for n in names if n not in OPTIONAL[lang]]
     if core != want:
         fail("sheets %r, expected %r (and optionally %r)" % (names, want, OPTIONAL[lang]))
+    extra = [n for n in names if n in OPTIONAL[lang]]
+    if extra != [n for n in OPTIONAL[lang] if n in extra]:
+        fail("sheets %r out of order" % names)
 
     checked = 0
     for index, csv_name in CSV_OF_SHEET.items():
         ws = wb[want[index]]
         with open(os.path.join(work, "csv", csv_name), newline="", encoding="utf-8") as f:
             rows = list(csv.reader(f))
-        if ws.freeze_panes != "A2":
-            fail("%s: header row not frozen (%r)" % (ws.title, ws.freeze_panes))
         sheet_rows = [[c for c in r] for r in ws.iter_rows()]
         if len(sheet_rows) != len(rows):
             fail("%s: %d rows, %s has %d" % (ws.title, len(sheet_rows), csv_name, len(rows)))
@@ -115,6 +231,12 @@ def main():
                 if field == "":
                     if value is not None:
                         fail("%s: %r where the CSV is empty" % (where, value))
+                    continue
+                if index == ENVELOPE and rows[0][c] == WARNINGS[lang]:
+                    # codes for programs in the CSV, sentences in the language in the sheet
+                    if not isinstance(value, str) or value == field or \
+                            len(value.split("; ")) != len(field.split(";")):
+                        fail("%s: %r where the CSV has the codes %r" % (where, value, field))
                     continue
                 if field in ("NaN", "Inf", "-Inf") or (index == ABOUT and isinstance(value, str)):
                     if value != field:
@@ -136,12 +258,10 @@ def main():
                 if not (fmt == "0" or (fmt.startswith("0.") and set(fmt[2:]) == {"0"})):
                     fail("%s: display format %r" % (where, fmt))
                 checked += 1
-    # The other sheets: a frozen header, numbers stored as numbers (never texts of digits).
+    # The other sheets: numbers stored as numbers (never texts of digits).
     for ws in wb:
         if ws.title == want[ABOUT]:
             continue
-        if ws.freeze_panes != "A2":
-            fail("%s: header row not frozen" % ws.title)
         for row in ws.iter_rows(min_row=2):
             for cell in row:
                 if isinstance(cell.value, str):
@@ -151,7 +271,10 @@ def main():
                         continue
                     if cell.value not in ("NaN", "Inf", "-Inf"):
                         fail("%s!%s: number stored as text %r" % (ws.title, cell.coordinate, cell.value))
-    print("ok: %d sheets %r, %d numbers equal to the CSV's" % (len(names), names, checked))
+    for ws in wb:
+        check_layout(ws)
+    charts = check_charts(wb, lang)
+    print("ok: %d sheets %r, %d numbers equal to the CSV's, %d charts" % (len(names), names, checked, charts))
 
 
 if __name__ == "__main__":

@@ -103,8 +103,15 @@ TEST(ZipArchive, MembersReadBackWithTheirTimeAndChecksum) {
 
 std::string sheetMarkup(const ExportTable& t, bool selected = false) {
     ByteBuffer buffer;
-    return std::string(worksheetPart(buffer, t, selected));
+    return std::string(worksheetPart(buffer, WorkbookSheet{t, SheetLayout::of(t), {}}, selected));
 }
+
+std::string sheetMarkup(const WorkbookSheet& sheet) {
+    ByteBuffer buffer;
+    return std::string(worksheetPart(buffer, sheet, false));
+}
+
+bool has(const std::string& x, const std::string& part) { return x.find(part) != std::string::npos; }
 
 TEST(Worksheet, CellsAsNumbersTextsOrNothing) {
     ExportTable t("S");
@@ -114,22 +121,24 @@ TEST(Worksheet, CellsAsNumbersTextsOrNothing) {
            ExportCell::empty()});
     t.startRow().number(-std::numeric_limits<float>::infinity(), 2).empty().integer(7);
     const std::string x = sheetMarkup(t, true);
-    EXPECT_NE(x.find("<dimension ref=\"A1:C4\"/>"), std::string::npos) << x;
-    EXPECT_NE(x.find("<sheetView tabSelected=\"1\" workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" "
-                     "activePane=\"bottomLeft\" state=\"frozen\"/>"),
-              std::string::npos);
-    EXPECT_NE(x.find("<c r=\"B1\" s=\"1\" t=\"inlineStr\"><is><t>A &amp; &lt;B&gt;</t></is></c>"), std::string::npos);
-    EXPECT_NE(x.find("<c r=\"A2\" s=\"4\"><v>-26.933739</v></c>"), std::string::npos); // "0.0"
-    EXPECT_NE(x.find("<c r=\"B2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">  x_x0001_y &quot;q&quot;  </t></is></c>"),
-              std::string::npos);
-    EXPECT_NE(x.find("<c r=\"C2\" s=\"3\"><v>40</v></c>"), std::string::npos);
-    EXPECT_NE(x.find("<c r=\"A3\" s=\"2\" t=\"inlineStr\"><is><t>NaN</t></is></c></row>"), std::string::npos);
-    EXPECT_NE(x.find("<c r=\"A4\" s=\"2\" t=\"inlineStr\"><is><t>-Inf</t></is></c><c r=\"C4\""), std::string::npos);
-    EXPECT_EQ(x.find("r=\"B3\""), std::string::npos); // an empty text is no cell
-    // widths: "-26.9" and "T (dak)" -> 7 + 2 characters, kept in 256ths with the cell margin
-    EXPECT_NE(x.find("<col min=\"1\" max=\"1\" width=\"9.7109375\" customWidth=\"1\"/>"), std::string::npos);
-    EXPECT_NE(x.find("<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>"), std::string::npos);
-    EXPECT_NE(x.find("fitToHeight=\"0\""), std::string::npos);
+    EXPECT_TRUE(has(x, "<dimension ref=\"A1:C4\"/>")) << x;
+    EXPECT_TRUE(has(x, "<sheetView tabSelected=\"1\" workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" "
+                       "activePane=\"bottomLeft\" state=\"frozen\"/>"));
+    EXPECT_TRUE(has(x, "<c r=\"B1\" s=\"1\" t=\"inlineStr\"><is><t>A &amp; &lt;B&gt;</t></is></c>"));
+    EXPECT_TRUE(has(x, "<c r=\"A2\" s=\"6\"><v>-26.933739</v></c>")); // "0.0"
+    EXPECT_TRUE(has(x, "<c r=\"B2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">  x_x0001_y &quot;q&quot;  </t></is></c>"));
+    EXPECT_TRUE(has(x, "<c r=\"C2\" s=\"5\"><v>40</v></c>"));
+    EXPECT_TRUE(has(x, "<c r=\"A3\" s=\"2\" t=\"inlineStr\"><is><t>NaN</t></is></c></row>"));
+    EXPECT_TRUE(has(x, "<c r=\"A4\" s=\"2\" t=\"inlineStr\"><is><t>-Inf</t></is></c><c r=\"C4\""));
+    EXPECT_FALSE(has(x, "r=\"B3\"")); // an empty text is no cell
+    // widths: "-26.9" -> 5 + 2 characters (the words of a header may wrap), kept in 256ths with the
+    // cell margin
+    EXPECT_TRUE(has(x, "<col min=\"1\" max=\"1\" width=\"7.7109375\" customWidth=\"1\"/>"));
+    // a line of header, and one for the filter button below it
+    EXPECT_TRUE(has(x, "<row r=\"1\" ht=\"30\" customHeight=\"1\">"));
+    EXPECT_TRUE(has(x, "<autoFilter ref=\"A1:C4\"/>"));
+    EXPECT_TRUE(has(x, "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>"));
+    EXPECT_TRUE(has(x, "fitToWidth=\"1\" fitToHeight=\"0\" orientation=\"portrait\""));
     EXPECT_EQ(x.rfind("<?xml ", 0), 0u);
     EXPECT_EQ(x.substr(x.size() - 12), "</worksheet>");
 }
@@ -173,16 +182,117 @@ TEST(Worksheet, NotFiniteNumbersAreAlignedLikeNumbersWhateverTheirDecimals) {
     }
 }
 
-TEST(Worksheet, AWideSheetIsNotSqueezedOntoOnePage) {
-    ExportTable t("W");
-    for (int c = 0; c < 30; ++c) t.header("a long column heading " + std::to_string(c));
+TEST(Worksheet, TheHeaderRowAndTheKeyColumnsStayInView) {
+    struct Case {
+        int rows, columns;
+        const char* pane; // "" for none
+    };
+    const Case cases[] = {
+        {1, 0, "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
+               "<selection pane=\"bottomLeft\"/>"},
+        {1, 2, "<pane xSplit=\"2\" ySplit=\"1\" topLeftCell=\"C2\" activePane=\"bottomRight\" state=\"frozen\"/>"
+               "<selection pane=\"topRight\" activeCell=\"C1\" sqref=\"C1\"/><selection pane=\"bottomLeft\" "
+               "activeCell=\"A2\" sqref=\"A2\"/><selection pane=\"bottomRight\" activeCell=\"C2\" sqref=\"C2\"/>"},
+        {0, 1, "<pane xSplit=\"1\" topLeftCell=\"B1\" activePane=\"topRight\" state=\"frozen\"/>"
+               "<selection pane=\"topRight\"/>"},
+        {0, 0, ""},
+        {1, 9, "<pane xSplit=\"3\" ySplit=\"1\" topLeftCell=\"D2\""}, // no more than the table has
+    };
+    ExportTable t("K");
+    t.header("DENEY NO").header("OKUMA NO").header("UBAR (mm)");
+    t.add({ExportCell::integerCell(2), ExportCell::integerCell(1), ExportCell::numberCell(0.5f, 1)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.columns) + " columns");
+        WorkbookSheet sheet{t, SheetLayout::of(t), {}};
+        sheet.layout.frozenRows = c.rows;
+        sheet.layout.frozenColumns = c.columns;
+        const std::string x = sheetMarkup(sheet);
+        if (*c.pane) {
+            EXPECT_TRUE(has(x, std::string("workbookViewId=\"0\">") + c.pane)) << x;
+        } else {
+            EXPECT_TRUE(has(x, "workbookViewId=\"0\"></sheetView>")) << x;
+        }
+    }
+    t.keyColumns = 2;
+    EXPECT_EQ(SheetLayout::of(t).frozenColumns, 2);
+    EXPECT_EQ(SheetLayout::of(t).titleColumns, 2);
+}
+
+// A table of `columns` columns of numbers of `digits` digits each, under short headers.
+ExportTable numbersTable(int columns, int digits, int keys = 0) {
+    ExportTable t("N");
+    t.keyColumns = keys;
+    for (int c = 0; c < columns; ++c) t.header(std::to_string(c).insert(0, 1, 'Q'));
     t.startRow();
-    for (int c = 0; c < 30; ++c) t.number(static_cast<float>(c), 2);
+    for (int c = 0; c < columns; ++c) t.number(std::pow(10.0f, static_cast<float>(digits - 1)), 0);
+    return t;
+}
+
+TEST(Worksheet, PagesAsWideAsKeepThePrintLegible) {
+    // A column of n digits is (n + 2)·7 + 5 pixels wide; an A4 page less its margins holds 746
+    // pixels upright and 1074 across.
+    struct Case {
+        int columns, digits, keys;
+        const char* setup;
+    };
+    const Case cases[] = {
+        {5, 10, 0, "fitToWidth=\"1\" fitToHeight=\"0\" orientation=\"portrait\""},  // 445 px
+        {12, 10, 0, "fitToWidth=\"1\" fitToHeight=\"0\" orientation=\"landscape\""}, // 1068 px
+        {20, 10, 0, "fitToWidth=\"1\" fitToHeight=\"0\" orientation=\"landscape\""}, // at 60 %
+        {24, 10, 0, "fitToWidth=\"1\" fitToHeight=\"0\" orientation=\"landscape\""}, // at 50 %
+        {25, 10, 0, "fitToWidth=\"2\" fitToHeight=\"0\" pageOrder=\"overThenDown\" orientation=\"landscape\""},
+        {60, 10, 0, "fitToWidth=\"3\" fitToHeight=\"0\" pageOrder=\"overThenDown\" orientation=\"landscape\""},
+        // the key columns printed on every page take room of each
+        {40, 10, 0, "fitToWidth=\"2\" "},
+        {40, 10, 10, "fitToWidth=\"3\" "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " columns, " + std::to_string(c.keys) + " keys");
+        const std::string x = sheetMarkup(numbersTable(c.columns, c.digits, c.keys));
+        EXPECT_TRUE(has(x, c.setup)) << x.substr(x.find("<pageSetup"), 140);
+        EXPECT_TRUE(has(x, "<pageMargins left=\"0.25\" right=\"0.25\" top=\"0.75\" bottom=\"0.75\""));
+    }
+}
+
+TEST(Worksheet, HeadersStandUprightWhereThatMakesAWideSheetMuchNarrower) {
+    // Headers far wider than their numbers: lying, 26 of them are two pages wide.
+    ExportTable wide("U");
+    wide.keyColumns = 1;
+    wide.header("DENEY NO").header("BAŞLIK");
+    for (int c = 0; c < 24; ++c) wide.header("TNSAVE(IENDTS) (kPa)");
+    wide.startRow().integer(2).text("a title");
+    for (int c = 0; c < 24; ++c) wide.number(94.52136f, 1);
+    std::string x = sheetMarkup(wide);
+    EXPECT_TRUE(has(x, "<c r=\"A1\" s=\"3\" t=\"inlineStr\"><is><t>DENEY NO</t>")) << x;
+    EXPECT_TRUE(has(x, "<c r=\"B1\" s=\"1\" t=\"inlineStr\"><is><t>BAŞLIK</t>")); // a column of texts
+    EXPECT_TRUE(has(x, "<c r=\"Z1\" s=\"3\" t=\"inlineStr\"><is><t>TNSAVE(IENDTS) (kPa)</t>"));
+    // as narrow as the numbers ("94.5", 4 + 2 characters) and the two lines of the header allow
+    EXPECT_TRUE(has(x, "<col min=\"26\" max=\"26\" width=\"6.7109375\" customWidth=\"1\"/>"));
+    const auto height = std::stod(x.substr(x.find("<row r=\"1\" ht=\"") + 15));
+    EXPECT_GT(height, 75.0);
+    EXPECT_LT(height, 110.0);
+    EXPECT_TRUE(has(x, "fitToWidth=\"1\"")); // on one page
+    // The same headers over a few columns lie, and wrap their words.
+    ExportTable narrow("L");
+    narrow.header("TNSAVE(IENDTS) (kPa)").header("SS(IENDTS) (kPa)");
+    narrow.add({ExportCell::numberCell(94.52136f, 1), ExportCell::numberCell(1.0f, 1)});
+    x = sheetMarkup(narrow);
+    EXPECT_TRUE(has(x, "<c r=\"A1\" s=\"1\" t=\"inlineStr\"><is><t>TNSAVE(IENDTS) (kPa)</t>")) << x;
+    EXPECT_TRUE(has(x, "<row r=\"1\" ht=\"45\" customHeight=\"1\">")); // two lines and the button's
+}
+
+TEST(Worksheet, ALongTextWrapsInItsColumnAndItsRowIsAsHighAsItsLines) {
+    ExportTable t("T");
+    t.header("DENEY NO").header("BAŞLIK");
+    std::string title;
+    for (int k = 0; k < 12; ++k) title += "KAMA KESME ";
+    t.add({ExportCell::integerCell(2), ExportCell::textCell(title)});
+    t.add({ExportCell::integerCell(3), ExportCell::textCell("short")});
     const std::string x = sheetMarkup(t);
-    EXPECT_EQ(x.find("fitToPage"), std::string::npos);
-    EXPECT_EQ(x.find("tabSelected"), std::string::npos);
-    EXPECT_NE(x.find("<dimension ref=\"A1:AD2\"/>"), std::string::npos);
-    EXPECT_NE(x.find("<c r=\"AD2\" s=\"5\"><v>29</v></c>"), std::string::npos);
+    EXPECT_TRUE(has(x, "<row r=\"2\" ht=\"60\" customHeight=\"1\"><c r=\"A2\" s=\"5\"><v>2</v></c>"
+                       "<c r=\"B2\" s=\"4\" t=\"inlineStr\">")) << x;
+    EXPECT_TRUE(has(x, "<row r=\"3\"><c r=\"A3\" s=\"5\"><v>3</v></c><c r=\"B3\" t=\"inlineStr\">"));
+    EXPECT_TRUE(has(x, "<col min=\"2\" max=\"2\" width=\"47.7109375\" customWidth=\"1\"/>"));
 }
 
 // The length of the number as the spreadsheet shows it with its format, the slow exact way: the
@@ -231,8 +341,8 @@ TEST(XlsxPackage, PartsAndTheirRelations) {
     a.header("X").add({ExportCell::numberCell(1.25f, 6)});
     ExportTable b("O'NEIL & CO");
     b.header("Y");
-    wb.sheets.push_back(std::move(a));
-    wb.sheets.push_back(std::move(b));
+    wb.add(std::move(a));
+    wb.add(std::move(b));
     const auto members = unzip(xlsxPackage(wb));
     std::vector<std::string> names;
     for (const auto& m : members) names.push_back(m.name);
@@ -254,8 +364,98 @@ TEST(XlsxPackage, PartsAndTheirRelations) {
               std::string::npos);
     const std::string styles = part("xl/styles.xml");
     EXPECT_NE(styles.find("<numFmt numFmtId=\"170\" formatCode=\"0.000000\"/>"), std::string::npos) << styles;
-    EXPECT_NE(styles.find("<cellXfs count=\"10\">"), std::string::npos) << styles;
+    EXPECT_NE(styles.find("<cellXfs count=\"12\">"), std::string::npos) << styles;
     EXPECT_NE(part("[Content_Types].xml").find("PartName=\"/xl/worksheets/sheet2.xml\""), std::string::npos);
+}
+
+std::string memberOf(const std::vector<Member>& members, const std::string& name) {
+    for (const auto& m : members) {
+        if (m.name == name) return m.bytes;
+    }
+    ADD_FAILURE() << "no member " << name;
+    return {};
+}
+
+TEST(XlsxPackage, ChartsAreADrawingOfTheirSheetEachAPartOfItsOwn) {
+    Workbook wb;
+    ExportTable data("DATA");
+    data.keyColumns = 1;
+    data.header("X").header("Y");
+    data.add({ExportCell::numberCell(1.0f, 1), ExportCell::numberCell(2.5f, 1)});
+    data.add({ExportCell::numberCell(2.0f, 1), ExportCell::numberCell(std::numeric_limits<float>::quiet_NaN(), 1)});
+    data.add({ExportCell::numberCell(3.0f, 1), ExportCell::empty()});
+    data.add({ExportCell::numberCell(4.0f, 1), ExportCell::numberCell(-8.25f, 1)});
+    wb.add(std::move(data));
+    WorkbookSheet charts;
+    charts.table = ExportTable("CHARTS");
+    charts.layout.frozenRows = 0;
+    charts.layout.autoFilter = false;
+    charts.layout.titleRows = 0;
+    charts.layout.chartsAcross = 2;
+    for (int k = 0; k < 5; ++k) {
+        Chart c;
+        c.title = "chart " + std::to_string(k + 1);
+        ChartSeries s;
+        s.name = "a & b";
+        s.x.fromCells = s.y.fromCells = true;
+        s.x.cells = {0, 0, 0, 3};
+        s.y.cells = {0, 1, 0, 3};
+        c.series.push_back(s);
+        s.name = "the peak";
+        s.x.cells = s.y.cells = {0, 1, 3, 3};
+        c.series.push_back(s);
+        charts.charts.push_back(std::move(c));
+    }
+    wb.sheets.push_back(std::move(charts));
+    const auto members = unzip(xlsxPackage(wb));
+    std::vector<std::string> names;
+    for (const auto& m : members) names.push_back(m.name);
+    for (const char* part : {"xl/worksheets/_rels/sheet2.xml.rels", "xl/drawings/drawing1.xml",
+                             "xl/drawings/_rels/drawing1.xml.rels", "xl/charts/chart1.xml", "xl/charts/chart5.xml"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << part;
+    }
+    EXPECT_EQ(std::find(names.begin(), names.end(), "xl/worksheets/_rels/sheet1.xml.rels"), names.end());
+    const std::string types = memberOf(members, "[Content_Types].xml");
+    EXPECT_TRUE(has(types, "<Override PartName=\"/xl/drawings/drawing1.xml\" "
+                           "ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>"));
+    EXPECT_TRUE(has(types, "<Override PartName=\"/xl/charts/chart5.xml\" "
+                           "ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\"/>"));
+    EXPECT_TRUE(has(memberOf(members, "xl/worksheets/_rels/sheet2.xml.rels"),
+                    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                    "relationships/drawing\" Target=\"../drawings/drawing1.xml\"/>"));
+    EXPECT_TRUE(has(memberOf(members, "xl/drawings/_rels/drawing1.xml.rels"),
+                    "<Relationship Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                    "relationships/chart\" Target=\"../charts/chart5.xml\"/>"));
+    // Two charts to a row, never on the edge of a page; three rows of charts, a page break after two.
+    const std::string drawing = memberOf(members, "xl/drawings/drawing1.xml");
+    EXPECT_TRUE(has(drawing, "<xdr:twoCellAnchor><xdr:from><xdr:col>9</xdr:col><xdr:colOff>0</xdr:colOff>"
+                             "<xdr:row>1</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>17</xdr:col>"
+                             "<xdr:colOff>0</xdr:colOff><xdr:row>17</xdr:row>")) << drawing;
+    EXPECT_TRUE(has(drawing, "<xdr:row>37</xdr:row>"));
+    EXPECT_TRUE(has(drawing, "<xdr:cNvPr id=\"6\" name=\"chart 5\"/>"));
+    EXPECT_TRUE(has(drawing, "r:id=\"rId5\"/></a:graphicData>"));
+    const std::string sheet = memberOf(members, "xl/worksheets/sheet2.xml");
+    EXPECT_TRUE(has(sheet, "<rowBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"36\" max=\"16383\" man=\"1\"/>"
+                           "</rowBreaks><drawing r:id=\"rId1\"/></worksheet>")) << sheet;
+    EXPECT_FALSE(has(sheet, "<pane"));
+    EXPECT_FALSE(has(sheet, "autoFilter"));
+    // The series name their cells and keep their numbers: none for the cell of NaN and the empty one.
+    const std::string chart = memberOf(members, "xl/charts/chart1.xml");
+    EXPECT_TRUE(has(chart, "<c:tx><c:v>a &amp; b</c:v></c:tx>")) << chart;
+    EXPECT_TRUE(has(chart, "<c:xVal><c:numRef><c:f>'DATA'!$A$2:$A$5</c:f><c:numCache><c:formatCode>General"
+                           "</c:formatCode><c:ptCount val=\"4\"/><c:pt idx=\"0\"><c:v>1</c:v></c:pt><c:pt idx=\"1\">"
+                           "<c:v>2</c:v></c:pt><c:pt idx=\"2\"><c:v>3</c:v></c:pt><c:pt idx=\"3\"><c:v>4</c:v></c:pt>"
+                           "</c:numCache></c:numRef></c:xVal>"));
+    EXPECT_TRUE(has(chart, "<c:f>'DATA'!$B$2:$B$5</c:f><c:numCache><c:formatCode>General</c:formatCode>"
+                           "<c:ptCount val=\"4\"/><c:pt idx=\"0\"><c:v>2.5</c:v></c:pt><c:pt idx=\"3\"><c:v>-8.25</c:v>"
+                           "</c:pt></c:numCache>"));
+    EXPECT_TRUE(has(chart, "<c:f>'DATA'!$B$5</c:f>"));
+    EXPECT_TRUE(has(chart, "<c:scatterStyle val=\"lineMarker\"/>"));
+    // The table's filter and the columns and row printed on every page; nothing of the charts'.
+    const std::string book = memberOf(members, "xl/workbook.xml");
+    EXPECT_TRUE(has(book, "<definedNames><definedName name=\"_xlnm._FilterDatabase\" localSheetId=\"0\" hidden=\"1\">"
+                          "'DATA'!$A$1:$B$5</definedName><definedName name=\"_xlnm.Print_Titles\" "
+                          "localSheetId=\"0\">'DATA'!$A:$A,'DATA'!$1:$1</definedName></definedNames>")) << book;
 }
 
 TEST(XlsxPackage, SourceDateEpochZeroIsTheStartOf1970) {

@@ -58,6 +58,9 @@ class ExportTable {
 public:
     std::string name; // the sheet's name: at most 31 characters, none of []:*?/\ .
     std::vector<ExportColumn> columns;
+    // The leading columns that name a row (the test, the reading): a sheet keeps them in view and
+    // prints them on every page.
+    int keyColumns = 0;
 
     ExportTable() = default;
     explicit ExportTable(std::string sheetName) : name(std::move(sheetName)) {}
@@ -80,6 +83,8 @@ public:
     int mostDecimals() const { return mostDecimals_; }
     // Row r's cell c (0-based, c < rowSize(r)), its text in `out`.
     void cell(std::size_t r, std::size_t c, CellText& out) const;
+    // The kind of row r's cell c, without its text.
+    ExportCell::Kind kind(std::size_t r, std::size_t c) const { return cells_[rowStart_[r] + c].kind; }
 
 private:
     struct Stored {

@@ -117,6 +117,8 @@ constexpr LabelEntry kLabels[] = {
     {"col.confiningOrigin", "ÇEV.BAS. (C = 0)", "CONFINING PRESSURE (C = 0)"},
     {"col.meanStressCohesion", "ORT.AS.GERİL. (C, Fİ)", "MEAN PRINCIPAL STRESS (C, PHI)"},
     {"col.confiningCohesion", "ÇEV.BAS. (C, Fİ)", "CONFINING PRESSURE (C, PHI)"},
+    // The shear stress of a fitted envelope ({1}) of a family of points ({2}), drawn in a chart.
+    {"col.lineTau", "τ {1}, {2}", "τ {1}, {2}"},
 
     // The sheets of the workbook (at most 31 characters).
     {"xlsx.sheet.readings", "OKUMALAR", "READINGS"},
@@ -126,6 +128,11 @@ constexpr LabelEntry kLabels[] = {
     {"xlsx.sheet.about", "HAKKINDA", "ABOUT"},
     {"xlsx.sheet.strength", "DAYANIM ÇİZGİSİ", "STRENGTH LINE"},
     {"xlsx.sheet.triaxial", "ÜÇ EKSENLİ DENEY", "TRIAXIAL EQUIVALENT"},
+    {"xlsx.sheet.collected", "TOPLANAN DEĞERLER", "COLLECTED VALUES"},
+    {"xlsx.sheet.charts", "GRAFİKLER", "CHARTS"},
+    {"xlsx.sheet.lines", "ZARF ÇİZGİLERİ", "ENVELOPE LINES"},
+    // The foot of every printed page of the workbook: &P the page, &N the pages of the sheet.
+    {"xlsx.page", "Sayfa &P / &N", "Page &P of &N"},
 
     // The groups of the parameter echo.
     {"xlsx.group.general", "GENEL DEĞERLER", "GENERAL VALUES"},
@@ -162,6 +169,9 @@ constexpr LabelEntry kLabels[] = {
     {"plot.note", "Not: {1}", "Note: {1}"},
     {"plot.readingsLost", "{1}: {2} okuma çizilemedi ({3})", "{1}: {2} readings not drawn ({3})"},
     {"plot.notANumber", "{1} sayı değil, NaN", "{1} not a number, NaN"},
+    // A series of a chart of the workbook left out: a spreadsheet draws the text NaN as a 0.
+    {"xlsx.seriesLost", "{1} çizilmedi: {2} değer sonlu değil ({3})",
+     "{1} not drawn: {2} values are not finite ({3})"},
     {"plot.infinite", "{1} sonsuz, Inf", "{1} infinite, Inf"},
     {"plot.sovern.title", "GERİLME ORANI τ/σ (SOVERN, GERÇEK KESME DÜZLEMİ)",
      "STRESS RATIO τ/σ (SOVERN, TRUE SHEAR PLANE)"},

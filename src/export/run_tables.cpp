@@ -7,6 +7,7 @@
 #include "envelope/fit_diagnostics.h"
 #include "envelope/friction_angle.h"
 #include "export/echo_parameters.h"
+#include "export/fit_warning_text.h"
 #include "export/identity_fields.h"
 #include "report/table_catalogue.h"
 
@@ -81,6 +82,7 @@ std::string_view envelopeReadingName(int column, Lang lang) {
 ExportTable readingsTable(const RunExport& run, Lang lang) {
     const auto& columns = readingColumns();
     ExportTable table(std::string(label("xlsx.sheet.readings", lang)));
+    table.keyColumns = 2;
     table.header(label("col.test", lang)).header(label("col.reading", lang));
     for (const auto& c : columns) table.header(withUnit(c.name, c.unit, lang));
     std::size_t readings = 0;
@@ -101,6 +103,7 @@ ExportTable readingsTable(const RunExport& run, Lang lang) {
 
 ExportTable testsTable(const RunExport& run, Lang lang) {
     ExportTable table(std::string(label("xlsx.sheet.tests", lang)));
+    table.keyColumns = 1;
     table.header(label("col.test", lang)).header(label("col.title", lang));
     for (const SampleField& f : sampleFields()) table.header(withUnit(label(f.key, lang), f.unit, lang));
     table.header("NRDG");
@@ -119,8 +122,9 @@ ExportTable testsTable(const RunExport& run, Lang lang) {
     return table;
 }
 
-ExportTable envelopeTable(const RunExport& run, Lang lang) {
+ExportTable envelopeTable(const RunExport& run, Lang lang, WarningWords words) {
     ExportTable table(std::string(label("xlsx.sheet.envelope", lang)));
+    table.keyColumns = 3; // the column, and its plane and reading by name
     table.header(label("col.column", lang)).header(label("col.plane", lang));
     table.header(label("col.readingKind", lang)).header(label("col.testCount", lang));
     for (const char* q : {"PHI", "COFORG", "COHESN", "PHILRG", "COFCOR", "ACONST", "BEXPNT"}) {
@@ -151,12 +155,17 @@ ExportTable envelopeTable(const RunExport& run, Lang lang) {
             row.push_back(numberIf(shown, q.r2, kR2Decimals));
             row.push_back(numberIf(shown, q.rmse, kRmseDecimals));
         }
-        std::string codes;
+        std::string warnings;
         for (FitWarning w : d.warnings) {
-            if (!codes.empty()) codes += ';';
-            codes += fitWarningCode(w);
+            if (words == WarningWords::Codes) {
+                if (!warnings.empty()) warnings += ';';
+                warnings += fitWarningCode(w);
+            } else {
+                if (!warnings.empty()) warnings += "; ";
+                warnings += fitWarningText(w, lang);
+            }
         }
-        row.push_back(Cell::textCell(codes));
+        row.push_back(Cell::textCell(warnings));
         table.add(std::move(row));
     }
     return table;
@@ -181,6 +190,7 @@ ExportTable runTable(const RunExport& run, Lang lang) {
 
 ExportTable parametersTable(const RunExport& run, Lang lang) {
     ExportTable table(std::string(label("xlsx.sheet.parameters", lang)));
+    table.keyColumns = 3; // the test, and the parameter with its record
     table.header(label("col.test", lang)).header(label("col.paramGroup", lang));
     table.header(label("col.paramName", lang)).header(label("col.unit", lang));
     table.header(label("col.asRead", lang)).header(label("col.afterSetUp", lang));
@@ -199,6 +209,27 @@ ExportTable parametersTable(const RunExport& run, Lang lang) {
     return table;
 }
 
+ExportTable collectedTable(const EnvelopeSnapshot& e, Lang lang) {
+    ExportTable table(std::string(label("xlsx.sheet.collected", lang)));
+    table.keyColumns = 1;
+    table.header(label("col.test", lang));
+    for (const CollectedColumn& c : collectedColumns()) table.header(withUnit(c.quantity, c.unit, lang));
+    EnvelopeData d; // the collected values where the catalogue finds them
+    d.SIGTST = e.SIGTST;
+    d.TAUTST = e.TAUTST;
+    d.DVDUPK = e.DVDUPK;
+    d.DVDUEN = e.DVDUEN;
+    d.FIPEAK = e.FIPEAK;
+    d.FIEND = e.FIEND;
+    for (std::size_t i = 1; i <= e.testOfRow.size(); ++i) {
+        table.startRow().integer(e.testOfRow[i - 1]);
+        for (const CollectedColumn& c : collectedColumns()) {
+            table.number(collectedValue(c, d, static_cast<int>(i)), c.format.decimals);
+        }
+    }
+    return table;
+}
+
 ExportTable strengthTable(const EnvelopeSnapshot& e, Lang lang) {
     ExportTable table(std::string(label("xlsx.sheet.strength", lang)));
     table.header(withUnit("SIG", valueField("strength.SIGVAL").unit, lang))
@@ -211,6 +242,7 @@ ExportTable strengthTable(const EnvelopeSnapshot& e, Lang lang) {
 
 ExportTable triaxialTable(const EnvelopeSnapshot& e, Lang lang) {
     ExportTable table(std::string(label("xlsx.sheet.triaxial", lang)));
+    table.keyColumns = 1;
     table.header(label("col.test", lang));
     if (e.origin) {
         table.header(withUnit(label("col.meanStressOrigin", lang), triaxialColumn("SMEANO").unit, lang));

@@ -18,9 +18,19 @@ ExportTable readingsTable(const RunExport& run, Lang lang);
 // on the three shear-plane models, AVPRST, DVOVDU and the friction angles.
 ExportTable testsTable(const RunExport& run, Lang lang);
 
+// How a table names the warnings of a fit: by their stable codes, for programs
+// ("negative-cohesion"; the CSV files), or as sentences in the language, for people.
+enum class WarningWords { Codes, Sentences };
+
 // One row per stress definition (column 1 to 6) with the fits the report prints; no rows when
-// the envelope analysis did not run.
-ExportTable envelopeTable(const RunExport& run, Lang lang);
+// the envelope analysis did not run. Several warnings of a row are separated by ';' (codes) or
+// "; " (sentences).
+ExportTable envelopeTable(const RunExport& run, Lang lang, WarningWords words = WarningWords::Codes);
+
+// The values the envelope analysis collected, one row per collected test, as the report's table
+// of them: the test's number, DVOVDU and the friction angle at the peak and at the end of the
+// test, and the stresses of the six stress definitions.
+ExportTable collectedTable(const EnvelopeSnapshot& e, Lang lang);
 
 // One row of where the run's files come from (data file, report, program version, run time in
 // UTC) and how it ended (1 when the iteration limit ended it, the tests only screened separated by

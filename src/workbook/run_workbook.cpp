@@ -1,21 +1,58 @@
 #include "workbook/run_workbook.h"
 
+#include <filesystem>
+
 #include "export/run_tables.h"
+#include "workbook/run_charts.h"
 #include "workbook/xlsx_file.h"
 
 namespace kamkes {
+namespace {
+
+// A page header in the spreadsheet's codes: a literal & doubled.
+std::string headerText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += '&';
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
 
 Workbook runWorkbook(const RunExport& run, Lang lang) {
     Workbook wb;
     wb.created = run.provenance.runSeconds;
     wb.createdUtc = run.provenance.runTime;
-    wb.sheets.push_back(testsTable(run, lang));
-    wb.sheets.push_back(readingsTable(run, lang));
-    wb.sheets.push_back(envelopeTable(run, lang));
-    if (run.envelope && run.envelope->power) wb.sheets.push_back(strengthTable(*run.envelope, lang));
-    if (run.envelope && run.envelope->triaxial) wb.sheets.push_back(triaxialTable(*run.envelope, lang));
-    wb.sheets.push_back(parametersTable(run, lang));
-    wb.sheets.push_back(runTable(run, lang));
+    ChartSources at;
+    wb.add(testsTable(run, lang));
+    at.readings = wb.add(readingsTable(run, lang));
+    wb.add(envelopeTable(run, lang, WarningWords::Sentences));
+    if (run.envelope) {
+        at.collected = wb.add(collectedTable(*run.envelope, lang));
+        at.lines = wb.add(envelopeLinesTable(*run.envelope, lang));
+    }
+    if (run.envelope && run.envelope->power) wb.add(strengthTable(*run.envelope, lang));
+    if (run.envelope && run.envelope->triaxial) wb.add(triaxialTable(*run.envelope, lang));
+
+    WorkbookSheet charts;
+    charts.table = ExportTable(std::string(label("xlsx.sheet.charts", lang)));
+    charts.layout.frozenRows = 0;
+    charts.layout.autoFilter = false;
+    charts.layout.titleRows = 0;
+    charts.layout.chartsAcross = 2;
+    charts.charts = runCharts(run, lang, at);
+    if (!charts.charts.empty()) wb.sheets.push_back(std::move(charts));
+
+    wb.add(parametersTable(run, lang));
+    wb.add(runTable(run, lang));
+    // Every printed page names the data file and the sheet, and counts its pages.
+    const std::string file = std::filesystem::path(run.provenance.dataFile).filename().string();
+    for (auto& sheet : wb.sheets) {
+        sheet.layout.header = "&L" + headerText(file) + "&R&A";
+        sheet.layout.footer = "&C" + std::string(label("xlsx.page", lang));
+    }
     return wb;
 }
 

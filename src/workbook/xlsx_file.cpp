@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "report/messages.h"
+#include "workbook/xlsx_chart.h"
 #include "workbook/xlsx_sheet.h"
 #include "zip/zip_archive.h"
 
@@ -16,8 +17,34 @@ constexpr std::string_view kSheetType =
 constexpr std::string_view kRelations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 std::string sheetPart(std::size_t k) { return "xl/worksheets/sheet" + std::to_string(k + 1) + ".xml"; }
+std::string drawingPartName(std::size_t n) { return "xl/drawings/drawing" + std::to_string(n) + ".xml"; }
+std::string chartPartName(std::size_t n) { return "xl/charts/chart" + std::to_string(n) + ".xml"; }
 
-std::string contentTypes(std::size_t sheets) {
+// Drawings and charts are numbered across the workbook, in the order of the sheets.
+struct PartNumbers {
+    std::size_t drawing = 0, chart = 0;
+};
+
+std::string relationships(std::string_view body) {
+    std::string x(kXmlHead);
+    x += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    x += body;
+    x += "</Relationships>";
+    return x;
+}
+
+std::string relationship(std::size_t id, std::string_view type, std::string_view target) {
+    std::string x = "<Relationship Id=\"rId" + std::to_string(id) + "\" Type=\"";
+    x += kRelations;
+    x += '/';
+    x += type;
+    x += "\" Target=\"";
+    x += target;
+    x += "\"/>";
+    return x;
+}
+
+std::string contentTypes(const Workbook& wb) {
     std::string x(kXmlHead);
     x += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
@@ -28,10 +55,20 @@ std::string contentTypes(std::size_t sheets) {
          "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
          "<Override PartName=\"/xl/workbook.xml\" "
          "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
-    for (std::size_t k = 0; k < sheets; ++k) {
+    for (std::size_t k = 0; k < wb.sheets.size(); ++k) {
         x += "<Override PartName=\"/" + sheetPart(k) + "\" ContentType=\"";
         x += kSheetType;
         x += "\"/>";
+    }
+    PartNumbers n;
+    for (const auto& sheet : wb.sheets) {
+        if (sheet.charts.empty()) continue;
+        x += "<Override PartName=\"/" + drawingPartName(++n.drawing) +
+             "\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>";
+        for (std::size_t k = 0; k < sheet.charts.size(); ++k) {
+            x += "<Override PartName=\"/" + chartPartName(++n.chart) +
+                 "\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\"/>";
+        }
     }
     x += "</Types>";
     return x;
@@ -64,16 +101,6 @@ std::string coreProperties(std::string_view created) {
     return x;
 }
 
-// A sheet's name in a reference: always quoted, a quote in it doubled.
-std::string quotedSheetName(std::string_view name) {
-    std::string q = "'";
-    for (char c : name) {
-        if (c == '\'') q += '\'';
-        q += c;
-    }
-    return q + "'";
-}
-
 std::string workbookPart(const Workbook& wb) {
     std::string x(kXmlHead);
     x += "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"";
@@ -82,44 +109,61 @@ std::string workbookPart(const Workbook& wb) {
          "</bookViews><sheets>";
     for (std::size_t k = 0; k < wb.sheets.size(); ++k) {
         x += "<sheet name=\"";
-        appendXmlText(x, wb.sheets[k].name);
+        appendXmlText(x, wb.sheets[k].table.name);
         x += "\" sheetId=\"" + std::to_string(k + 1) + "\" r:id=\"rId" + std::to_string(k + 1) + "\"/>";
     }
     x += "</sheets>";
-    // The header row printed at the top of every page of every sheet.
-    if (!wb.sheets.empty()) {
-        x += "<definedNames>";
-        for (std::size_t k = 0; k < wb.sheets.size(); ++k) {
-            x += "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + std::to_string(k) + "\">";
-            appendXmlText(x, quotedSheetName(wb.sheets[k].name));
-            x += "!$1:$1</definedName>";
+    // The range each filter covers (the programs want it named so), and the header row and key
+    // columns printed on every page.
+    std::string names;
+    for (std::size_t k = 0; k < wb.sheets.size(); ++k) {
+        const ExportTable& table = wb.sheets[k].table;
+        const SheetLayout& layout = wb.sheets[k].layout;
+        if (table.columns.empty()) continue;
+        const std::string sheet = quotedSheetName(table.name) + '!';
+        const std::string local = " localSheetId=\"" + std::to_string(k) + "\"";
+        if (layout.autoFilter) {
+            names += "<definedName name=\"_xlnm._FilterDatabase\"" + local + " hidden=\"1\">";
+            appendXmlText(names, sheet + "$A$1:$" + columnLetters(table.columns.size() - 1) + "$" +
+                                     std::to_string(table.rowCount() + 1));
+            names += "</definedName>";
         }
-        x += "</definedNames>";
+        std::string titles;
+        if (layout.titleColumns > 0) {
+            const std::string last = columnLetters(static_cast<std::size_t>(layout.titleColumns) - 1);
+            titles = sheet + "$A:$" + last;
+        }
+        if (layout.titleRows > 0) {
+            if (!titles.empty()) titles += ',';
+            titles += sheet + "$1:$" + std::to_string(layout.titleRows);
+        }
+        if (!titles.empty()) {
+            names += "<definedName name=\"_xlnm.Print_Titles\"" + local + ">";
+            appendXmlText(names, titles);
+            names += "</definedName>";
+        }
     }
+    if (!names.empty()) x += "<definedNames>" + names + "</definedNames>";
     x += "</workbook>";
     return x;
 }
 
 std::string workbookRelations(std::size_t sheets) {
-    std::string x(kXmlHead);
-    x += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    std::string body;
     for (std::size_t k = 0; k < sheets; ++k) {
-        x += "<Relationship Id=\"rId" + std::to_string(k + 1) + "\" Type=\"";
-        x += kRelations;
-        x += "/worksheet\" Target=\"worksheets/sheet" + std::to_string(k + 1) + ".xml\"/>";
+        body += relationship(k + 1, "worksheet", "worksheets/sheet" + std::to_string(k + 1) + ".xml");
     }
-    x += "<Relationship Id=\"rId" + std::to_string(sheets + 1) + "\" Type=\"";
-    x += kRelations;
-    x += "/styles\" Target=\"styles.xml\"/></Relationships>";
-    return x;
+    body += relationship(sheets + 1, "styles", "styles.xml");
+    return relationships(body);
 }
 
 // The cell formats: the plain one, the header row (bold, centred, wrapped, a rule below), NaN and
-// infinities aligned like the numbers around them, and a number format per count of decimals
-// ("0", "0.0", "0.00", ...) up to the most any cell has.
+// infinities aligned like the numbers around them, the header upright, a text wrapped in its cell,
+// and a number format per count of decimals ("0", "0.0", "0.00", ...) up to the most any cell
+// has. The cells of the table stand at the top of their rows, beside a text of several lines.
 std::string styles(const Workbook& wb) {
     int most = 0;
-    for (const auto& sheet : wb.sheets) most = std::max(most, sheet.mostDecimals());
+    for (const auto& sheet : wb.sheets) most = std::max(most, sheet.table.mostDecimals());
     const int formats = most + 1;
     std::string x(kXmlHead);
     x += "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><numFmts count=\"" +
@@ -138,14 +182,20 @@ std::string styles(const Workbook& wb) {
          "</borders><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
          "</cellStyleXfs><cellXfs count=\"" +
          std::to_string(XlsxStyle::kFirstNumber + formats) +
-         "\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+         "\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyAlignment=\"1\">"
+         "<alignment vertical=\"top\"/></xf>"
          "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"1\" xfId=\"0\" applyFont=\"1\" applyBorder=\"1\" "
-         "applyAlignment=\"1\"><alignment horizontal=\"center\" wrapText=\"1\"/></xf>"
+         "applyAlignment=\"1\"><alignment horizontal=\"center\" vertical=\"top\" wrapText=\"1\"/></xf>"
          "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyAlignment=\"1\">"
-         "<alignment horizontal=\"right\"/></xf>";
+         "<alignment horizontal=\"right\" vertical=\"top\"/></xf>"
+         "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"1\" xfId=\"0\" applyFont=\"1\" applyBorder=\"1\" "
+         "applyAlignment=\"1\"><alignment horizontal=\"center\" vertical=\"top\" textRotation=\"90\" wrapText=\"1\"/></xf>"
+         "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyAlignment=\"1\">"
+         "<alignment vertical=\"top\" wrapText=\"1\"/></xf>";
     for (int d = 0; d < formats; ++d) {
         x += "<xf numFmtId=\"" + std::to_string(164 + d) +
-             "\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>";
+             "\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\" applyAlignment=\"1\">"
+             "<alignment vertical=\"top\"/></xf>";
     }
     x += "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
          "<dxfs count=\"0\"/><tableStyles count=\"0\"/></styleSheet>";
@@ -153,14 +203,31 @@ std::string styles(const Workbook& wb) {
 }
 
 void packWorkbook(const Workbook& wb, ZipArchive& zip) {
-    zip.add("[Content_Types].xml", contentTypes(wb.sheets.size()));
+    zip.add("[Content_Types].xml", contentTypes(wb));
     zip.add("_rels/.rels", packageRelations());
     zip.add("docProps/core.xml", coreProperties(wb.createdUtc));
     zip.add("xl/workbook.xml", workbookPart(wb));
     zip.add("xl/_rels/workbook.xml.rels", workbookRelations(wb.sheets.size()));
     zip.add("xl/styles.xml", styles(wb));
     ByteBuffer sheet;
-    for (std::size_t k = 0; k < wb.sheets.size(); ++k) zip.add(sheetPart(k), worksheetPart(sheet, wb.sheets[k], k == 0));
+    PartNumbers n;
+    for (std::size_t k = 0; k < wb.sheets.size(); ++k) {
+        const WorkbookSheet& ws = wb.sheets[k];
+        zip.add(sheetPart(k), worksheetPart(sheet, ws, k == 0));
+        if (ws.charts.empty()) continue;
+        // the sheet's drawing, and the drawing's charts
+        const std::string drawing = drawingPartName(++n.drawing);
+        zip.add("xl/worksheets/_rels/sheet" + std::to_string(k + 1) + ".xml.rels",
+                relationships(relationship(1, "drawing", "../" + drawing.substr(3))));
+        zip.add(drawing, drawingPart(ws));
+        std::string charts;
+        for (std::size_t c = 0; c < ws.charts.size(); ++c) {
+            const std::string chart = chartPartName(++n.chart);
+            charts += relationship(c + 1, "chart", "../" + chart.substr(3));
+            zip.add(chart, chartPart(ws.charts[c], wb));
+        }
+        zip.add("xl/drawings/_rels/drawing" + std::to_string(n.drawing) + ".xml.rels", relationships(charts));
+    }
 }
 
 } // namespace

@@ -1,26 +1,42 @@
-// The markup of one worksheet of a workbook (SpreadsheetML): a frozen header row, columns as wide
-// as their contents, numbers as numbers with a display format of their decimals, texts in their
-// cells, empty cells left out; printed on A4 across with the header row on every page.
+// The markup of one worksheet of a workbook (SpreadsheetML): numbers as numbers with a display
+// format of their decimals, texts in their cells, empty cells left out; columns as wide as their
+// numbers, a header that wraps its words (or stands upright where that makes the sheet much
+// narrower); the header row and the key columns frozen, a filter over the table, and pages that
+// repeat the header row and key columns, fitted across as few pages as keep the print legible.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "export/export_table.h"
+#include "workbook/workbook.h"
 #include "zip/byte_buffer.h"
 
 namespace kamkes {
 
 // The cell formats every sheet refers to (indexes into the workbook's list of formats).
 struct XlsxStyle {
-    static constexpr int kHeader = 1;
-    static constexpr int kNotFinite = 2;   // NaN, Inf, -Inf in a column of numbers
-    static constexpr int kFirstNumber = 3; // then one per count of decimals: kFirstNumber + decimals
+    static constexpr int kHeader = 1;       // bold, centred, its words wrapped, a rule below
+    static constexpr int kNotFinite = 2;    // NaN, Inf, -Inf in a column of numbers
+    static constexpr int kHeaderUpright = 3; // the header turned to read upwards
+    static constexpr int kWrapped = 4;      // a text longer than its column, wrapped
+    static constexpr int kFirstNumber = 5;  // then one per count of decimals: kFirstNumber + decimals
 };
 
 // The worksheet part of `sheet`, written into `buffer` (whatever it held is dropped); the bytes
-// returned are the buffer's. `selected` marks the sheet shown on opening.
-std::string_view worksheetPart(ByteBuffer& buffer, const ExportTable& sheet, bool selected);
+// returned are the buffer's. `selected` marks the sheet shown on opening. A sheet with charts
+// refers to its drawing as its relationship "rId1".
+std::string_view worksheetPart(ByteBuffer& buffer, const WorkbookSheet& sheet, bool selected);
+
+// Column letters: A..Z, AA..ZZ, AAA.. for the 0-based column `c`.
+std::string columnLetters(std::size_t c);
+
+// Where the charts of a sheet of charts stand: the cells the chart `k` spans (0-based, the last
+// ones not included).
+struct ChartCells {
+    int fromColumn, fromRow, toColumn, toRow;
+};
+ChartCells chartCells(const SheetLayout& layout, std::size_t k);
 
 // A text as XML character data: markup characters as entities, control characters but tab and
 // line feed in the workbook's own escape _xHHHH_ (an underscore that would read as one: _x005F_).
