@@ -31,7 +31,8 @@ Workbook runWorkbook(const RunExport& run, Lang lang) {
     wb.add(envelopeTable(run, lang, WarningWords::Sentences));
     if (run.envelope) {
         at.collected = wb.add(collectedTable(*run.envelope, lang));
-        at.lines = wb.add(envelopeLinesTable(*run.envelope, lang));
+        ExportTable lines = envelopeLinesTable(*run.envelope, lang);
+        if (lines.columns.size() > 1) at.lines = wb.add(std::move(lines)); // a line was fitted
     }
     if (run.envelope && run.envelope->power) wb.add(strengthTable(*run.envelope, lang));
     if (run.envelope && run.envelope->triaxial) wb.add(triaxialTable(*run.envelope, lang));

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "workbook/xlsx_sheet.h"
@@ -20,11 +21,6 @@ constexpr std::string_view kXAxis = "10", kYAxis = "20";
 // DrawingML lengths are English metric units: 12700 to the point.
 std::string emu(double points) { return std::to_string(static_cast<long>(std::lround(points * 12700.0))); }
 
-void appendNumber(std::string& x, float v) {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    x.append(buf, res.ptr);
-}
 
 void appendText(std::string& x, std::string_view text) { appendXmlText(x, text); }
 
@@ -56,17 +52,27 @@ void appendLine(std::string& x, double points, std::string_view colour, std::str
     x += "\"/><a:round/></a:ln>";
 }
 
+void appendPoint(std::string& x, std::size_t idx, std::string_view value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, idx).ptr;
+    x += "<c:pt idx=\"";
+    x.append(digits, end);
+    x += "\"><c:v>";
+    x += value;
+    x += "</c:v></c:pt>";
+}
+
 // The values along one axis: the cells' reference and a copy of their numbers, or the chart's own
 // numbers. A cell that holds no number (empty, or the text of a value that is not finite) has no
 // point, and the line has a gap there.
 void appendValues(std::string& x, const ChartValues& v, const Workbook& wb) {
     if (!v.fromCells) {
         x += "<c:numLit><c:formatCode>General</c:formatCode><c:ptCount val=\"" + std::to_string(v.numbers.size()) + "\"/>";
+        char digits[32];
         for (std::size_t k = 0; k < v.numbers.size(); ++k) {
             if (!std::isfinite(v.numbers[k])) continue;
-            x += "<c:pt idx=\"" + std::to_string(k) + "\"><c:v>";
-            appendNumber(x, v.numbers[k]);
-            x += "</c:v></c:pt>";
+            const auto end = std::to_chars(digits, digits + sizeof digits, v.numbers[k]).ptr;
+            appendPoint(x, k, std::string_view(digits, static_cast<std::size_t>(end - digits)));
         }
         x += "</c:numLit>";
         return;
@@ -86,15 +92,40 @@ void appendValues(std::string& x, const ChartValues& v, const Workbook& wb) {
     for (std::size_t r = c.first; r <= c.last && r < table.rowCount(); ++r) {
         if (c.column >= table.rowSize(r)) continue;
         table.cell(r, c.column, cell);
-        if (!cell.numeric()) continue;
-        x += "<c:pt idx=\"" + std::to_string(r - c.first) + "\"><c:v>";
-        x += cell.text();
-        x += "</c:v></c:pt>";
+        if (cell.numeric()) appendPoint(x, r - c.first, cell.text());
     }
     x += "</c:numCache></c:numRef>";
 }
 
-void appendSeries(std::string& x, const ChartSeries& s, std::size_t k, const Workbook& wb) {
+bool sameCells(const ChartValues& a, const ChartValues& b) {
+    return a.fromCells && b.fromCells && a.cells.sheet == b.cells.sheet && a.cells.column == b.cells.column &&
+           a.cells.first == b.cells.first && a.cells.last == b.cells.last;
+}
+
+// The values of the series of one chart, each set of cells written once: the curves of a chart
+// share their abscissae.
+class ChartValuesMarkup {
+public:
+    explicit ChartValuesMarkup(const Workbook& wb) : wb_(wb) {}
+    void append(std::string& x, const ChartValues& v) {
+        for (const auto& [values, markup] : done_) {
+            if (sameCells(*values, v)) {
+                x += markup;
+                return;
+            }
+        }
+        std::string markup;
+        appendValues(markup, v, wb_);
+        x += markup;
+        if (v.fromCells) done_.emplace_back(&v, std::move(markup));
+    }
+
+private:
+    const Workbook& wb_;
+    std::vector<std::pair<const ChartValues*, std::string>> done_;
+};
+
+void appendSeries(std::string& x, const ChartSeries& s, std::size_t k, ChartValuesMarkup& values) {
     const std::string n = std::to_string(k);
     x += "<c:ser><c:idx val=\"" + n + "\"/><c:order val=\"" + n + "\"/><c:tx><c:v>";
     appendText(x, s.name);
@@ -111,9 +142,9 @@ void appendSeries(std::string& x, const ChartSeries& s, std::size_t k, const Wor
         x += "</c:spPr>";
     }
     x += "</c:marker><c:xVal>";
-    appendValues(x, s.x, wb);
+    values.append(x, s.x);
     x += "</c:xVal><c:yVal>";
-    appendValues(x, s.y, wb);
+    values.append(x, s.y);
     x += "</c:yVal><c:smooth val=\"0\"/></c:ser>";
 }
 
@@ -163,7 +194,8 @@ std::string chartPart(const Chart& chart, const Workbook& wb) {
     appendTitle(x, title, 1200, true, false);
     x += "<c:autoTitleDeleted val=\"0\"/><c:plotArea><c:layout/><c:scatterChart><c:scatterStyle val=\"lineMarker\"/>"
          "<c:varyColors val=\"0\"/>";
-    for (std::size_t k = 0; k < chart.series.size(); ++k) appendSeries(x, chart.series[k], k, wb);
+    ChartValuesMarkup values(wb);
+    for (std::size_t k = 0; k < chart.series.size(); ++k) appendSeries(x, chart.series[k], k, values);
     x += "<c:axId val=\"";
     x += kXAxis;
     x += "\"/><c:axId val=\"";
