@@ -10,10 +10,8 @@
 namespace kamkes {
 namespace {
 
-constexpr std::string_view kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 constexpr std::string_view kChartNs = "http://schemas.openxmlformats.org/drawingml/2006/chart";
 constexpr std::string_view kMainNs = "http://schemas.openxmlformats.org/drawingml/2006/main";
-constexpr std::string_view kRelationsNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 // Axis identifiers, unique within a chart.
 constexpr std::string_view kXAxis = "10", kYAxis = "20";
@@ -158,7 +156,7 @@ void appendAxis(std::string& x, bool horizontal, std::string_view title) {
     x += "\"/><c:majorGridlines><c:spPr>";
     appendLine(x, 0.5, "D9D9D9", "solid");
     x += "</c:spPr></c:majorGridlines>";
-    appendTitle(x, {title}, 900, false, !horizontal);
+    appendTitle(x, {title}, 800, false, !horizontal);
     x += "<c:numFmt formatCode=\"General\" sourceLinked=\"0\"/><c:majorTickMark val=\"out\"/>"
          "<c:minorTickMark val=\"none\"/><c:tickLblPos val=\"low\"/><c:spPr>";
     appendLine(x, 0.75, "808080", "solid");
@@ -180,18 +178,18 @@ std::string quotedSheetName(std::string_view name) {
 }
 
 std::string chartPart(const Chart& chart, const Workbook& wb) {
-    std::string x(kXmlHead);
+    std::string x(kXmlDeclaration);
     x.reserve(4096 + chart.series.size() * 2048);
     x += "<c:chartSpace xmlns:c=\"";
     x += kChartNs;
     x += "\" xmlns:a=\"";
     x += kMainNs;
     x += "\" xmlns:r=\"";
-    x += kRelationsNs;
+    x += kRelationshipsNs;
     x += "\"><c:date1904 val=\"0\"/><c:roundedCorners val=\"0\"/><c:chart>";
     std::vector<std::string_view> title{chart.title, chart.subtitle};
     title.insert(title.end(), chart.notes.begin(), chart.notes.end());
-    appendTitle(x, title, 1200, true, false);
+    appendTitle(x, title, 1000, true, false);
     x += "<c:autoTitleDeleted val=\"0\"/><c:plotArea><c:layout/><c:scatterChart><c:scatterStyle val=\"lineMarker\"/>"
          "<c:varyColors val=\"0\"/>";
     ChartValuesMarkup values(wb);
@@ -210,7 +208,7 @@ std::string chartPart(const Chart& chart, const Workbook& wb) {
 }
 
 std::string drawingPart(const WorkbookSheet& sheet) {
-    std::string x(kXmlHead);
+    std::string x(kXmlDeclaration);
     x += "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" xmlns:a=\"";
     x += kMainNs;
     x += "\">";
@@ -235,7 +233,7 @@ std::string drawingPart(const WorkbookSheet& sheet) {
         x += "\"><c:chart xmlns:c=\"";
         x += kChartNs;
         x += "\" xmlns:r=\"";
-        x += kRelationsNs;
+        x += kRelationshipsNs;
         x += "\" r:id=\"rId" + std::to_string(k + 1) + "\"/></a:graphicData></a:graphic></xdr:graphicFrame>"
              "<xdr:clientData/></xdr:twoCellAnchor>";
     }

@@ -11,10 +11,8 @@
 namespace kamkes {
 namespace {
 
-constexpr std::string_view kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 constexpr std::string_view kSheetType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
-constexpr std::string_view kRelations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 std::string sheetPart(std::size_t k) { return "xl/worksheets/sheet" + std::to_string(k + 1) + ".xml"; }
 std::string drawingPartName(std::size_t n) { return "xl/drawings/drawing" + std::to_string(n) + ".xml"; }
@@ -26,7 +24,7 @@ struct PartNumbers {
 };
 
 std::string relationships(std::string_view body) {
-    std::string x(kXmlHead);
+    std::string x(kXmlDeclaration);
     x += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     x += body;
     x += "</Relationships>";
@@ -35,7 +33,7 @@ std::string relationships(std::string_view body) {
 
 std::string relationship(std::size_t id, std::string_view type, std::string_view target) {
     std::string x = "<Relationship Id=\"rId" + std::to_string(id) + "\" Type=\"";
-    x += kRelations;
+    x += kRelationshipsNs;
     x += '/';
     x += type;
     x += "\" Target=\"";
@@ -45,7 +43,7 @@ std::string relationship(std::size_t id, std::string_view type, std::string_view
 }
 
 std::string contentTypes(const Workbook& wb) {
-    std::string x(kXmlHead);
+    std::string x(kXmlDeclaration);
     x += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
@@ -75,10 +73,10 @@ std::string contentTypes(const Workbook& wb) {
 }
 
 std::string packageRelations() {
-    std::string x(kXmlHead);
+    std::string x(kXmlDeclaration);
     x += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
          "<Relationship Id=\"rId1\" Type=\"";
-    x += kRelations;
+    x += kRelationshipsNs;
     x += "/officeDocument\" Target=\"xl/workbook.xml\"/>"
          "<Relationship Id=\"rId2\" "
          "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
@@ -88,7 +86,7 @@ std::string packageRelations() {
 
 // The document's time of creation and change: the run's time, as the run stamps it elsewhere.
 std::string coreProperties(std::string_view created) {
-    std::string x(kXmlHead);
+    std::string x(kXmlDeclaration);
     x += "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
          "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
@@ -102,9 +100,9 @@ std::string coreProperties(std::string_view created) {
 }
 
 std::string workbookPart(const Workbook& wb) {
-    std::string x(kXmlHead);
+    std::string x(kXmlDeclaration);
     x += "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"";
-    x += kRelations;
+    x += kRelationshipsNs;
     x += "\"><bookViews><workbookView xWindow=\"240\" yWindow=\"15\" windowWidth=\"16095\" windowHeight=\"9660\"/>"
          "</bookViews><sheets>";
     for (std::size_t k = 0; k < wb.sheets.size(); ++k) {
@@ -165,7 +163,7 @@ std::string styles(const Workbook& wb) {
     int most = 0;
     for (const auto& sheet : wb.sheets) most = std::max(most, sheet.table.mostDecimals());
     const int formats = most + 1;
-    std::string x(kXmlHead);
+    std::string x(kXmlDeclaration);
     x += "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><numFmts count=\"" +
          std::to_string(formats) + "\">";
     for (int d = 0; d < formats; ++d) {

@@ -439,10 +439,10 @@ std::string_view worksheetPart(ByteBuffer& buffer, const WorkbookSheet& ws, bool
     }
     buffer += "</worksheet>";
 
-    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                       "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr><dimension ref=\"A1";
+    std::string head(kXmlDeclaration);
+    head += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"";
+    head += kRelationshipsNs;
+    head += "\"><sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr><dimension ref=\"A1";
     if (columns > 1 || sheet.rowCount() > 0) head += ':' + lastCell;
     head += "\"/><sheetViews><sheetView ";
     if (selected) head += "tabSelected=\"1\" ";

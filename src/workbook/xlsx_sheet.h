@@ -38,6 +38,12 @@ struct ChartCells {
 };
 ChartCells chartCells(const SheetLayout& layout, std::size_t k);
 
+// What every part of the package begins with, and the namespace of the relationships between
+// parts.
+inline constexpr std::string_view kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+inline constexpr std::string_view kRelationshipsNs =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
 // A text as XML character data: markup characters as entities, control characters but tab and
 // line feed in the workbook's own escape _xHHHH_ (an underscore that would read as one: _x005F_).
 void appendXmlText(std::string& out, std::string_view text);
