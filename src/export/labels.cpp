@@ -117,8 +117,12 @@ constexpr LabelEntry kLabels[] = {
     {"col.confiningOrigin", "ÇEV.BAS. (C = 0)", "CONFINING PRESSURE (C = 0)"},
     {"col.meanStressCohesion", "ORT.AS.GERİL. (C, Fİ)", "MEAN PRINCIPAL STRESS (C, PHI)"},
     {"col.confiningCohesion", "ÇEV.BAS. (C, Fİ)", "CONFINING PRESSURE (C, PHI)"},
-    // The shear stress of a fitted envelope ({1}) of a family of points ({2}), drawn in a chart.
-    {"col.lineTau", "τ {1}, {2}", "τ {1}, {2}"},
+    // The shear stress of a fitted envelope ({1}) through the stresses at a reading ({2}: IMAXP or
+    // IENDTS), drawn in a chart.
+    {"col.lineTau", "τ {1} ({2})", "τ {1} ({2})"},
+    {"col.lineOrigin", "C=0", "c=0"},
+    {"col.lineLinear", "DOĞRUSAL", "LINEAR"},
+    {"col.linePower", "ÜSLÜ", "POWER LAW"},
 
     // The sheets of the workbook (at most 31 characters).
     {"xlsx.sheet.readings", "OKUMALAR", "READINGS"},

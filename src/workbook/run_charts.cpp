@@ -31,7 +31,8 @@ constexpr int kLineSteps = 24;
 struct FittedLine {
     int family;
     EnvelopeLine line;
-    const char* kind; // key of its name
+    const char* name;   // key of its name
+    const char* column; // key of its short name in a column's header
     const char* dash;
     std::string legend; // its parameters, as the plot of the envelopes names it
 };
@@ -42,18 +43,18 @@ std::vector<FittedLine> fittedLines(const EnvelopeSnapshot& e, Lang lang) {
     for (const int j : kFamilies) {
         const EnvelopeFits& f = e.fits[static_cast<std::size_t>(j)];
         if (e.origin && std::isfinite(f.PHI)) {
-            lines.push_back({j, {EnvelopeKind::Origin, f.PHI, 0.0f}, "plot.env.origin", "dash",
+            lines.push_back({j, {EnvelopeKind::Origin, f.PHI, 0.0f}, "plot.env.origin", "col.lineOrigin", "dash",
                              label("plot.env.originLabel", lang,
                                    {reportNumber(f.PHI, 3), reportNumber(f.COFORG, 6)})});
         }
         if (e.linear && finite(f.COHESN, f.PHILRG)) {
-            lines.push_back({j, {EnvelopeKind::Linear, f.COHESN, f.PHILRG}, "plot.env.linear", "solid",
+            lines.push_back({j, {EnvelopeKind::Linear, f.COHESN, f.PHILRG}, "plot.env.linear", "col.lineLinear", "solid",
                              label("plot.env.linearLabel", lang,
                                    {reportNumber(f.COHESN, 3), reportNumber(f.PHILRG, 3),
                                     reportNumber(f.COFCOR, 6)})});
         }
         if (e.power && finite(f.ACONST, f.BEXPNT)) {
-            lines.push_back({j, {EnvelopeKind::Power, f.ACONST, f.BEXPNT}, "plot.env.power", "sysDot",
+            lines.push_back({j, {EnvelopeKind::Power, f.ACONST, f.BEXPNT}, "plot.env.power", "col.linePower", "sysDot",
                              label("plot.env.powerLabel", lang,
                                    {reportNumber(f.ACONST, 4), reportNumber(f.BEXPNT, 4),
                                     reportNumber(f.COFPOW, 6)})});
@@ -235,7 +236,7 @@ Chart envelopeChart(const EnvelopeSnapshot& e, int j, const ChartSources& at, La
         if (lines[k].family != j) continue;
         std::vector<float> taus;
         for (std::size_t m = 1; m < sigmas.size(); ++m) taus.push_back(lineTau(lines[k].line, sigmas[m], e.PI));
-        if (std::string note = lostNote(label(lines[k].kind, lang), taus, lang); !note.empty()) {
+        if (std::string note = lostNote(label(lines[k].name, lang), taus, lang); !note.empty()) {
             chart.notes.push_back(std::move(note));
             continue;
         }
@@ -259,7 +260,7 @@ ExportTable envelopeLinesTable(const EnvelopeSnapshot& e, Lang lang) {
     const auto lines = fittedLines(e, lang);
     table.header(withUnit("σ", "kPa", lang));
     for (const auto& l : lines) {
-        table.header(withUnit(label("col.lineTau", lang, {label(l.kind, lang), label(familyName(l.family), lang)}),
+        table.header(withUnit(label("col.lineTau", lang, {label(l.column, lang), l.family == 1 ? "IMAXP" : "IENDTS"}),
                               "kPa", lang));
     }
     const int sigma = quantityDecimals("TNSAVE"), tau = quantityDecimals("SS");
