@@ -297,7 +297,7 @@ TEST(Check, FindsNoErrorInTheFilesThatRun) {
 TEST(Check, WarnsOfNothingElseInTheValidFiles) {
     const std::set<std::string> real = {
         "b40x40:724",  "g0013:5",   "g0021:39", "g0019:104", "g0021:64", "w0001:13",
-        "negative_shear_two_tests:13", "negative_shear_two_tests:46"};
+        "negative_shear_two_tests:13", "negative_shear_two_tests:46", "width_zero:24"};
     std::vector<fs::path> files = {fs::path(KAMKES_SOURCE_DIR) / "examples/example.dat",
                                    testDataPath("bench/b40x40.dat")};
     for (const auto& e : fs::directory_iterator(testDataPath("golden"))) {
