@@ -78,8 +78,9 @@ TEST(ExportFiles, TheFolderHoldsExactlyThisRunsFilesAndNothingElseIsTouched) {
     scratch.write("csv/readings.csv", "old contents\n");
     scratch.write("csv/notes.txt", "kept\n");
     // An earlier run's plots: tests this run does not have, and files that only look alike.
-    for (const char* name : {"test-01.svg", "test-07.svg", "test-123.svg", "test-4.svg",
-                             "test-02.svg.bak", "Test-05.svg", "envelope.svg"})
+    for (const char* name : {"test-01.svg", "test-07.svg", "test-123.svg", "test-4.svg", "test-ab.svg",
+                             "test-0x.svg", "test-+1.svg", "test-.svg", "test-02.svg.bak", "Test-05.svg",
+                             "envelope.svg"})
         scratch.write(std::string("svg/") + name, "old\n");
     std::filesystem::create_directory(svg / "test-09.svg"); // not a file: left alone
     writeCsvFiles(csv, r.run, KeptFiles{});
@@ -94,9 +95,9 @@ TEST(ExportFiles, TheFolderHoldsExactlyThisRunsFilesAndNothingElseIsTouched) {
               (std::vector<std::string>{"envelope.csv", "notes.txt", "readings.csv", "run.csv",
                                         "tests.csv"}));
     EXPECT_EQ(folderNames(svg),
-              (std::vector<std::string>{"Test-05.svg", "envelope.svg", "test-02.svg",
-                                        "test-02.svg.bak", "test-03.svg", "test-04.svg",
-                                        "test-09.svg", "test-4.svg"}));
+              (std::vector<std::string>{"Test-05.svg", "envelope.svg", "test-+1.svg", "test-.svg",
+                                        "test-02.svg", "test-02.svg.bak", "test-03.svg", "test-04.svg",
+                                        "test-09.svg", "test-0x.svg", "test-4.svg", "test-ab.svg"}));
     EXPECT_NE(readFile(svg / "envelope.svg"), "old\n");
 }
 
