@@ -43,6 +43,16 @@ float TestSnapshot::frictionAngle(int i) const {
     return kamkes::frictionAngle(at("SS", i), at("TNSAVE", i), PI);
 }
 
+std::string joinedTitle(const std::array<std::string, 3>& title) {
+    std::string s;
+    for (const auto& line : title) {
+        if (line.empty()) continue;
+        if (!s.empty()) s += " / ";
+        s += line;
+    }
+    return s;
+}
+
 std::string titleUtf8(const std::string& raw) {
     std::string text = outsideText(raw, Encoding::Utf8);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
@@ -104,6 +114,7 @@ void ExportCollector::testEvaluated(const TestRecord& r) {
     t.end = r.IENDTS;
     t.PI = r.PI;
     t.PAROUT = r.PAROUT;
+    t.gsAssumed = r.PGSASM == 1;
     if (r.NCOLL != collected_) {
         collected_ = r.NCOLL;
         t.envelopeRow = r.NCOLL;

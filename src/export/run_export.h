@@ -80,6 +80,7 @@ struct TestSnapshot {
     float PI = 0.0f;
     ReadingCells cells;
     std::vector<char> lateral; // [reading - 1]: QRDG not zero, the peak search compares SOVERN
+    bool gsAssumed = false;    // GS of a prismatic specimen defaulted by the set-up (PGSASM = 1)
 
     // The value of a named quantity at reading i (1-based).
     float at(std::string_view name, int i) const;
@@ -200,6 +201,9 @@ private:
 
     void takeNegativeShear(const RecordCore& r);
 };
+
+// The title lines of a test that are not empty, joined by " / ".
+std::string joinedTitle(const std::array<std::string, 3>& title);
 
 // A title line of the record as UTF-8: taken as it is when it is valid UTF-8, else read as code
 // page 857; trailing blanks dropped.

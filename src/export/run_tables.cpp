@@ -20,9 +20,6 @@ using Cell = ExportCell;
 constexpr std::string_view kAtReading[] = {"TNSAVE", "SS", "TNSAVP", "SSAVP",
                                            "TNNB",   "SSNB", "AVPRST", "DVOVDU"};
 
-// Decimals of what the report does not print: r² of a fit and its RMSE of τ (kPa).
-constexpr int kR2Decimals = 4, kRmseDecimals = 1;
-
 void appendAtReading(std::vector<Cell>& row, const TestSnapshot& t, int i) {
     row.push_back(Cell::integerCell(i));
     row.push_back(Cell::numberCell(t.at("T", i), quantityDecimals("T")));
@@ -38,16 +35,6 @@ void appendAtReadingHeader(ExportTable& table, std::string_view which, Lang lang
     table.header(which).header(withUnit("T" + w, quantityUnit("T"), lang));
     for (const auto q : kAtReading) table.header(withUnit(std::string(q) + w, quantityUnit(q), lang));
     table.header(withUnit("FI" + w, quantityUnit("FI"), lang));
-}
-
-std::string joinedTitle(const TestSnapshot& t) {
-    std::string s;
-    for (const auto& line : t.title) {
-        if (line.empty()) continue;
-        if (!s.empty()) s += " / ";
-        s += line;
-    }
-    return s;
 }
 
 // A value the report prints only under a condition: the number, or an empty cell.
@@ -111,7 +98,7 @@ ExportTable testsTable(const RunExport& run, Lang lang) {
     appendAtReadingHeader(table, "IENDTS", lang);
     table.header(label("col.envelopeRow", lang));
     for (const auto& t : run.tests) {
-        std::vector<Cell> row{Cell::integerCell(t.number), Cell::textCell(joinedTitle(t))};
+        std::vector<Cell> row{Cell::integerCell(t.number), Cell::textCell(joinedTitle(t.title))};
         for (const SampleField& f : sampleFields()) row.push_back(Cell::textCell(t.sample.*(f.member)));
         row.push_back(Cell::integerCell(t.readings));
         appendAtReading(row, t, t.peak);

@@ -10,6 +10,9 @@
 
 namespace kamkes {
 
+// Decimals of what the report does not print: r² of a fit and its RMSE of τ (kPa).
+inline constexpr int kR2Decimals = 4, kRmseDecimals = 1;
+
 // Every reading of every evaluated test: test and reading number, then every quantity of the
 // result tables in report units. A field the report leaves blank at that reading is empty.
 ExportTable readingsTable(const RunExport& run, Lang lang);
