@@ -2,7 +2,8 @@
 // envelope) on arbitrary bytes as the data file, with the report and the console in memory,
 // once in each output encoding, and every export file of the run (plots and spreadsheet files, in
 // Turkish with the first run and in English with the second; the workbook, which costs as much as
-// the rest of a run, with the first only) built in memory. A run must end
+// the rest of a run, with the first only; the AGS4 file with the second, the identity empty as a
+// data file leaves it) built in memory. A run must end
 // with the report or with an InputError; anything else (a crash, a sanitizer report, a hang, a
 // runaway allocation) is a finding.
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "ags/ags_export.h"
 #include "csv/csv_export.h"
 #include "driver/report_run.h"
 #include "export/run_export.h"
@@ -54,6 +56,9 @@ void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, 
         for (const auto& [name, text] : files) bytesOut += name.size() + text.size();
     }
     if (bytesOut == 0) std::abort(); // run.csv and the CSV headers are always there
+    if (!workbook && kamkes::agsText(collector.result(), lang).rfind("\"GROUP\",\"PROJ\"\r\n", 0) != 0) {
+        std::abort();
+    }
     if (workbook && kamkes::xlsxPackage(kamkes::runWorkbook(collector.result(), lang)).substr(0, 2) != "PK") {
         std::abort();
     }

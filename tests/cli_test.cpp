@@ -376,7 +376,7 @@ TEST(UsageErrors, EveryModeRefusesEveryOtherOptionTheHelpListsButTheConsoles) {
         }
         options.push_back(option);
     }
-    EXPECT_EQ(ofARun, (std::set<std::string>{"--plots", "--csv", "--html", "--xlsx"}));
+    EXPECT_EQ(ofARun, (std::set<std::string>{"--plots", "--csv", "--html", "--xlsx", "--ags"}));
     std::size_t modes = 0;
     for (const auto& mode : options) {
         if (ofARun.count(mode[0]) != 0) continue;
@@ -459,7 +459,8 @@ TEST(ManPage, TheTurkishPageRendersAndDocumentsEveryOption) {
 TEST(ManPage, DocumentsEveryOptionAndTheVersion) {
     const std::string page = readFile(kManPage);
     for (const char* option :
-         {"utf8", "cp857", "plots", "csv", "lang", "check", "fields", "help", "version"}) {
+         {"utf8", "cp857", "plots", "csv", "html", "xlsx", "ags", "lang", "check", "fields", "help",
+          "version"}) {
         EXPECT_NE(page.find(std::string("\\-\\-") + option), std::string::npos) << option;
     }
     EXPECT_NE(page.find(std::string("\"kamkes ") + KAMKES_VERSION + "\""), std::string::npos)

@@ -39,7 +39,7 @@ std::vector<LabelEntry> table() {
 
 // Every string literal of the program's sources that looks like a key of the table.
 std::set<std::string> keysInSources() {
-    static const std::regex key(R"re("((unit|col|env|plot|html|xlsx)\.[^"\s]+)")re");
+    static const std::regex key(R"re("((unit|col|env|plot|html|xlsx|ags)\.[^"\s]+)")re");
     std::set<std::string> keys;
     for (const auto& f : fs::recursive_directory_iterator(fs::path(KAMKES_SOURCE_DIR) / "src")) {
         if (f.path().extension() != ".cpp" || f.path().filename() == "labels.cpp") continue;
@@ -95,6 +95,7 @@ std::vector<std::string> foreignPieces(Lang other) {
     for (const auto& e : table()) {
         if (e.tr == e.en || std::string_view(e.key).rfind("xlsx.input.", 0) == 0) continue;
         const std::string_view text = other == Lang::En ? e.en : e.tr;
+        const std::string_view own = other == Lang::En ? e.tr : e.en;
         if (std::string_view(e.key).rfind("unit.", 0) == 0) {
             std::string unit = "(";
             unit += text;
@@ -105,10 +106,12 @@ std::vector<std::string> foreignPieces(Lang other) {
         std::string piece;
         for (std::size_t i = 0; i <= text.size(); ++i) {
             if (i == text.size() || text[i] == '{') {
-                // Joints such as ": " or "·σ^" say nothing of a language.
+                // Joints such as ": " or "·σ^", and pieces both languages share (", RMSE = "),
+                // say nothing of a language.
                 const bool words = std::count_if(piece.begin(), piece.end(), [](char c) {
                                        return std::isalpha(static_cast<unsigned char>(c));
-                                   }) >= 3;
+                                   }) >= 3 &&
+                                   own.find(piece) == std::string_view::npos;
                 if (words) pieces.push_back(piece);
                 piece.clear();
                 i += 2;

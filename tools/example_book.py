@@ -3,7 +3,11 @@
 writes the workbook (identity columns empty), then openpyxl fills in the project sheet and the
 identity columns of every test, as an engineer would.
 
-Usage: tools/example_book.py KAMKES DATAFILE BOOK.xlsx
+Usage: tools/example_book.py [--one-set] KAMKES DATAFILE BOOK.xlsx
+
+The identity columns cycle through four samples of two locations; with --one-set every test is a
+specimen of one set (one sample, one specimen reference and depth), as the specimens sheared at
+different normal stresses to fit one envelope are.
 """
 import datetime
 import os
@@ -31,7 +35,9 @@ SAMPLES = [
 
 
 def main():
-    kamkes, data, book = sys.argv[1:4]
+    args = sys.argv[1:]
+    one_set = args[:1] == ["--one-set"]
+    kamkes, data, book = args[1:4] if one_set else args[0:3]
     with tempfile.TemporaryDirectory() as tmp:
         plain = os.path.join(tmp, "plain.xlsx")
         subprocess.run([kamkes, "--to-workbook", data, plain], check=True)
@@ -43,7 +49,7 @@ def main():
             project.cell(row=row[0].row, column=2, value=PROJECT[name])
     tests = wb["deneyler"]
     for k in range(tests.max_row - 3):
-        sample = SAMPLES[k % len(SAMPLES)]
+        sample = SAMPLES[0 if one_set else k % len(SAMPLES)]
         for column, value in enumerate(sample, start=1):
             cell = tests.cell(row=4 + k, column=column, value=value)
             if isinstance(value, datetime.date):

@@ -9,7 +9,8 @@ namespace kamkes {
 namespace {
 
 enum class Option {
-    Utf8, Cp857, Plots, Csv, Html, Xlsx, Lang, Check, Fields, ToWorkbook, ToDat, Template, Help, Version
+    Utf8, Cp857, Plots, Csv, Html, Xlsx, Ags, Lang, Check, Fields, ToWorkbook, ToDat, Template, Help,
+    Version
 };
 
 struct LongOption {
@@ -19,13 +20,14 @@ struct LongOption {
     bool ofARun = false; // belongs to a run on DATAFILE and OUTFILE: refused with --check and --fields
 };
 
-constexpr std::array<LongOption, 14> kLongOptions{{
+constexpr std::array<LongOption, 15> kLongOptions{{
     {"utf8", Option::Utf8},
     {"cp857", Option::Cp857},
     {"plots", Option::Plots, true, true},
     {"csv", Option::Csv, true, true},
     {"html", Option::Html, true, true},
     {"xlsx", Option::Xlsx, true, true},
+    {"ags", Option::Ags, true, true},
     {"lang", Option::Lang, true},
     {"check", Option::Check, true},
     {"fields", Option::Fields, true},
@@ -146,6 +148,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             if (argument.empty() && found->option != Option::Lang) {
                 const bool file = found->option == Option::Html || found->option == Option::Xlsx ||
+                                  found->option == Option::Ags ||
                                   found->option == Option::Check || found->option == Option::Fields ||
                                   found->option == Option::Template;
                 return usageError(file ? msg::optionNeedsFile(found->name)
@@ -173,6 +176,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             break;
         case Option::Xlsx:
             c.xlsxFile = argument;
+            break;
+        case Option::Ags:
+            c.agsFile = argument;
             break;
         case Option::Lang:
             if (const auto lang = parseLang(argument)) {
@@ -239,7 +245,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         c.dataFile = operands[0];
         c.outputFile = operands[1];
     } else if (!c.plotsDir.empty() || !c.csvDir.empty() || !c.htmlFile.empty() ||
-               !c.xlsxFile.empty()) {
+               !c.xlsxFile.empty() || !c.agsFile.empty()) {
         return usageError(msg::exportsNeedFileNames());
     }
     return c;

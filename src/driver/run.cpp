@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ags/ags_export.h"
 #include "csv/csv_export.h"
 #include "driver/check_run.h"
 #include "driver/fd_stream.h"
@@ -22,6 +23,7 @@
 #include "input/input_error.h"
 #include "plot/plot_files.h"
 #include "report/messages.h"
+#include "spreadsheet/book_source.h"
 #include "workbook/run_workbook.h"
 
 namespace kamkes {
@@ -36,6 +38,24 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         return kExitFailure;
     }
 
+    // An AGS file keys its rows by the identity of the tests: a data file holds none, and a
+    // workbook must have it filled in. Both are known before the report begins.
+    if (!exports.ags.empty()) {
+        std::string problem;
+        if (const auto* book = dynamic_cast<const WorkbookSource*>(data.get())) {
+            std::vector<TestIdentity> tests;
+            for (int k = 1; k <= book->testCount(); ++k) tests.push_back({k, book->sample(k)});
+            const std::vector<std::string> problems = agsIdentityProblems(book->project(), tests);
+            if (!problems.empty()) problem = msg::agsIdentityMissing(files.dataPath, problems);
+        } else {
+            problem = msg::agsNeedsWorkbook(files.dataPath);
+        }
+        if (!problem.empty()) {
+            err << msg::consoleLine(problem, enc.console);
+            return kExitFailure;
+        }
+    }
+
     // The export folders before the report: a folder that cannot be made stops the run early.
     // A run that stops before its report exists leaves none of the folders it made.
     std::vector<std::string> madeDirs;
@@ -48,7 +68,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         }
         // The page and the workbook are created like the report: a name already taken (or a
         // folder that is missing) stops the run before the report.
-        for (const std::string* file : {&exports.html, &exports.xlsx}) {
+        for (const std::string* file : {&exports.html, &exports.xlsx, &exports.ags}) {
             if (!file->empty()) checkNewFile(*file);
         }
     } catch (const ExportError& e) {
@@ -85,7 +105,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     int status = kExitOk;
     ExportCollector collector;
     const bool exporting = !exports.plots.empty() || !exports.csv.empty() ||
-                           !exports.html.empty() || !exports.xlsx.empty();
+                           !exports.html.empty() || !exports.xlsx.empty() || !exports.ags.empty();
     if (exporting) {
         std::string problem;
         const std::time_t when = runTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), problem);
@@ -120,6 +140,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
             writeHtmlFile(exports.html, collector.result(), kept, exports.lang);
         }
         if (!exports.xlsx.empty()) writeWorkbook(exports.xlsx, collector.result(), kept, exports.lang);
+        if (!exports.ags.empty()) writeAgsFile(exports.ags, collector.result(), kept, exports.lang);
     } catch (const ExportError& e) {
         err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;

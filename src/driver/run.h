@@ -20,13 +20,14 @@ struct RunFiles {
     std::string outputShown; // in the report's encoding
 };
 
-// Folders for the plots and the spreadsheet files of the run, the HTML page and the workbook to
-// create (each empty when not asked for), and the language of their texts.
+// Folders for the plots and the spreadsheet files of the run, the HTML page, the workbook and the
+// AGS4 file to create (each empty when not asked for), and the language of their texts.
 struct ExportDirs {
     std::string plots;
     std::string csv;
     std::string html;
     std::string xlsx;
+    std::string ags;
     Lang lang = Lang::Tr;
 };
 

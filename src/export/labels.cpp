@@ -7,7 +7,8 @@ namespace kamkes {
 namespace {
 
 // key, Turkish, English. Keys: "unit.*" units, "col.*" column headers of the spreadsheet files,
-// "env.*" envelope names, "plot.*" texts inside the plots, "html.*" texts of the HTML page.
+// "env.*" envelope names, "plot.*" texts inside the plots, "html.*" texts of the HTML page,
+// "ags.*" texts of the AGS file.
 constexpr LabelEntry kLabels[] = {
     // Units of the quantities (the report's abbreviations in Turkish).
     {"unit.dak", "dak", "min"},
@@ -333,6 +334,83 @@ constexpr LabelEntry kLabels[] = {
     {"html.env.confining", "çevre basıncı", "confining pressure"},
     {"html.env.plot", "Kırılma zarfları, gerçek kesme düzlemi",
      "Failure envelopes, true shear plane"},
+    // Texts of the AGS file (written in ASCII: Turkish letters lose their marks there).
+    {"ags.tran.desc", "{1} kama kesme deneylerinin sonuçları, kamkes {2} ile değerlendirildi",
+     "Wedge shear test results of {1}, evaluated with kamkes {2}"},
+    {"ags.tran.final", "Kesin", "Final"},
+    {"ags.tran.incomplete", "Eksik", "Incomplete"},
+    {"ags.tran.notGiven", "Belirtilmedi", "Not given"},
+    {"ags.tran.ascii",
+     "Metinler yalnız ASCII karakterleriyle (AGS kuralı 1): Türkçe harfler işaretsiz (çengelli c "
+     "ve s, yumuşak g, noktasız ı, noktalı büyük İ, iki noktalı o ve u yerine c, s, g, i, I, o, "
+     "u), başka işaretli harfler işaretsiz, ASCII dışındaki başka karakterler ? olarak yazıldı",
+     "Text in ASCII only (AGS rule 1): Turkish letters written without their marks (c and s "
+     "cedilla, g breve, dotless i, dotted capital I, o and u umlaut as c, s, g, i, I, o, u), other "
+     "letters with marks as their letters, other characters outside ASCII as ?"},
+    {"ags.tran.inputError",
+     "Bir girdi hatası çalışmayı durdurdu, dosyada ondan önce okunan deneyler var: {1}",
+     "An input error ended the run; the file holds the tests read before it: {1}"},
+    {"ags.tran.iterationLimit",
+     "İterasyon sınırı çalışmayı {1}. deneyde durdurdu; sonraki deneyler dosyada yok",
+     "The iteration limit ended the run at test {1}; later tests are not in the file"},
+    {"ags.method", "Kama kesme deneyi, kamkes {1} ile değerlendirildi",
+     "Wedge shear test, evaluated with kamkes {1}"},
+    {"ags.set.mixed",
+     "yerinde kama ve prizmatik numune deneyleri bir arada: SHBG_TYPE boş bırakıldı",
+     "in situ wedges and prismatic specimens together: SHBG_TYPE left empty"},
+    {"ags.fit.peak",
+     "Doğrusal kırılma zarfı c + σ tan φ (gerçek kesme düzleminde SS'nin TNSAVE'ye göre en küçük "
+     "kareler doğrusu), {1} numaralı deneylerin en yüksek dayanımdaki gerilmelerinden: n = {2}, "
+     "r² = {3}, RMSE = {4} kPa, COFCOR = {5}",
+     "Linear failure envelope c + σ tan φ (least-squares line of SS on TNSAVE, true shear plane) "
+     "through the peak stresses of tests {1}: n = {2}, r² = {3}, RMSE = {4} kPa, COFCOR = {5}"},
+    {"ags.fit.end",
+     "SHBG_RCOH ve SHBG_RPHI: aynı zarf deney sonundaki gerilmelerden: n = {1}, r² = {2}, "
+     "RMSE = {3} kPa, COFCOR = {4}",
+     "SHBG_RCOH and SHBG_RPHI: the same envelope through the end-of-test stresses: n = {1}, "
+     "r² = {2}, RMSE = {3} kPa, COFCOR = {4}"},
+    {"ags.fit.peakWarnings", "en yüksek dayanımda uyarılar: {1}", "warnings at the peak: {1}"},
+    {"ags.fit.endWarnings", "deney sonunda uyarılar: {1}", "warnings at the end of test: {1}"},
+    {"ags.fit.noLinear", "Çalışma doğrusal zarf uydurmadı (PARREG {1}): c ve φ verilmedi",
+     "The run fitted no linear envelope (PARREG {1}): c and φ not given"},
+    {"ags.fit.origin", "orijinden geçen zarf: PHI = {1} der, COFORG = {2}",
+     "envelope through the origin: PHI = {1} deg, COFORG = {2}"},
+    {"ags.fit.none", "Çalışma kırılma zarfı uydurmadı: c ve φ verilmedi",
+     "The run fitted no failure envelope: c and φ not given"},
+    {"ags.fit.otherSets",
+     "Çalışmanın zarfları birden çok numune takımının deneylerinden ({1}) uyduruldu: c ve φ "
+     "takım başına verilmedi",
+     "The envelopes of the run were fitted through tests of several specimen sets ({1}): c and φ "
+     "not given per set"},
+    {"ags.fit.notInFit", "Bu takımın hiçbir deneyi çalışmanın zarflarına katılmadı",
+     "No test of this set is in the envelopes of the run"},
+    {"ags.test.title", "Deney {1}: {2}", "Test {1}: {2}"},
+    {"ags.test.screened",
+     "yalnız denetlendi (veri denetim kipi, PDATCH > 0), değerlendirilmedi: sonuç yok",
+     "screened only (data-check mode, PDATCH > 0), not evaluated: no results"},
+    {"ags.test.stopped",
+     "değerlendirilmedi: iterasyon sınırı çalışmayı bu deneyde durdurdu: sonuç yok",
+     "not evaluated: the iteration limit ended the run at this test: no results"},
+    {"ags.test.notCollected",
+     "değerlendirildi ama zarflar için toplanmadı (PARREG 0 ya da daha küçük): sonuçları burada "
+     "değil, raporda",
+     "evaluated but not collected for the envelopes (PARREG 0 or less): no results here, the "
+     "report has them"},
+    {"ags.test.negativeShear", "{1} okumada kayma yer değiştirmesi UBAR -1.6 mm'nin altında",
+     "{1} readings with the shear displacement UBAR below -1.6 mm"},
+    {"ags.notFinite", "{1} boş: {2} sonlu bir sayı değil ({3})", "{1} left empty: {2} is not finite ({3})"},
+    {"ags.crit.load",
+     "En yüksek dayanım: {1}. okuma (IMAXP), en büyük yük P; kalıcı: deney sonu, {2}. okuma "
+     "(IENDTS: son üç okumadan SS > 0 ve SOVERN'in artık artmadığı sonuncusu)",
+     "Peak: reading {1} (IMAXP), the largest load P; residual: the end of test, reading {2} "
+     "(IENDTS: the last of the final three readings with SS > 0 and SOVERN no longer rising)"},
+    {"ags.crit.ratio",
+     "En yüksek dayanım: {1}. okuma (IMAXP), yanal yüklü okumalarda en büyük gerilme oranı "
+     "SOVERN; kalıcı: deney sonu, {2}. okuma (IENDTS: son üç okumadan SS > 0 ve SOVERN'in artık "
+     "artmadığı sonuncusu)",
+     "Peak: reading {1} (IMAXP), the largest stress ratio SOVERN of readings with lateral load; "
+     "residual: the end of test, reading {2} (IENDTS: the last of the final three readings with "
+     "SS > 0 and SOVERN no longer rising)"},
 };
 
 // Looked up by key through an index made once: a page asks for thousands of texts.

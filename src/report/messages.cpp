@@ -65,6 +65,9 @@ constexpr MessageEntry kMessages[] = {
      "      --xlsx DOSYA çalışmayı yeni bir dosyaya, DOSYA'ya bir hesap tablosu\n"
      "                   olarak da yazar: deneyler, okumalar, zarf uydurmaları,\n"
      "                   parametreler ve daha fazlası; sayılar sayı olarak saklanır\n"
+     "      --ags DOSYA  sonuçları yeni bir dosyaya, DOSYA'ya AGS4 dosyası (AGS 4.1.1)\n"
+     "                   olarak da yazar, zemin modeli veri tabanı için; VERİ, kimlik\n"
+     "                   sütunları doldurulmuş bir giriş çalışma kitabı olmalıdır\n"
      "      --lang DİL   iletilerin, bu yardımın, sayfanın, hesap tablosunun,\n"
      "                   çizimlerdeki metinlerin ve CSV başlıklarının dili: tr\n"
      "                   (Türkçe, varsayılan) ya da en (İngilizce); rapor hep Türkçe\n"
@@ -84,8 +87,8 @@ constexpr MessageEntry kMessages[] = {
      "      --help       bu yardımı gösterir ve çıkar\n"
      "      --version    sürüm bilgisini yazar ve çıkar\n"
      "\n"
-     "--plots, --csv, --html ve --xlsx için VERİ ve ÇIKTI gerekir. VERİ bir giriş\n"
-     "çalışma kitabı da olabilir (.xlsx, .ods): içeriğinden tanınır.\n"
+     "--plots, --csv, --html, --xlsx ve --ags için VERİ ve ÇIKTI gerekir. VERİ\n"
+     "bir giriş çalışma kitabı da olabilir (.xlsx, .ods): içeriğinden tanınır.\n"
      "\n"
      "Çıkış durumu:\n"
      "  0  çalışma olağan biçimde bitti (bir yineleme sınırı durdurduğunda da);\n"
@@ -129,6 +132,9 @@ constexpr MessageEntry kMessages[] = {
      "      --xlsx FILE  also write the run as a spreadsheet workbook to FILE, a\n"
      "                   new file: tests, readings, envelope fits, parameters and\n"
      "                   more, numbers stored as numbers\n"
+     "      --ags FILE   also write the results as an AGS4 file (AGS 4.1.1) to FILE,\n"
+     "                   a new file, for a ground-model database; DATAFILE must be\n"
+     "                   an input workbook whose identity columns are filled in\n"
      "      --lang LANG  language of the messages, this help, the page, the\n"
      "                   workbook, the texts of the plots and the headers of the CSV\n"
      "                   files: tr (Turkish, the default) or en (English); the\n"
@@ -148,8 +154,8 @@ constexpr MessageEntry kMessages[] = {
      "      --help       display this help and exit\n"
      "      --version    output version information and exit\n"
      "\n"
-     "--plots, --csv, --html and --xlsx need DATAFILE and OUTFILE. DATAFILE may also\n"
-     "be an input workbook (.xlsx, .ods), recognised by its content.\n"
+     "--plots, --csv, --html, --xlsx and --ags need DATAFILE and OUTFILE. DATAFILE\n"
+     "may also be an input workbook (.xlsx, .ods), recognised by its content.\n"
      "\n"
      "Exit status:\n"
      "  0  the run ended normally (also when an iteration limit stopped it); --check\n"
@@ -186,8 +192,9 @@ constexpr MessageEntry kMessages[] = {
     {"missingOutputOperand", "'{1}' ardından çıktı dosyasının adı eksik",
      "missing output file operand after '{1}'"},
     {"extraOperand", "fazladan '{1}'", "extra operand '{1}'"},
-    {"exportsNeedFileNames", "--plots, --csv, --html ve --xlsx için komut satırında VERİ ve ÇIKTI gerekir",
-     "--plots, --csv, --html and --xlsx need DATAFILE and OUTFILE on the command line"},
+    {"exportsNeedFileNames",
+     "--plots, --csv, --html, --xlsx ve --ags için komut satırında VERİ ve ÇIKTI gerekir",
+     "--plots, --csv, --html, --xlsx and --ags need DATAFILE and OUTFILE on the command line"},
     {"endOfInputAtDataPrompt", "veri dosyasının adı beklenirken girdi bitti",
      "end of input where the data file name was expected"},
     {"endOfInputAtOutputPrompt", "çıktı dosyasının adı beklenirken girdi bitti",
@@ -466,6 +473,32 @@ constexpr MessageEntry kMessages[] = {
      "{1}: {2} için aynı sayıya geri okunan {3} sütunluk bir metin yok: çalışma kitabında yuvarlayın",
      "{1}: {2} has no text of {3} columns that reads back to the same number: round it in the "
      "workbook"},
+
+    // The identity an AGS file needs.
+    {"agsNeedsWorkbook",
+     "--ags: '{1}' bir veri dosyası: AGS satırlarını anahtarlayacak proje, konum, örnek ya da "
+     "numune bilgisi taşımaz; 'kamkes --to-workbook {1} KİTAP.xlsx' ile giriş çalışma kitabı olarak "
+     "yazın, proje sayfasını ve deneyler sayfasının kimlik sütunlarını doldurun ve çalışma "
+     "kitabıyla çalıştırın",
+     "--ags: '{1}' is a data file: it holds no project, location, sample or specimen to key the "
+     "AGS rows; write it as an input workbook with 'kamkes --to-workbook {1} BOOK.xlsx', fill in "
+     "the project sheet and the identity columns of the tests sheet, and run on the workbook"},
+    {"agsIdentityMissing",
+     "--ags: '{1}' içindeki kimlik AGS satırlarını anahtarlayamaz ({2}): proje sayfasını ve "
+     "deneyler sayfasının kimlik sütunlarını doldurun",
+     "--ags: the identity in '{1}' cannot key the AGS rows ({2}): fill in the project sheet and "
+     "the identity columns of the tests sheet"},
+    {"agsNoProjectId", "proje kimliği boş", "the project id is empty"},
+    {"agsNoLocation", "deney {1}: konum kimliği boş", "test {1}: the location id is empty"},
+    {"agsNoLocationAtAll", "hiçbir deneyin konum kimliği yok", "no test has a location id"},
+    {"agsBadSampleTop",
+     "deney {1}: örneğin üst derinliği '{2}' metre cinsinden bir ondalık sayı değil",
+     "test {1}: the depth to the top of the sample '{2}' is not a decimal number of metres"},
+    {"agsBadSpecimenDepth",
+     "deney {1}: numunenin derinliği '{2}' metre cinsinden bir ondalık sayı değil",
+     "test {1}: the depth of the specimen '{2}' is not a decimal number of metres"},
+    {"agsBadDate", "deney {1}: deney tarihi '{2}' yyyy-aa-gg biçiminde bir tarih değil",
+     "test {1}: the date of the test '{2}' is not a date yyyy-mm-dd"},
 };
 
 Lang gLanguage = Lang::Tr;
@@ -951,5 +984,24 @@ std::string exportIsKeptFile(const std::string& path, const std::string& role,
 }
 
 std::string workbookTooLarge() { return text("workbookTooLarge"); }
+
+std::string agsNeedsWorkbook(const std::string& dataFile) {
+    return text("agsNeedsWorkbook", {quotedText(dataFile)});
+}
+std::string agsIdentityMissing(const std::string& input, const std::vector<std::string>& problems) {
+    std::string list;
+    for (const auto& p : problems) list += (list.empty() ? "" : "; ") + p;
+    return text("agsIdentityMissing", {quotedText(input), list});
+}
+std::string agsNoProjectId() { return text("agsNoProjectId"); }
+std::string agsNoLocation(int test) { return text("agsNoLocation", {number(test)}); }
+std::string agsNoLocationAtAll() { return text("agsNoLocationAtAll"); }
+std::string agsBadDepth(int test, bool sampleTop, const std::string& text) {
+    return msg::text(sampleTop ? "agsBadSampleTop" : "agsBadSpecimenDepth",
+                     {number(test), quotedText(text)});
+}
+std::string agsBadDate(int test, const std::string& text) {
+    return msg::text("agsBadDate", {number(test), quotedText(text)});
+}
 
 } // namespace kamkes::msg

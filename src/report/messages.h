@@ -264,4 +264,17 @@ std::string exportIsKeptFile(const std::string& path, const std::string& role,
 // Why a workbook past the four-gigabyte bounds of its ZIP container cannot be written.
 std::string workbookTooLarge();
 
+// --- The identity an AGS file needs (--ags) ----------------------------------------------------------
+
+// --ags on a fixed-column data file, which holds no identity of its tests: how to add it.
+std::string agsNeedsWorkbook(const std::string& dataFile);
+// --ags on an input whose identity cannot key the AGS rows; `problems` are the texts below.
+std::string agsIdentityMissing(const std::string& input, const std::vector<std::string>& problems);
+std::string agsNoProjectId();
+std::string agsNoLocation(int test);
+std::string agsNoLocationAtAll(); // instead of agsNoLocation for every test
+// A depth that is not a decimal number of metres; `sampleTop` for the sample's, else the specimen's.
+std::string agsBadDepth(int test, bool sampleTop, const std::string& text);
+std::string agsBadDate(int test, const std::string& text);
+
 } // namespace kamkes::msg

@@ -1,0 +1,514 @@
+#include "ags/ags_export.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "ags/ags_dictionary.h"
+#include "ags/ags_file.h"
+#include "ags/ags_number.h"
+#include "ags/ascii_text.h"
+#include "export/fit_warning_text.h"
+#include "export/run_tables.h"
+#include "report/field.h"
+#include "report/messages.h"
+#include "report/table_catalogue.h"
+
+namespace kamkes {
+namespace {
+
+using ags::GroupData;
+using ags::Row;
+
+// The keys of a specimen set as the file writes them: LOCA_ID, SAMP_TOP, SAMP_REF, SAMP_TYPE,
+// SAMP_ID (the sample's), SPEC_REF, SPEC_DPTH. A LOCA row is keyed by the first, a SAMP row by
+// the first five, an SHBG row by all seven.
+constexpr std::array<std::string_view, 7> kKeyHeadings{
+    "LOCA_ID", "SAMP_TOP", "SAMP_REF", "SAMP_TYPE", "SAMP_ID", "SPEC_REF", "SPEC_DPTH"};
+using Keys = std::array<std::string, 7>;
+
+std::string depthText(const std::string& written) {
+    if (written.empty()) return {};
+    return ags::formatDecimalText(written, 2).value_or(std::string());
+}
+
+Keys keysOf(const SampleIdentity& s) {
+    return {ags::asciiText(s.location),   depthText(s.sampleTop),     ags::asciiText(s.sampleRef),
+            ags::asciiText(s.sampleType), ags::asciiText(s.sampleId), ags::asciiText(s.specimenRef),
+            depthText(s.specimenDepth)};
+}
+
+Keys leading(const Keys& k, std::size_t n) {
+    Keys out;
+    std::copy_n(k.begin(), n, out.begin());
+    return out;
+}
+
+// One test of the run as the file has it, in the order of the data file.
+struct TestEntry {
+    enum class Kind { Evaluated, Screened, Stopped };
+    Kind kind = Kind::Evaluated;
+    const TestHeading* heading = nullptr;   // screened or stopped
+    const TestSnapshot* snapshot = nullptr; // evaluated
+    Keys keys;
+
+    int number() const { return snapshot ? snapshot->number : heading->number; }
+    bool prismatic() const { return snapshot ? snapshot->prismatic : heading->prismatic; }
+    const SampleIdentity& sample() const { return snapshot ? snapshot->sample : heading->sample; }
+    const std::array<std::string, 3>& title() const {
+        return snapshot ? snapshot->title : heading->title;
+    }
+    // Evaluated and collected for the envelopes: the tests whose results the file carries.
+    bool withResults() const { return snapshot && snapshot->envelopeRow > 0; }
+};
+
+std::vector<TestEntry> testEntries(const RunExport& run) {
+    std::vector<TestEntry> entries;
+    for (const auto& t : run.tests)
+        entries.push_back({TestEntry::Kind::Evaluated, nullptr, &t, keysOf(t.sample)});
+    for (const auto& s : run.screened)
+        entries.push_back({TestEntry::Kind::Screened, &s, nullptr, keysOf(s.sample)});
+    if (run.stopped)
+        entries.push_back(
+            {TestEntry::Kind::Stopped, &*run.stopped, nullptr, keysOf(run.stopped->sample)});
+    std::stable_sort(entries.begin(), entries.end(), [](const TestEntry& a, const TestEntry& b) {
+        return a.number() < b.number();
+    });
+    return entries;
+}
+
+std::string numberList(const std::vector<int>& numbers) {
+    std::string s;
+    for (int n : numbers) s += (s.empty() ? "" : ", ") + std::to_string(n);
+    return s;
+}
+
+// A value as the report prints it with `decimals` (NaN, Inf, -Inf when not finite), for a remark.
+std::string reportText(float v, int decimals) {
+    return ags::formatNumber(v, {ags::NumberFormat::Kind::Decimals, decimals})
+        .value_or(shortestNumber(v));
+}
+
+// The remarks of a row, joined by "; " at the end.
+class Remarks {
+public:
+    void add(std::string text) {
+        if (!text.empty()) parts_.push_back(std::move(text));
+    }
+    std::string text() const {
+        std::string s;
+        for (const auto& p : parts_) s += (s.empty() ? "" : "; ") + p;
+        return s;
+    }
+
+private:
+    std::vector<std::string> parts_;
+};
+
+// Sets a numeric field in the format of its heading's data type; a value that is not finite
+// leaves the field empty and says so in the remarks.
+void setNumber(const GroupData& g, Row& row, std::string_view heading, float value,
+               std::string_view quantity, Remarks& remarks, Lang lang) {
+    const ags::Heading& h = ags::heading(g.group(), heading);
+    const auto text = ags::formatNumber(value, *ags::numberFormat(h.type));
+    if (text) {
+        g.set(row, heading, *text);
+    } else {
+        remarks.add(label("ags.notFinite", lang, {heading, quantity, shortestNumber(value)}));
+    }
+}
+
+// A ratio as the report prints it (3 decimals) written as a percentage: 0.184 -> 18.4.
+std::string percentText(float ratio) {
+    std::string s = reportText(ratio, 3);
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) s.erase(0, 1);
+    const std::size_t point = s.find('.');
+    std::string digits = s.substr(0, point) + s.substr(point + 1, 2);
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    return (negative ? "-" : "") + digits + "." + s.substr(point + 3);
+}
+
+std::optional<float> parameter(const TestSnapshot& t, std::string_view name) {
+    for (const auto& p : t.parameters) {
+        if (p.parameter->name == name) return p.value;
+    }
+    return std::nullopt;
+}
+
+// The first n keys into their fields of a row.
+void setKeys(const GroupData& g, Row& row, const Keys& keys, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) g.set(row, kKeyHeadings[k], keys[k]);
+}
+
+// --- The results of a test ---------------------------------------------------------------------
+
+void fillResults(const GroupData& g, Row& row, const TestSnapshot& t, Remarks& remarks, Lang lang) {
+    const int i = t.peak, j = t.end;
+    const auto at = [&](std::string_view heading, std::string_view q, int reading) {
+        const std::string which = reading == i ? "(IMAXP)" : "(IENDTS)";
+        setNumber(g, row, heading, t.at(q, reading), std::string(q) + which, remarks, lang);
+    };
+    if (const auto d = parameter(t, "DENSOL"))
+        setNumber(g, row, "SHBT_BDEN", *d, "DENSOL", remarks, lang);
+    if (t.prismatic) {
+        if (const auto d = parameter(t, "DDENSL"))
+            setNumber(g, row, "SHBT_DDEN", *d, "DDENSL", remarks, lang);
+    }
+    at("SHBT_NORM", "TNSAVE", i);
+    at("SHBT_PEAK", "SS", i);
+    at("SHBT_RES", "SS", j);
+    at("SHBT_PDIS", "UBAR", i);
+    at("SHBT_RDIS", "UBAR", j);
+    at("SHBT_PDIN", "VBAR", i);
+    at("SHBT_RDIN", "VBAR", j);
+    if (t.prismatic) {
+        if (const auto gs = parameter(t, "GS")) {
+            if (std::isfinite(*gs)) {
+                g.set(row, "SHBT_PDEN", (t.gsAssumed ? "#" : "") + reportText(*gs, 2));
+            } else {
+                remarks.add(label("ags.notFinite", lang, {"SHBT_PDEN", "GS", shortestNumber(*gs)}));
+            }
+        }
+        if (const auto e = parameter(t, "VOIDRI"))
+            setNumber(g, row, "SHBT_IVR", *e, "VOIDRI", remarks, lang);
+        if (const auto w = parameter(t, "WATCON")) {
+            if (std::isfinite(*w)) {
+                g.set(row, "SHBT_MCI", percentText(*w));
+            } else {
+                remarks.add(
+                    label("ags.notFinite", lang, {"SHBT_MCI", "WATCON", shortestNumber(*w)}));
+            }
+        }
+    }
+    const bool ratio = i >= 1 && i <= static_cast<int>(t.lateral.size()) && t.lateral[i - 1];
+    g.set(row, "SHBT_CRIT",
+          label(ratio ? "ags.crit.ratio" : "ags.crit.load", lang,
+                {std::to_string(i), std::to_string(j)}));
+    at("SHBT_PVST", "TNSAVE", i);
+    at("SHBT_RVST", "TNSAVE", j);
+}
+
+GroupData shbtGroup(const RunExport& run, const std::vector<TestEntry>& entries, bool dated,
+                    Lang lang) {
+    GroupData g(ags::group("SHBT"), dated
+                                        ? std::vector<std::string_view>{}
+                                        : std::vector<std::string_view>{"SHBT_DATE", "SHBT_OPER"});
+    for (const TestEntry& e : entries) {
+        Row& row = g.addRow();
+        setKeys(g, row, e.keys, kKeyHeadings.size());
+        g.set(row, "SHBT_TESN", std::to_string(e.number()));
+        Remarks remarks;
+        if (const std::string title = joinedTitle(e.title()); !title.empty()) {
+            remarks.add(label("ags.test.title", lang, {std::to_string(e.number()), title}));
+        }
+        if (e.withResults()) {
+            fillResults(g, row, *e.snapshot, remarks, lang);
+        } else if (e.kind == TestEntry::Kind::Evaluated) {
+            remarks.add(std::string(label("ags.test.notCollected", lang)));
+        } else if (e.kind == TestEntry::Kind::Screened) {
+            remarks.add(std::string(label("ags.test.screened", lang)));
+        } else {
+            remarks.add(std::string(label("ags.test.stopped", lang)));
+        }
+        for (const auto& n : run.negativeShear) {
+            if (n.test == e.number()) {
+                remarks.add(label("ags.test.negativeShear", lang, {std::to_string(n.readings)}));
+            }
+        }
+        g.set(row, "SHBT_REM", remarks.text());
+        if (dated) {
+            if (ags::isIsoDate(e.sample().testDate)) g.set(row, "SHBT_DATE", e.sample().testDate);
+            g.set(row, "SHBT_OPER", e.sample().operatorName);
+        }
+    }
+    return g;
+}
+
+// --- The specimen sets and the envelope ------------------------------------------------------------
+
+// The sentences on one stress definition's linear fit: its figures and its warnings.
+void describeFit(const EnvelopeSnapshot& e, int column, const std::vector<int>& tests,
+                 Remarks& remarks, Lang lang) {
+    const EnvelopeFits& f = e.fits[column];
+    const FitQuality& q = e.diagnostics[column].linear;
+    const std::string n = std::to_string(q.n), r2 = reportText(q.r2, kR2Decimals),
+                      rmse = reportText(q.rmse, kRmseDecimals),
+                      cofcor = reportText(f.COFCOR, quantityDecimals("COFCOR"));
+    if (column == 1) {
+        remarks.add(label("ags.fit.peak", lang, {numberList(tests), n, r2, rmse, cofcor}));
+    } else {
+        remarks.add(label("ags.fit.end", lang, {n, r2, rmse, cofcor}));
+    }
+    std::string warnings;
+    for (FitWarning w : e.diagnostics[column].warnings) {
+        warnings += (warnings.empty() ? "" : "; ") + std::string(fitWarningText(w, lang));
+    }
+    if (!warnings.empty()) {
+        remarks.add(
+            label(column == 1 ? "ags.fit.peakWarnings" : "ags.fit.endWarnings", lang, {warnings}));
+    }
+}
+
+// The fields of an SHBG row that come from the envelope analysis of the run.
+void fillEnvelope(const GroupData& g, Row& row, const RunExport& run,
+                  const std::vector<const TestEntry*>& members, Remarks& remarks, Lang lang) {
+    if (!run.envelope) {
+        remarks.add(std::string(label("ags.fit.none", lang)));
+        return;
+    }
+    const EnvelopeSnapshot& e = *run.envelope;
+    std::vector<int> inSet;
+    for (const TestEntry* m : members) {
+        if (std::find(e.testOfRow.begin(), e.testOfRow.end(), m->number()) != e.testOfRow.end()) {
+            inSet.push_back(m->number());
+        }
+    }
+    if (inSet.empty()) {
+        remarks.add(std::string(label("ags.fit.notInFit", lang)));
+        return;
+    }
+    if (inSet.size() != e.testOfRow.size()) {
+        remarks.add(label("ags.fit.otherSets", lang, {numberList(e.testOfRow)}));
+        return;
+    }
+    if (!e.linear) {
+        remarks.add(label("ags.fit.noLinear", lang, {std::to_string(e.IPARRG)}));
+        if (e.origin) {
+            const EnvelopeFits& f = e.fits[1];
+            remarks.add(label("ags.fit.origin", lang,
+                              {reportText(f.PHI, quantityDecimals("PHI")),
+                               reportText(f.COFORG, quantityDecimals("COFORG"))}));
+        }
+        return;
+    }
+    setNumber(g, row, "SHBG_PCOH", e.fits[1].COHESN, "COHESN(1)", remarks, lang);
+    setNumber(g, row, "SHBG_PHI", e.fits[1].PHILRG, "PHILRG(1)", remarks, lang);
+    setNumber(g, row, "SHBG_RCOH", e.fits[4].COHESN, "COHESN(4)", remarks, lang);
+    setNumber(g, row, "SHBG_RPHI", e.fits[4].PHILRG, "PHILRG(4)", remarks, lang);
+    describeFit(e, 1, e.testOfRow, remarks, lang);
+    describeFit(e, 4, e.testOfRow, remarks, lang);
+}
+
+GroupData shbgGroup(const RunExport& run, const std::vector<TestEntry>& entries, Lang lang) {
+    GroupData g(ags::group("SHBG"));
+    std::vector<Keys> order;
+    std::map<Keys, std::vector<const TestEntry*>> sets;
+    for (const TestEntry& e : entries) {
+        auto& members = sets[e.keys];
+        if (members.empty()) order.push_back(e.keys);
+        members.push_back(&e);
+    }
+    for (const Keys& keys : order) {
+        const auto& members = sets[keys];
+        Row& row = g.addRow();
+        setKeys(g, row, keys, kKeyHeadings.size());
+        Remarks remarks;
+        const auto prismatic = std::count_if(members.begin(), members.end(),
+                                             [](const TestEntry* m) { return m->prismatic(); });
+        if (prismatic == 0) {
+            g.set(row, "SHBG_TYPE", ags::kInSituWedge);
+            // A wedge cut in the ground is sheared where it lies.
+            g.set(row, "SHBG_COND", ags::kUndisturbed);
+        } else if (prismatic == static_cast<long>(members.size())) {
+            g.set(row, "SHBG_TYPE", ags::kPrismWedge);
+        } else {
+            remarks.add(std::string(label("ags.set.mixed", lang)));
+        }
+        fillEnvelope(g, row, run, members, remarks, lang);
+        g.set(row, "SHBG_REM", remarks.text());
+        g.set(row, "SHBG_METH", label("ags.method", lang, {run.provenance.version}));
+        g.set(row, "SHBG_LAB", run.project.laboratory);
+    }
+    return g;
+}
+
+// Rows keyed by the first n keys of the tests, each once, in the order met.
+GroupData keyGroup(std::string_view name, const std::vector<TestEntry>& entries, std::size_t n) {
+    GroupData g(ags::group(name));
+    std::set<Keys> seen;
+    for (const TestEntry& e : entries) {
+        const Keys k = leading(e.keys, n);
+        if (seen.insert(k).second) setKeys(g, g.addRow(), k, n);
+    }
+    return g;
+}
+
+// --- The groups that describe the file ---------------------------------------------------------
+
+GroupData projGroup(const RunExport& run) {
+    GroupData g(ags::group("PROJ"));
+    Row& row = g.addRow();
+    g.set(row, "PROJ_ID", run.project.id);
+    g.set(row, "PROJ_NAME", run.project.name);
+    g.set(row, "PROJ_CLNT", run.project.client);
+    g.set(row, "PROJ_MEMO", run.project.remarks);
+    return g;
+}
+
+GroupData tranGroup(const RunExport& run, Lang lang) {
+    GroupData g(ags::group("TRAN"));
+    Row& row = g.addRow();
+    const bool complete = run.notes.inputError.empty() && !run.stopped;
+    const std::string program = "kamkes " + run.provenance.version;
+    g.set(row, "TRAN_ISNO", "1");
+    g.set(row, "TRAN_DATE", run.provenance.runTime.substr(0, 10));
+    g.set(row, "TRAN_PROD", run.project.laboratory.empty() ? program : run.project.laboratory);
+    g.set(row, "TRAN_STAT", label(complete ? "ags.tran.final" : "ags.tran.incomplete", lang));
+    g.set(row, "TRAN_DESC",
+          label("ags.tran.desc", lang, {run.provenance.dataFile, run.provenance.version}));
+    g.set(row, "TRAN_AGS", ags::kVersion);
+    g.set(row, "TRAN_RECV",
+          run.project.client.empty() ? std::string(label("ags.tran.notGiven", lang))
+                                     : run.project.client);
+    g.set(row, "TRAN_DLIM", "|");
+    g.set(row, "TRAN_RCON", "+");
+    Remarks remarks;
+    remarks.add(std::string(label("ags.tran.ascii", lang)));
+    if (!run.notes.inputError.empty())
+        remarks.add(label("ags.tran.inputError", lang, {run.notes.inputError}));
+    if (run.stopped)
+        remarks.add(label("ags.tran.iterationLimit", lang, {std::to_string(run.stopped->number)}));
+    g.set(row, "TRAN_REM", remarks.text());
+    return g;
+}
+
+// The headings the program defines itself, for DICT.
+GroupData dictGroup(const std::vector<GroupData>& data) {
+    GroupData g(ags::group("DICT"));
+    for (const GroupData& d : data) {
+        for (const ags::Heading* h : d.headings()) {
+            if (h->standard) continue;
+            Row& row = g.addRow();
+            g.set(row, "DICT_TYPE", "HEADING");
+            g.set(row, "DICT_GRP", d.group().name);
+            g.set(row, "DICT_HDNG", h->name);
+            g.set(row, "DICT_STAT", ags::statusText(h->status));
+            g.set(row, "DICT_DTYP", h->type);
+            g.set(row, "DICT_DESC", h->description);
+            g.set(row, "DICT_UNIT", h->unit);
+        }
+    }
+    return g;
+}
+
+// A group that lists what the other groups use: the values `of` gives for each of their headings
+// (its unit, its data type) and the fields of type `coded` (PU or PT values), each once in the
+// order of their names, with their descriptions. UNIT lists the units, TYPE the data types.
+GroupData listing(std::string_view name, const std::vector<GroupData>& groups,
+                  std::string_view (*of)(const ags::Heading&), std::string_view coded,
+                  std::string_view (*describe)(std::string_view)) {
+    std::set<std::string> used;
+    for (const GroupData& d : groups) {
+        for (std::size_t k = 0; k < d.headings().size(); ++k) {
+            const ags::Heading& h = *d.headings()[k];
+            if (!of(h).empty()) used.insert(std::string(of(h)));
+            if (h.type != coded) continue;
+            for (const Row& r : d.rows()) {
+                if (!r[k].empty()) used.insert(r[k]);
+            }
+        }
+    }
+    GroupData g(ags::group(name));
+    for (const std::string& u : used) {
+        Row& row = g.addRow();
+        row.at(0) = u;
+        g.set(row, g.headings().at(1)->name, describe(u));
+    }
+    return g;
+}
+
+// Every PA value of the groups, each once, with its description.
+GroupData abbrGroup(const std::vector<GroupData>& data) {
+    GroupData g(ags::group("ABBR"));
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const GroupData& d : data) {
+        for (std::size_t k = 0; k < d.headings().size(); ++k) {
+            const ags::Heading& h = *d.headings()[k];
+            if (h.type != "PA") continue;
+            for (const Row& r : d.rows()) {
+                const std::string& code = r[k];
+                if (code.empty() || !seen.insert({std::string(h.name), code}).second) continue;
+                Row& row = g.addRow();
+                g.set(row, "ABBR_HDNG", h.name);
+                g.set(row, "ABBR_CODE", code);
+                if (const ags::Abbreviation* a = ags::findAbbreviation(h.name, code)) {
+                    g.set(row, "ABBR_DESC", a->description);
+                    g.set(row, "ABBR_LIST", a->standard ? "AGS4" : "kamkes");
+                } else {
+                    // A code of the laboratory's own (a sample type the standard list lacks).
+                    g.set(row, "ABBR_DESC", "Code of the laboratory: " + code);
+                }
+            }
+        }
+    }
+    g.sortRows();
+    return g;
+}
+
+} // namespace
+
+std::vector<std::string> agsIdentityProblems(const ProjectIdentity& project,
+                                             const std::vector<TestIdentity>& tests) {
+    std::vector<std::string> problems;
+    if (project.id.empty()) problems.push_back(msg::agsNoProjectId());
+    const bool noLocation =
+        !tests.empty() && std::all_of(tests.begin(), tests.end(), [](const TestIdentity& t) {
+            return t.sample.location.empty();
+        });
+    if (noLocation) problems.push_back(msg::agsNoLocationAtAll());
+    for (const auto& [test, s] : tests) {
+        if (s.location.empty() && !noLocation) problems.push_back(msg::agsNoLocation(test));
+        for (const auto& [depth, top] :
+             {std::pair{&s.sampleTop, true}, std::pair{&s.specimenDepth, false}}) {
+            if (!depth->empty() && !ags::formatDecimalText(*depth, 2)) {
+                problems.push_back(msg::agsBadDepth(test, top, *depth));
+            }
+        }
+        if (!s.testDate.empty() && !ags::isIsoDate(s.testDate))
+            problems.push_back(msg::agsBadDate(test, s.testDate));
+    }
+    return problems;
+}
+
+std::string agsText(const RunExport& run, Lang lang) {
+    const std::vector<TestEntry> entries = testEntries(run);
+    const bool dated = std::any_of(entries.begin(), entries.end(), [](const TestEntry& e) {
+        return !e.sample().testDate.empty() || !e.sample().operatorName.empty();
+    });
+    std::vector<GroupData> data;
+    data.push_back(keyGroup("LOCA", entries, 1));
+    data.push_back(keyGroup("SAMP", entries, 5));
+    data.push_back(shbgGroup(run, entries, lang));
+    data.push_back(shbtGroup(run, entries, dated, lang));
+    GroupData dict = dictGroup(data);
+    // DICT's own codes (HEADING, OTHER) are PA values too.
+    std::vector<GroupData> coded = data;
+    if (!dict.rows().empty()) coded.push_back(dict);
+    GroupData abbr = abbrGroup(coded);
+
+    std::vector<GroupData> all{projGroup(run), tranGroup(run, lang)};
+    // What UNIT and TYPE list: every group of the file, themselves included (as empty groups).
+    std::vector<GroupData> listed = {all[0], all[1], GroupData(ags::group("UNIT")),
+                                     GroupData(ags::group("TYPE")), abbr};
+    if (!dict.rows().empty()) listed.push_back(dict);
+    listed.insert(listed.end(), data.begin(), data.end());
+    all.push_back(listing(
+        "UNIT", listed, [](const ags::Heading& h) { return h.unit; }, "PU", ags::unitDescription));
+    all.push_back(listing(
+        "TYPE", listed, [](const ags::Heading& h) { return h.type; }, "PT", ags::typeDescription));
+    all.push_back(std::move(abbr));
+    if (!dict.rows().empty()) all.push_back(std::move(dict));
+    all.insert(all.end(), data.begin(), data.end());
+    return ags::fileText(all);
+}
+
+void writeAgsFile(const std::filesystem::path& path, const RunExport& run, const KeptFiles& kept,
+                  Lang lang) {
+    writeOutputFile(path, agsText(run, lang), OutputMode::Create, kept);
+}
+
+} // namespace kamkes
