@@ -293,7 +293,8 @@ TEST(Check, FindsNoErrorInTheFilesThatRun) {
 // text past column 72 (g0015 carries notes there on purpose), and a few readings far off the
 // readings around them (a reading of -4125 among readings of about 870, which is what gives w0001
 // its negative shear; a lateral-load ring reading of -5 among readings of about 290; a DY1ABS of
-// 100 with its reset flag amid readings of about 1000). No clock warning on the benchmark file.
+// 100 with its reset flag amid readings of about 1000), and the width B of 0 that width_zero
+// carries on purpose. No clock warning on the benchmark file.
 TEST(Check, WarnsOfNothingElseInTheValidFiles) {
     const std::set<std::string> real = {
         "b40x40:724",  "g0013:5",   "g0021:39", "g0019:104", "g0021:64", "w0001:13",

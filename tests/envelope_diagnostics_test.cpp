@@ -66,31 +66,36 @@ TEST(FitWarnings, EachWarningOnThePointsThatShowIt) {
         std::vector<Point> pts;
         bool linear;
         float cohesion;
-        std::vector<W> expected;
+        std::vector<FoundWarning> expected;
     };
     const Case cases[] = {
         {"sound points", {{50, 40}, {100, 70}, {200, 120}}, true, 12.0f, {}},
-        {"two points", {{50, 40}, {200, 120}}, true, 13.3f, {W::TwoPoints}},
+        {"two points", {{50, 40}, {200, 120}}, true, 13.3f, {{W::TwoPoints, {}}}},
         {"negative intercept", {{50, 20}, {100, 70}, {200, 170}}, true, -30.0f,
-         {W::NegativeCohesion}},
+         {{W::NegativeCohesion, {}}}},
         {"intercept of no fitted line", {{50, 20}, {100, 70}, {200, 170}}, false, -30.0f, {}},
         {"negative normal stress", {{-62, 40}, {100, 70}, {200, 120}}, true, 50.0f,
-         {W::NegativeStress}},
+         {{W::NegativeStress, {1}}}},
         {"negative shear stress", {{50, -92}, {100, 70}, {200, 120}}, true, -90.0f,
-         {W::NegativeCohesion, W::NegativeStress}},
+         {{W::NegativeCohesion, {}}, {W::NegativeStress, {1}}}},
         // 100 to 118: ±8.3 % of 109; 100 to 125: ±11.1 % of 112.5.
         {"normal stresses within 10 %", {{100, 60}, {105, 70}, {118, 65}}, true, 30.0f,
-         {W::CloseNormalStresses}},
+         {{W::CloseNormalStresses, {}}}},
         {"normal stresses just wider apart", {{100, 60}, {125, 70}, {110, 65}}, true, 30.0f, {}},
         {"all at one normal stress, two points", {{80, 60}, {80, 70}}, true, kNaN,
-         {W::TwoPoints, W::CloseNormalStresses}},
-        {"a point that is not a number", {{kNaN, kNaN}, {100, 70}, {200, 120}}, true, kNaN, {}},
+         {{W::TwoPoints, {}}, {W::EqualNormalStresses, {}}}},
+        {"a point that is not a number", {{kNaN, kNaN}, {100, 70}, {200, 120}}, true, kNaN,
+         {{W::PointNotFinite, {1}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EnvTable x{}, y{};
         fill(x, y, c.pts);
-        EXPECT_EQ(fitWarnings(x, y, static_cast<int>(c.pts.size()), 2, c.linear, c.cohesion),
+        EnvelopeFits f;
+        f.COHESN = c.cohesion;
+        f.PHILRG = 30.0f;
+        f.COFCOR = 0.9f;
+        EXPECT_EQ(fitWarnings(x, y, static_cast<int>(c.pts.size()), 2, {true, c.linear, false}, f),
                   c.expected);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -15,6 +16,7 @@
 
 #include "e2e_support.h"
 #include "export/fit_warning_text.h"
+#include "export/shear_test_doubt_text.h"
 #include "export_support.h"
 #include "html/html_page.h"
 #include "plot/svg.h"
@@ -230,9 +232,8 @@ TEST(HtmlPage, HoldsEveryTestAndEveryFittedEnvelopeOfTheRun) {
         for (const auto& id : p.sections) {
             if (id.rfind("test-", 0) == 0) sections.push_back(id.substr(5));
         }
-        std::vector<std::string> shown = expected;
-        if (r.run.stopped) shown.pop_back(); // in the summary and the warnings only
-        EXPECT_EQ(sections, shown);
+        // The test the iteration limit stopped has a section of its own, with its parameters.
+        EXPECT_EQ(sections, expected);
         for (const auto& x : r.run.screened) {
             const auto flagged = tablesOf(p, "test-" + std::to_string(x.number), "screening");
             EXPECT_EQ(flagged.size(), x.flagged.empty() ? 0u : 1u);
@@ -264,9 +265,9 @@ TEST(HtmlPage, HoldsEveryTestAndEveryFittedEnvelopeOfTheRun) {
                 const auto& row = diagnostics[0]->rows[static_cast<std::size_t>(j - 1)];
                 EXPECT_EQ(row.at(1), std::to_string(e.testOfRow.size()));
                 std::string words;
-                for (const FitWarning w : e.diagnostics[static_cast<std::size_t>(j)].warnings) {
-                    words += fitWarningText(w, Lang::En);
-                }
+                const EnvelopeDiagnostics& d = e.diagnostics[static_cast<std::size_t>(j)];
+                for (const FoundWarning& w : d.warnings) words += fitWarningText(w, e.testOfRow, Lang::En);
+                words += envelopeAsteriskText(d.asterisks, Lang::En);
                 EXPECT_EQ(row.back(), words);
             }
         }
@@ -288,13 +289,28 @@ std::string reportField(const std::string& line, int start, int width) {
     return f;
 }
 
+int decimalsIn(const std::string& number) {
+    const auto point = number.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+}
+
 // The report's text of a number against the page's: equal, but for the point the report keeps
-// after a whole number; a field too narrow for its value (asterisks) is not compared.
+// after a whole number; a field too narrow for its value (asterisks) is not compared. Where the
+// page shows more decimals (those of the table that prints the most, or those that show a small
+// value), both are roundings of one value: no further apart than their two half-steps.
 void expectSameNumber(const std::string& report, const std::string& page, const std::string& where) {
     if (report.find('*') != std::string::npos) return;
     std::string r = report;
     if (!r.empty() && r.back() == '.') r.pop_back();
-    EXPECT_EQ(page, r) << where;
+    const bool scientific = page.find('e') != std::string::npos;
+    if (!scientific && decimalsIn(page) <= decimalsIn(r)) {
+        EXPECT_EQ(page, r) << where;
+        return;
+    }
+    const double p = std::strtod(page.c_str(), nullptr), q = std::strtod(r.c_str(), nullptr);
+    const double steps = 0.5 * std::pow(10.0, -decimalsIn(r)) +
+                         (scientific ? 0.0 : 0.5 * std::pow(10.0, -decimalsIn(page)));
+    EXPECT_LE(std::fabs(p - q), steps * (1.0 + 1e-9)) << where << ": page " << page << ", report " << r;
 }
 
 std::size_t lineStarting(const std::vector<std::string>& ls, std::size_t from, const char* text) {
@@ -545,6 +561,13 @@ std::map<int, int> reportedNegativeShear(const std::string& reportCp857) {
     return found;
 }
 
+// The warnings of a test as its cells say them: one after the other.
+std::string warningsOf(const std::vector<TestDoubt>& doubts) {
+    std::string text;
+    for (const auto& d : doubts) text += testDoubtText(d, Lang::En);
+    return text;
+}
+
 // The summary's warnings cell of each test: the last cell of its first row.
 std::map<std::string, std::string> summaryWarnings(const ParsedPage& p) {
     std::map<std::string, std::string> warn;
@@ -572,14 +595,15 @@ TEST(HtmlPage, NotesNegativeShearForTheTestsTheReportWarnsOf) {
             const auto it = reported.find(t.number);
             const int count = it == reported.end() ? 0 : it->second;
             EXPECT_EQ(t.negativeShear, count) << "test " << t.number;
-            const std::string note = label("html.msg.negative", Lang::En, {std::to_string(t.number), std::to_string(count)});
+            const std::string note = testDoubtText(TestDoubt::of(TestWarning::NegativeShear, count), Lang::En);
             const std::size_t section = html.find("<section id=\"test-" + std::to_string(t.number) + "\"");
             ASSERT_NE(section, std::string::npos);
             const std::string body = html.substr(section, html.find("</section>", section) - section);
             EXPECT_EQ(body.find(xmlEscape(note)) != std::string::npos, count > 0) << "test " << t.number;
-            EXPECT_EQ(warn.at(std::to_string(t.number)),
-                      count > 0 ? label("html.warn.negative", Lang::En, {std::to_string(count)}) : "")
+            // The summary's cell holds it among the test's other warnings.
+            EXPECT_EQ(warn.at(std::to_string(t.number)).find(note) != std::string::npos, count > 0)
                 << "test " << t.number;
+            EXPECT_EQ(warn.at(std::to_string(t.number)), warningsOf(t.doubts)) << "test " << t.number;
             ++(count > 0 ? noted : clear);
         }
     }
@@ -600,7 +624,12 @@ TEST(HtmlPage, MarksThePeakAndEndOfTestRowsOfTheReadings) {
             for (const PageTable* table : tablesOf(p, "test-" + std::to_string(t.number), "readings")) {
                 std::set<std::string> marked;
                 for (std::size_t k = 0; k < table->rows.size(); ++k) {
-                    if (table->rowClasses[k] == "mark") marked.insert(table->rows[k][0]);
+                    // "mark peak", "mark end" or both; the row's number after its marks ▲ ■.
+                    if (table->rowClasses[k].rfind("mark", 0) != 0) continue;
+                    const std::string& no = table->rows[k][0];
+                    marked.insert(no.substr(no.find_last_of(' ') + 1));
+                    EXPECT_EQ(no.find("▲") != std::string::npos, table->rowClasses[k].find("peak") != std::string::npos);
+                    EXPECT_EQ(no.find("■") != std::string::npos, table->rowClasses[k].find("end") != std::string::npos);
                 }
                 EXPECT_EQ(marked, (std::set<std::string>{std::to_string(t.peak), std::to_string(t.end)}))
                     << "test " << t.number;
@@ -626,7 +655,8 @@ TEST(HtmlPage, SaysEachWarningWhereItBelongs) {
             const std::size_t rows = table.empty() ? 0 : table[0]->rows.size();
             EXPECT_EQ(rows, x.flagged.size());
             EXPECT_EQ(warn.at(std::to_string(x.number)),
-                      rows == 0 ? "" : label("html.warn.flagged", Lang::En, {std::to_string(rows)}));
+                      rows == 0 ? ""
+                                : testDoubtText(TestDoubt::of(TestWarning::Flagged, static_cast<int>(rows)), Lang::En));
         }
     }
 
@@ -636,13 +666,21 @@ TEST(HtmlPage, SaysEachWarningWhereItBelongs) {
     ASSERT_TRUE(stopped.run.stopped);
     const int halted = stopped.run.stopped->number;
     stopped.run.negativeShear = {{halted - 1, 2}, {halted, 3}};
+    stopped.run.stopped->doubts.push_back(TestDoubt::of(TestWarning::NegativeShear, 3));
     const auto warn = summaryWarnings(parsePage(htmlPage(stopped.run, Lang::En)));
     ASSERT_GE(warn.size(), 2u);
     for (const auto& [test, text] : warn) {
-        EXPECT_EQ(text, test == std::to_string(halted) ? std::string(label("html.warn.iteration", Lang::En)) + "; " +
-                                                             label("html.warn.negative", Lang::En, {"3"})
-                                                       : std::string())
-            << "test " << test;
+        std::string expected;
+        if (test == std::to_string(halted)) {
+            expected = warningsOf(stopped.run.stopped->doubts);
+            EXPECT_NE(text.find(testDoubtText(TestDoubt::of(TestWarning::NegativeShear, 3), Lang::En)), std::string::npos);
+            EXPECT_NE(text.find("Iteration limit"), std::string::npos);
+        } else {
+            for (const auto& t : stopped.run.tests) {
+                if (std::to_string(t.number) == test) expected = warningsOf(t.doubts);
+            }
+        }
+        EXPECT_EQ(text, expected) << "test " << test;
     }
 
     // An input error in test 3 of the example: the tests before it, and the error said in the

@@ -39,7 +39,7 @@ std::vector<LabelEntry> table() {
 
 // Every string literal of the program's sources that looks like a key of the table.
 std::set<std::string> keysInSources() {
-    static const std::regex key(R"re("((unit|col|env|plot|html|xlsx|ags)\.[^"\s]+)")re");
+    static const std::regex key(R"re("((unit|col|env|plot|html|xlsx|ags|doubt|gloss)\.[^"\s]+)")re");
     std::set<std::string> keys;
     for (const auto& f : fs::recursive_directory_iterator(fs::path(KAMKES_SOURCE_DIR) / "src")) {
         if (f.path().extension() != ".cpp" || f.path().filename() == "labels.cpp") continue;
@@ -72,6 +72,7 @@ TEST(Labels, TheTableHoldsEveryKeyInUseOnceWithBothLanguages) {
     for (const auto& k : used) EXPECT_TRUE(inTable.count(k)) << k << " is used but not in the table";
     for (const auto& k : inTable) {
         if (k.rfind("unit.", 0) == 0) continue; // looked up through the units of the columns
+        if (k.rfind("q.", 0) == 0) continue;    // looked up by the glossary's names (glossary_test)
         EXPECT_TRUE(used.count(k)) << k << " is in the table but used nowhere";
     }
 }

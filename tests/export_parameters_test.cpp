@@ -1,6 +1,7 @@
 // The parameters sheet of the workbook against the report's echo of every test: the parameters of a
 // test are those its echo shows (the lateral-load device, the base correction and the prismatic
-// specimen only where the report prints them), and a value "as read" only where the data file gave it.
+// specimen only where the report prints them) and the values of the data file it does not show,
+// and a value "as read" only where the data file gave it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,7 +100,9 @@ TEST(ParametersSheet, EachTestHasTheParametersItsEchoShowsAndWhatTheFileGave) {
             }
             ASSERT_NE(p, nullptr) << name.text();
             ++groupsSeen[p->group];
-            if (p->group != EchoGroup::General && p->group != EchoGroup::Options) {
+            // The values of the data file the echo does not show (WEXTRA, WTSPEC, ...) are listed
+            // besides, in their groups.
+            if (p->group != EchoGroup::General && p->group != EchoGroup::Options && p->echoed) {
                 names[test].insert(std::string(name.text()));
             }
             // "as read" where the data file gave the value: always for the records every test

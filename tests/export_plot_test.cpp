@@ -511,15 +511,15 @@ TEST(EnvelopePlot, StressPathsOpenMarkersLabelsAndDiagnostics) {
 
 TEST(EnvelopePlot, EveryWarningKindIsWrittenUnderItsFamily) {
     EnvelopeSnapshot e = syntheticEnvelope(3);
-    e.diagnostics[1].warnings = {FitWarning::TwoPoints, FitWarning::NegativeCohesion,
-                                 FitWarning::NegativeStress, FitWarning::CloseNormalStresses};
+    e.diagnostics[1].warnings = {{FitWarning::TwoPoints, {}}, {FitWarning::NegativeCohesion, {}},
+                                 {FitWarning::NegativeStress, {2}}, {FitWarning::CloseNormalStresses, {}}};
     for (const Lang lang : {Lang::Tr, Lang::En}) {
         const auto els = wellFormed(envelopePlotSvg(e, lang));
         const auto w = withClass(els, "warning", "data-column", "1");
         ASSERT_EQ(w.size(), 4u);
         for (std::size_t k = 0; k < 4; ++k) {
-            EXPECT_EQ(w[k]->attrs.at("data-code"), fitWarningCode(e.diagnostics[1].warnings[k]));
-            EXPECT_NE(w[k]->text.find(std::string(fitWarningText(e.diagnostics[1].warnings[k], lang))
+            EXPECT_EQ(w[k]->attrs.at("data-code"), fitWarningCode(e.diagnostics[1].warnings[k].warning));
+            EXPECT_NE(w[k]->text.find(std::string(fitWarningText(e.diagnostics[1].warnings[k].warning, lang))
                                           .substr(0, 20)),
                       std::string::npos)
                 << w[k]->text;

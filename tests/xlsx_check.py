@@ -3,7 +3,7 @@
 the same run: the archive's checksums and that every part is well-formed XML, sheet names, headers,
 and that every cell holds the CSV's value: numbers as numbers equal to the CSV's at single
 precision, with a display format of decimals, NaN/Inf/-Inf as text aligned like the numbers, blanks
-empty; the warnings of the fits as sentences where the CSV has codes; and the ZIP end record against
+empty; the warnings as sentences in the language, the CSV's codes for programs left out; and the ZIP end record against
 the central directory. Then how the sheets are used and printed: the header row and the key columns
 frozen and printed on every page, a filter over every table, the pages fitted across; and the
 charts: scatter charts of τ against UBAR of every test and of the envelopes, every series naming
@@ -43,7 +43,7 @@ KEYS = {"DENEYLER": 1, "TESTS": 1, "OKUMALAR": 2, "READINGS": 2, "KIRILMA ZARFLA
         "FAILURE ENVELOPES": 3, "PARAMETRELER": 3, "PARAMETERS": 3, "TOPLANAN DEĞERLER": 1,
         "COLLECTED VALUES": 1, "ZARF ÇİZGİLERİ": 1, "ENVELOPE LINES": 1, "ÜÇ EKSENLİ DENEY": 1,
         "TRIAXIAL EQUIVALENT": 1, "DAYANIM ÇİZGİSİ": 0, "STRENGTH LINE": 0, "HAKKINDA": 0, "ABOUT": 0}
-WARNINGS = {"tr": "UYARILAR", "en": "WARNINGS"}
+WARNING_CODES = {"tr": "UYARI KODLARI", "en": "WARNING CODES"}
 TEST_CHART = {"tr": "DENEY NO ", "en": "TEST NO. "}
 
 
@@ -217,6 +217,9 @@ def main():
         ws = wb[want[index]]
         with open(os.path.join(work, "csv", csv_name), newline="", encoding="utf-8") as f:
             rows = list(csv.reader(f))
+        if WARNING_CODES[lang] in rows[0]:  # codes for programs in the CSV, not in the sheet
+            codes = rows[0].index(WARNING_CODES[lang])
+            rows = [r[:codes] + r[codes + 1:] for r in rows]
         sheet_rows = [[c for c in r] for r in ws.iter_rows()]
         if len(sheet_rows) != len(rows):
             fail("%s: %d rows, %s has %d" % (ws.title, len(sheet_rows), csv_name, len(rows)))
@@ -231,12 +234,6 @@ def main():
                 if field == "":
                     if value is not None:
                         fail("%s: %r where the CSV is empty" % (where, value))
-                    continue
-                if index == ENVELOPE and rows[0][c] == WARNINGS[lang]:
-                    # codes for programs in the CSV, sentences in the language in the sheet
-                    if not isinstance(value, str) or value == field or \
-                            len(value.split("; ")) != len(field.split(";")):
-                        fail("%s: %r where the CSV has the codes %r" % (where, value, field))
                     continue
                 if field in ("NaN", "Inf", "-Inf") or (index == ABOUT and isinstance(value, str)):
                     if value != field:

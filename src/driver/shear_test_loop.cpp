@@ -47,8 +47,10 @@ void runTests(TestRecord& r, RecordSource& data, Report& out, RunObserver* obser
         if (observer) observer->testRead(r);
         setUpTest(r);
         writeTestEcho(r, out);
+        if (observer) observer->testStage(r, TestStage::Echoed);
         correctShortenedBase(r);
         writeDerivedEcho(r, out);
+        if (observer) observer->testStage(r, TestStage::BaseCorrected);
         setUpLoadLines(r);
         if (observer) observer->testSetUp(r);
         checkReadingCount(r, data);
@@ -59,6 +61,7 @@ void runTests(TestRecord& r, RecordSource& data, Report& out, RunObserver* obser
             if (observer) observer->testScreened(r);
         } else {
             finalDriftRate(r);
+            if (observer) observer->testStage(r, TestStage::Evaluating);
             if (evaluateReadings(r) == EvalOutcome::IterationLimit) {
                 writeIterationFailure(out);
                 if (observer) observer->iterationLimit(r);

@@ -33,30 +33,91 @@ FitQuality fitQuality(const EnvTable& sig, const EnvTable& tau, int n, int colum
     return q;
 }
 
-std::vector<FitWarning> fitWarnings(const EnvTable& sig, const EnvTable& tau, int n, int column,
-                                    bool linear, float COHESN) {
-    std::vector<FitWarning> w;
-    if (n == 2) w.push_back(FitWarning::TwoPoints);
-    if (linear && COHESN < 0.0f) w.push_back(FitWarning::NegativeCohesion);
-    bool negative = false;
+FitSubject fitWarningSubject(FitWarning w) {
+    switch (w) {
+    case FitWarning::TwoPoints:
+    case FitWarning::CloseNormalStresses:
+    case FitWarning::EqualNormalStresses: return FitSubject::TwoParameters;
+    case FitWarning::NegativeStress:
+    case FitWarning::PointNotFinite: return FitSubject::Points;
+    case FitWarning::OriginScatter:
+    case FitWarning::OriginNotFinite: return FitSubject::Origin;
+    case FitWarning::NegativeCohesion:
+    case FitWarning::EqualShearStresses:
+    case FitWarning::FallingEnvelope:
+    case FitWarning::LinearNotFinite: return FitSubject::Linear;
+    case FitWarning::NonPositiveStress:
+    case FitWarning::ConvexPowerLaw:
+    case FitWarning::PowerNotFinite: return FitSubject::Power;
+    }
+    return FitSubject::Points;
+}
+
+namespace {
+
+bool allFinite(std::initializer_list<float> values) {
+    for (float v : values) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<FoundWarning> fitWarnings(const EnvTable& sig, const EnvTable& tau, int n, int column,
+                                      FitsMade made, const EnvelopeFits& f) {
+    std::vector<FoundWarning> w;
+    if (!made.any()) return w;
+    const bool twoParameters = made.linear || made.power;
+    std::vector<int> negative, notFinite, nonPositive;
     float lo = INFINITY, hi = -INFINITY;
+    float tauLo = INFINITY, tauHi = -INFINITY;
     int finite = 0;
     for (int i = 1; i <= n; ++i) {
-        const float s = sig[i][column];
-        if (s < 0.0f || tau[i][column] < 0.0f) negative = true;
-        if (!std::isfinite(s)) continue;
+        const float s = sig[i][column], t = tau[i][column];
+        if (!std::isfinite(s) || !std::isfinite(t)) {
+            notFinite.push_back(i);
+            continue;
+        }
+        if (s < 0.0f || t < 0.0f) negative.push_back(i);
+        if (s <= 0.0f || t <= 0.0f) nonPositive.push_back(i);
         ++finite;
         lo = std::fmin(lo, s);
         hi = std::fmax(hi, s);
+        tauLo = std::fmin(tauLo, t);
+        tauHi = std::fmax(tauHi, t);
     }
-    if (negative) w.push_back(FitWarning::NegativeStress);
-    // Every normal stress within ±kCloseNormalStress of the middle of their range (a single
-    // point, or points all at zero, leave no slope either).
-    if (finite >= 2) {
+    const bool equalSig = finite >= 2 && lo == hi;
+    const bool equalTau = finite >= 2 && tauLo == tauHi;
+
+    if (n == 2 && twoParameters) w.push_back({FitWarning::TwoPoints, {}});
+    if (made.linear && f.COHESN < 0.0f) w.push_back({FitWarning::NegativeCohesion, {}});
+    if (!negative.empty()) w.push_back({FitWarning::NegativeStress, negative});
+    // Every normal stress within ±kCloseNormalStress of the middle of their range; all at one
+    // value is the next warning's.
+    if (twoParameters && finite >= 2 && !equalSig) {
         const float mid = 0.5f * (lo + hi);
         if (0.5f * (hi - lo) <= kCloseNormalStress * std::fabs(mid))
-            w.push_back(FitWarning::CloseNormalStresses);
+            w.push_back({FitWarning::CloseNormalStresses, {}});
     }
+    if (!notFinite.empty()) w.push_back({FitWarning::PointNotFinite, notFinite});
+    if (twoParameters && equalSig) w.push_back({FitWarning::EqualNormalStresses, {}});
+    if (made.linear && equalTau && !equalSig) w.push_back({FitWarning::EqualShearStresses, {}});
+    const bool originBad = !allFinite({f.PHI, f.COFORG});
+    const bool scatter = made.origin && std::isnan(f.COFORG) && std::isfinite(f.PHI) &&
+                         notFinite.empty();
+    if (scatter) w.push_back({FitWarning::OriginScatter, {}});
+    if (made.power && !nonPositive.empty()) w.push_back({FitWarning::NonPositiveStress, nonPositive});
+    if (made.linear && f.PHILRG < 0.0f) w.push_back({FitWarning::FallingEnvelope, {}});
+    if (made.power && f.BEXPNT > 1.0f) w.push_back({FitWarning::ConvexPowerLaw, {}});
+    // Not finite for a reason none of the warnings above gives.
+    const bool pointsBad = !notFinite.empty();
+    if (made.origin && originBad && !pointsBad && !scatter) w.push_back({FitWarning::OriginNotFinite, {}});
+    if (made.linear && !allFinite({f.COHESN, f.PHILRG, f.COFCOR}) && !pointsBad && !equalSig && !equalTau)
+        w.push_back({FitWarning::LinearNotFinite, {}});
+    if (made.power && !allFinite({f.ACONST, f.BEXPNT, f.COFPOW}) && !pointsBad && !equalSig &&
+        nonPositive.empty())
+        w.push_back({FitWarning::PowerNotFinite, {}});
     return w;
 }
 
@@ -66,6 +127,16 @@ const char* fitWarningCode(FitWarning w) {
     case FitWarning::NegativeCohesion: return "negative-cohesion";
     case FitWarning::NegativeStress: return "negative-stress";
     case FitWarning::CloseNormalStresses: return "close-normal-stresses";
+    case FitWarning::PointNotFinite: return "point-not-finite";
+    case FitWarning::EqualNormalStresses: return "equal-normal-stresses";
+    case FitWarning::EqualShearStresses: return "equal-shear-stresses";
+    case FitWarning::OriginScatter: return "origin-scatter";
+    case FitWarning::NonPositiveStress: return "non-positive-stress";
+    case FitWarning::FallingEnvelope: return "falling-envelope";
+    case FitWarning::ConvexPowerLaw: return "convex-power-law";
+    case FitWarning::OriginNotFinite: return "origin-not-finite";
+    case FitWarning::LinearNotFinite: return "linear-not-finite";
+    case FitWarning::PowerNotFinite: return "power-not-finite";
     }
     return "";
 }

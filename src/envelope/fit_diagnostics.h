@@ -39,13 +39,47 @@ struct FitQuality {
 FitQuality fitQuality(const EnvTable& sig, const EnvTable& tau, int n, int column,
                       const EnvelopeLine& line, float PI);
 
-// What makes the fits of one stress definition doubtful. Their words are the outputs' own
-// (src/export/fit_warning_text.h).
+// The parameters of the fits of one stress definition as the envelope passes left them, and which
+// of the three envelopes the run fitted.
+struct EnvelopeFits {
+    float PHI = 0.0f, COFORG = 0.0f;                  // through the origin
+    float COHESN = 0.0f, PHILRG = 0.0f, COFCOR = 0.0f; // linear
+    float ACONST = 0.0f, BEXPNT = 0.0f, COFPOW = 0.0f; // power law (correlation of its line)
+};
+struct FitsMade {
+    bool origin = false, linear = false, power = false;
+    bool any() const { return origin || linear || power; }
+};
+
+// What makes the fits of one stress definition doubtful, each with the envelope it speaks of
+// (fitWarningSubject). Their words are the outputs' own (src/export/fit_warning_text.h).
 enum class FitWarning {
-    TwoPoints,           // two points: the line with cohesion passes through both, r says nothing
+    TwoPoints,           // two points: a line of two parameters passes through both, r says nothing
     NegativeCohesion,    // the line with cohesion has a negative intercept c
     NegativeStress,      // a point with a negative normal or shear stress is in the fits
     CloseNormalStresses, // every normal stress within kCloseNormalStress of one value
+    PointNotFinite,      // a point is not a finite number (its test's results are not), nor the fits
+    EqualNormalStresses, // every normal stress the same: the slope is 0/0 or x/0
+    EqualShearStresses,  // every shear stress the same: COFCOR of the line with cohesion is 0/0
+    OriginScatter,       // COFORG is not a number: more scatter about the line than about the mean
+    NonPositiveStress,   // a zero or negative stress has no logarithm: the power law is not finite
+    FallingEnvelope,     // the line with cohesion falls (PHILRG < 0); COFCOR is |r| and hides it
+    ConvexPowerLaw,      // BEXPNT > 1: strength growing faster than the normal stress
+    OriginNotFinite,     // a parameter not finite for none of the reasons above
+    LinearNotFinite,
+    PowerNotFinite,
+};
+
+// The envelope a warning speaks of: the points (and so every fit), or one of the three.
+enum class FitSubject { Points, Origin, Linear, Power, TwoParameters /* linear and power law */ };
+FitSubject fitWarningSubject(FitWarning w);
+
+// A warning with the points it names (rows of the collected stresses, 1-based; empty when it
+// names none).
+struct FoundWarning {
+    FitWarning warning;
+    std::vector<int> rows;
+    bool operator==(const FoundWarning&) const = default;
 };
 
 // Relative half-width of the band of normal stresses inside which the slope of an envelope is
@@ -54,10 +88,10 @@ enum class FitWarning {
 // slope has to explain is no larger than that scatter, so φ (and with it c) is set by the scatter.
 inline constexpr float kCloseNormalStress = 0.10f;
 
-// The warnings of column `column` of n collected points, in the order of FitWarning; `linear`
-// when the line with cohesion was fitted (its intercept is COHESN).
-std::vector<FitWarning> fitWarnings(const EnvTable& sig, const EnvTable& tau, int n, int column,
-                                    bool linear, float COHESN);
+// The warnings of column `column` of n collected points, in the order of FitWarning, each only
+// where a fit it speaks of was made (`made`); `fits` as the passes left them.
+std::vector<FoundWarning> fitWarnings(const EnvTable& sig, const EnvTable& tau, int n, int column,
+                                      FitsMade made, const EnvelopeFits& fits);
 
 // The stable code of a warning ("two-points", "negative-cohesion", ...), for files read by programs.
 const char* fitWarningCode(FitWarning w);

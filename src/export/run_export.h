@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "envelope/fit_diagnostics.h"
-#include "export/shear_test_parameters.h"
+#include "export/shear_test_doubts.h"
 #include "record/record.h"
 #include "record/run_observer.h"
 #include "setup/screening.h"
@@ -59,19 +59,12 @@ private:
     [[noreturn]] static void outside(int i, std::size_t c);
 };
 
-// A parameter of the test with the value the evaluation used.
-struct ParameterCell {
-    const TestParameter* parameter = nullptr;
-    float value = 0.0f;
-};
-
 struct TestSnapshot {
     int number = 0;                   // ITEST
     std::array<std::string, 3> title; // UTF-8, trailing blanks dropped
     SampleIdentity sample;            // where the specimen comes from
     bool prismatic = false;           // PPRISM = 1
     int negativeShear = 0;            // readings the negative-shear watch counted
-    std::vector<ParameterCell> parameters; // those the report's echo shows for the test
     int readings = 0;                 // NRDG
     int peak = 0;                     // IMAXP
     int end = 0;                      // IENDTS
@@ -81,6 +74,7 @@ struct TestSnapshot {
     ReadingCells cells;
     std::vector<char> lateral; // [reading - 1]: QRDG not zero, the peak search compares SOVERN
     bool gsAssumed = false;    // GS of a prismatic specimen defaulted by the set-up (PGSASM = 1)
+    std::vector<TestDoubt> doubts; // what makes its results doubtful
 
     // The value of a named quantity at reading i (1-based).
     float at(std::string_view name, int i) const;
@@ -99,6 +93,7 @@ struct TestHeading {
     SampleIdentity sample;
     bool prismatic = false;
     int readings = 0;
+    std::vector<TestDoubt> doubts; // the iteration limit, the flagged readings, what is not finite
 };
 
 // A test that was only screened (data-check mode): the readings the screening flagged.
@@ -106,23 +101,19 @@ struct ScreenedSnapshot : TestHeading {
     std::vector<ScreenRow> flagged; // in the order of the report's table
 };
 
-// The envelope fits of one stress definition (column 1..6 of the collected stresses).
-struct EnvelopeFits {
-    float PHI = 0.0f, COFORG = 0.0f;                  // through the origin
-    float COHESN = 0.0f, PHILRG = 0.0f, COFCOR = 0.0f; // linear
-    float ACONST = 0.0f, BEXPNT = 0.0f, COFPOW = 0.0f; // power law (correlation of its line)
-};
-
 // How far the fits of one stress definition can be trusted (src/envelope/fit_diagnostics.h):
-// the quality of each fitted line (n, r², RMSE of τ in kPa) and the warnings of its points.
+// the quality of each fitted line (n, r², RMSE of τ in kPa), the warnings of its points and
+// fits, and the quantities of the column the report prints as asterisks.
 struct EnvelopeDiagnostics {
     FitQuality origin, linear, power; // of the envelopes the report prints
-    std::vector<FitWarning> warnings;
+    std::vector<FoundWarning> warnings;
+    std::vector<std::string_view> asterisks;
 };
 
 struct EnvelopeSnapshot {
     int IPARRG = 0;
     bool origin = false, linear = false, power = false; // the envelopes the report prints
+    FitsMade made() const { return {origin, linear, power}; }
     std::vector<int> testOfRow;                         // [row - 1] -> test number
     EnvTable SIGTST{}, TAUTST{};                        // rows 1..testOfRow.size()
     std::array<EnvelopeFits, ENVCOL + 1> fits{};        // 1..6
@@ -134,12 +125,26 @@ struct EnvelopeSnapshot {
     EnvTest SMEANO{}, CNFPRO{}, SMEANC{}, CNFPRC{};     // its columns (origin, cohesion)
 };
 
-// The parameters of one test (evaluated or screened) as the echo shows them, by
-// echoParameters(): the values as read from the data file, and after set-up.
+// The stage of a test's set-up that last changed a parameter after the echo showed it.
+enum class ParameterStage {
+    None,           // the evaluation used the value the echo shows
+    BaseCorrection, // the base of an in-situ wedge was shortened (DH > 0): ALFN, L, W, X1C, Y1C
+    LoadLines,      // the load lines were set up: YSBTPQ less AMLP1L
+    Readings,       // the drift rate of the load ring from the readings: SLRHC
+};
+
+// The parameters of one test (evaluated, screened or stopped), in the order of echoParameters(),
+// at each stage: as read from the data file (defaults applied), after set-up (as the report's
+// echo shows them), after the base correction, at the end of the set-up, and as the evaluation
+// used them (empty when the test was not evaluated).
 struct TestParameters {
-    int number = 0;                     // ITEST
-    std::vector<float> read, setUp;     // [parameter]
-    std::vector<bool> fromFile, shown;  // read from the data file; shown by the echo
+    int number = 0;                       // ITEST
+    std::vector<float> read, setUp, baseCut, ready, used; // [parameter]
+    std::vector<bool> fromFile, shown;    // read from the data file; shown for this test
+
+    bool evaluated() const { return used.size() == read.size(); }
+    // The stage that last changed parameter k after the echo; None when the test was not evaluated.
+    ParameterStage changedAt(std::size_t k) const;
 };
 
 // Where the outputs of a run come from. Texts are UTF-8.
@@ -167,7 +172,7 @@ struct RunExport {
     RunProvenance provenance;
     ProjectIdentity project; // empty for a data file
     RunNotes notes;
-    std::vector<TestParameters> parameters;   // every test read and set up, in file order
+    std::vector<TestParameters> parameters;   // every test read, in file order
     std::vector<TestSnapshot> tests;          // evaluated, in file order
     std::vector<ScreenedSnapshot> screened;   // only screened, in file order
     std::optional<EnvelopeSnapshot> envelope; // set when the envelope analysis ran
@@ -187,6 +192,7 @@ public:
     void iterationLimit(const TestRecord& r) override;
     void testRead(const TestRecord& r) override;
     void testSetUp(const TestRecord& r) override;
+    void testStage(const TestRecord& r, TestStage stage) override;
 
     // Filled by the driver, which knows the files, the time and how the run ended.
     void setProvenance(RunProvenance p) { run_.provenance = std::move(p); }
@@ -198,6 +204,7 @@ private:
     RunExport run_;
     int collected_ = 0; // NCOLL after the last test
     std::vector<int> testOfRow_;
+    TestFacts facts_; // of the test in progress
 
     void takeNegativeShear(const RecordCore& r);
 };

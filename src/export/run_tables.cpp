@@ -6,9 +6,12 @@
 
 #include "envelope/fit_diagnostics.h"
 #include "envelope/friction_angle.h"
+#include "export/at_a_glance.h"
 #include "export/echo_parameters.h"
 #include "export/fit_warning_text.h"
 #include "export/identity_fields.h"
+#include "export/glossary.h"
+#include "export/shear_test_doubt_text.h"
 #include "report/table_catalogue.h"
 
 namespace kamkes {
@@ -52,7 +55,152 @@ std::string_view groupName(EchoGroup g, Lang lang) {
     return {};
 }
 
+// The warnings of an envelope fit (or of a stress definition): codes and sentences, the asterisks
+// of the report last.
+std::string warningCodes(const std::vector<FoundWarning>& warnings, bool asterisks) {
+    std::string codes;
+    const auto add = [&codes](std::string_view code) {
+        if (!codes.empty()) codes += ';';
+        codes += code;
+    };
+    for (const FoundWarning& w : warnings) add(fitWarningCode(w.warning));
+    if (asterisks) add("asterisks");
+    return codes;
+}
+
+std::string warningTexts(const std::vector<FoundWarning>& warnings,
+                         const std::vector<std::string_view>& asterisks,
+                         const std::vector<int>& testOfRow, Lang lang) {
+    std::string texts;
+    const auto add = [&texts](const std::string& text) {
+        if (!texts.empty()) texts += "; ";
+        texts += text;
+    };
+    for (const FoundWarning& w : warnings) add(fitWarningText(w, testOfRow, lang));
+    if (!asterisks.empty()) add(envelopeAsteriskText(asterisks, lang));
+    return texts;
+}
+
+// The warnings columns of a table: the codes (where asked) and the sentences.
+void warningHeaders(ExportTable& table, Lang lang, WarningWords words) {
+    if (words == WarningWords::CodesAndSentences) table.header(label("col.warningCodes", lang));
+    table.header(label("col.warnings", lang));
+}
+
+void appendWarnings(std::vector<Cell>& row, WarningWords words, std::string codes, std::string texts) {
+    if (words == WarningWords::CodesAndSentences) row.push_back(Cell::textCell(std::move(codes)));
+    row.push_back(Cell::textCell(std::move(texts)));
+}
+
+std::string envelopeWarningCodes(const EnvelopeDiagnostics& d) { return warningCodes(d.warnings, !d.asterisks.empty()); }
+
+std::string envelopeWarningTexts(const EnvelopeDiagnostics& d, const std::vector<int>& testOfRow, Lang lang) {
+    return warningTexts(d.warnings, d.asterisks, testOfRow, lang);
+}
+
+std::string_view modeName(GlanceMode m, Lang lang) {
+    switch (m) {
+    case GlanceMode::Evaluated: return label("html.mode.evaluated", lang);
+    case GlanceMode::Screened: return label("html.mode.checked", lang);
+    case GlanceMode::Stopped: return label("html.mode.stopped", lang);
+    }
+    return {};
+}
+
 } // namespace
+
+std::string testWarningCodes(const std::vector<TestDoubt>& doubts) {
+    std::string codes;
+    for (const TestDoubt& d : doubts) {
+        if (!codes.empty()) codes += ';';
+        codes += testDoubtCode(d);
+    }
+    return codes;
+}
+
+std::string testWarningTexts(const std::vector<TestDoubt>& doubts, Lang lang) {
+    std::string texts;
+    for (const TestDoubt& d : doubts) {
+        if (!texts.empty()) texts += ' ';
+        texts += testDoubtText(d, lang);
+    }
+    return texts;
+}
+
+ExportTable glossaryTable(Lang lang) {
+    ExportTable table(std::string(label("xlsx.sheet.glossary", lang)));
+    for (const char* key : {"col.name", "col.unit", "col.meaning", "col.sign"}) table.header(label(key, lang));
+    for (const GlossaryEntry& g : glossary(lang)) {
+        table.add({Cell::textCell(g.name), Cell::textCell(unitLabel(g.unit, lang)),
+                   Cell::textCell(g.meaning), Cell::textCell(g.sign)});
+    }
+    for (const GlossaryNote& n : glossaryNotes(lang)) {
+        table.add({Cell::textCell(n.title), Cell::empty(), Cell::textCell(n.text), Cell::empty()});
+    }
+    return table;
+}
+
+ExportTable glanceEnvelopeTable(const RunExport& run, Lang lang, WarningWords words) {
+    ExportTable table(std::string(label("xlsx.sheet.glanceEnvelopes", lang)));
+    table.header(label("col.column", lang)).header(label("col.plane", lang));
+    table.header(label("col.readingKind", lang)).header(label("col.envelope", lang));
+    table.header(withUnit("c", "kPa", lang)).header(withUnit("φ", "der", lang));
+    table.header("A").header("B").header("r").header("n").header("r²").header(withUnit("RMSE", "kPa", lang));
+    warningHeaders(table, lang, words);
+    if (!run.envelope) return table;
+    const std::vector<int>& testOfRow = run.envelope->testOfRow;
+    for (const GlanceFit& g : atAGlance(run).envelopes) {
+        const char* kind = g.kind == EnvelopeKind::Origin ? "html.env.origin"
+                           : g.kind == EnvelopeKind::Linear ? "html.env.linear" : "html.env.power";
+        std::vector<Cell> row{Cell::integerCell(g.column), Cell::textCell(envelopePlaneName(g.column, lang)),
+                              Cell::textCell(envelopeReadingName(g.column, lang)), Cell::textCell(label(kind, lang))};
+        const auto d = [](const char* key) { return fitLine(key).first.decimals; };
+        switch (g.kind) {
+        case EnvelopeKind::Origin:
+            row.insert(row.end(), {Cell::empty(), Cell::numberCell(g.a, d("origin.PHI")), Cell::empty(),
+                                   Cell::empty(), Cell::numberCell(g.r, d("origin.COFORG"))});
+            break;
+        case EnvelopeKind::Linear:
+            row.insert(row.end(), {Cell::numberCell(g.a, d("linear.COHESN")), Cell::numberCell(g.b, d("linear.PHILRG")),
+                                   Cell::empty(), Cell::empty(), Cell::numberCell(g.r, d("linear.COFCOR"))});
+            break;
+        case EnvelopeKind::Power:
+            row.insert(row.end(), {Cell::empty(), Cell::empty(), Cell::numberCell(g.a, d("power.ACONST")),
+                                   Cell::numberCell(g.b, d("power.BEXPNT")), Cell::numberCell(g.r, d("power.COFCOR"))});
+            break;
+        }
+        row.push_back(Cell::integerCell(g.quality.n));
+        row.push_back(Cell::numberCell(g.quality.r2, kR2Decimals));
+        row.push_back(Cell::numberCell(g.quality.rmse, kRmseDecimals));
+        appendWarnings(row, words, warningCodes(g.warnings, !g.asterisks.empty()),
+                       warningTexts(g.warnings, g.asterisks, testOfRow, lang));
+        table.add(std::move(row));
+    }
+    return table;
+}
+
+ExportTable glanceTestTable(const RunExport& run, Lang lang, WarningWords words) {
+    ExportTable table(std::string(label("xlsx.sheet.glanceTests", lang)));
+    table.header(label("col.test", lang)).header(label("col.processing", lang)).header("NRDG").header("IMAXP");
+    for (const char* q : {"T", "TNSAVE", "SS", "FI", "UBAR", "DVOVDU"}) table.header(withUnit(q, quantityUnit(q), lang));
+    warningHeaders(table, lang, words);
+    for (const GlanceTest& g : atAGlance(run).tests) {
+        std::vector<Cell> row{Cell::integerCell(g.number), Cell::textCell(modeName(g.mode, lang)),
+                              Cell::integerCell(g.readings)};
+        if (g.mode == GlanceMode::Evaluated) {
+            row.push_back(Cell::integerCell(g.peak));
+            const std::pair<const char*, float> values[] = {{"T", g.T},       {"TNSAVE", g.TNSAVE},
+                                                            {"SS", g.SS},     {"FI", g.FI},
+                                                            {"UBAR", g.UBAR}, {"DVOVDU", g.DVOVDU}};
+            for (const auto& [q, v] : values) row.push_back(Cell::numberCell(v, quantityDecimals(q)));
+        } else {
+            row.insert(row.end(), 7, Cell::empty());
+        }
+        appendWarnings(row, words, testWarningCodes(g.doubts), testWarningTexts(g.doubts, lang));
+        table.add(std::move(row));
+    }
+    return table;
+}
 
 std::string_view envelopePlaneName(int column, Lang lang) {
     switch ((column - 1) % 3) {
@@ -88,7 +236,7 @@ ExportTable readingsTable(const RunExport& run, Lang lang) {
     return table;
 }
 
-ExportTable testsTable(const RunExport& run, Lang lang) {
+ExportTable testsTable(const RunExport& run, Lang lang, WarningWords words) {
     ExportTable table(std::string(label("xlsx.sheet.tests", lang)));
     table.keyColumns = 1;
     table.header(label("col.test", lang)).header(label("col.title", lang));
@@ -97,6 +245,7 @@ ExportTable testsTable(const RunExport& run, Lang lang) {
     appendAtReadingHeader(table, "IMAXP", lang);
     appendAtReadingHeader(table, "IENDTS", lang);
     table.header(label("col.envelopeRow", lang));
+    warningHeaders(table, lang, words);
     for (const auto& t : run.tests) {
         std::vector<Cell> row{Cell::integerCell(t.number), Cell::textCell(joinedTitle(t.title))};
         for (const SampleField& f : sampleFields()) row.push_back(Cell::textCell(t.sample.*(f.member)));
@@ -104,6 +253,7 @@ ExportTable testsTable(const RunExport& run, Lang lang) {
         appendAtReading(row, t, t.peak);
         appendAtReading(row, t, t.end);
         row.push_back(t.envelopeRow > 0 ? Cell::integerCell(t.envelopeRow) : Cell::empty());
+        appendWarnings(row, words, testWarningCodes(t.doubts), testWarningTexts(t.doubts, lang));
         table.add(std::move(row));
     }
     return table;
@@ -119,9 +269,10 @@ ExportTable envelopeTable(const RunExport& run, Lang lang, WarningWords words) {
     }
     table.header(label("col.powerCorrelation", lang));
     for (const char* key : {"col.r2Origin", "col.rmseOrigin", "col.r2Linear", "col.rmseLinear",
-                            "col.r2Power", "col.rmsePower", "col.warnings"}) {
+                            "col.r2Power", "col.rmsePower"}) {
         table.header(label(key, lang));
     }
+    warningHeaders(table, lang, words);
     if (!run.envelope) return table;
     const EnvelopeSnapshot& e = *run.envelope;
     const auto fitted = [](bool shown, float v, const char* q) {
@@ -142,17 +293,7 @@ ExportTable envelopeTable(const RunExport& run, Lang lang, WarningWords words) {
             row.push_back(numberIf(shown, q.r2, kR2Decimals));
             row.push_back(numberIf(shown, q.rmse, kRmseDecimals));
         }
-        std::string warnings;
-        for (FitWarning w : d.warnings) {
-            if (words == WarningWords::Codes) {
-                if (!warnings.empty()) warnings += ';';
-                warnings += fitWarningCode(w);
-            } else {
-                if (!warnings.empty()) warnings += "; ";
-                warnings += fitWarningText(w, lang);
-            }
-        }
-        row.push_back(Cell::textCell(warnings));
+        appendWarnings(row, words, envelopeWarningCodes(d), envelopeWarningTexts(d, e.testOfRow, lang));
         table.add(std::move(row));
     }
     return table;
@@ -175,12 +316,23 @@ ExportTable runTable(const RunExport& run, Lang lang) {
     return table;
 }
 
+std::string_view stageName(ParameterStage s, Lang lang) {
+    switch (s) {
+    case ParameterStage::None: return {};
+    case ParameterStage::BaseCorrection: return label("col.stage.baseCorrection", lang);
+    case ParameterStage::LoadLines: return label("col.stage.loadLines", lang);
+    case ParameterStage::Readings: return label("col.stage.readings", lang);
+    }
+    return {};
+}
+
 ExportTable parametersTable(const RunExport& run, Lang lang) {
     ExportTable table(std::string(label("xlsx.sheet.parameters", lang)));
     table.keyColumns = 3; // the test, and the parameter with its record
     table.header(label("col.test", lang)).header(label("col.paramGroup", lang));
     table.header(label("col.paramName", lang)).header(label("col.unit", lang));
     table.header(label("col.asRead", lang)).header(label("col.afterSetUp", lang));
+    table.header(label("col.used", lang)).header(label("col.changedAt", lang));
     const auto& params = echoParameters();
     for (const auto& p : run.parameters) {
         if (p.setUp.size() != params.size()) continue; // the run ended before its set-up
@@ -189,8 +341,11 @@ ExportTable parametersTable(const RunExport& run, Lang lang) {
             const EchoParameter& e = params[k];
             table.add({Cell::integerCell(p.number), Cell::textCell(groupName(e.group, lang)),
                        Cell::textCell(e.name), Cell::textCell(unitLabel(e.unit, lang)),
-                       numberIf(p.fromFile[k], p.read[k], e.decimals),
-                       Cell::numberCell(p.setUp[k], e.decimals)});
+                       numberIf(p.fromFile[k], p.read[k], shownDecimals(e, p.read[k], true)),
+                       Cell::numberCell(p.setUp[k], shownDecimals(e, p.setUp[k], false)),
+                       numberIf(p.evaluated(), p.evaluated() ? p.used[k] : 0.0f,
+                                p.evaluated() ? shownDecimals(e, p.used[k], false) : 0),
+                       Cell::textCell(stageName(p.changedAt(k), lang))});
         }
     }
     return table;

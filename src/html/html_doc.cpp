@@ -1,6 +1,8 @@
 #include "html/html_doc.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "plot/svg.h"
 #include "report/field.h"
@@ -13,8 +15,43 @@ std::string pageNumber(float v, int d) {
     return s;
 }
 
+namespace {
+
+// True when a number's text shows no digit but zeros.
+bool allZero(const char* begin, const char* end) {
+    return std::none_of(begin, end, [](char c) { return c >= '1' && c <= '9'; });
+}
+
+// A value that is not zero but rounds to zero with d decimals: with the decimals that show its
+// first digit, up to six; below that in scientific form with three digits ("4.20e-07").
+void appendSmall(std::string& out, float v, int d) {
+    for (int more = d + 1; more <= 6; ++more) {
+        std::string text;
+        appendDecimalText(text, v, more);
+        if (!allZero(text.data(), text.data() + text.size())) {
+            out += text;
+            return;
+        }
+    }
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 2);
+    out.append(buf, res.ptr);
+}
+
+bool showsAsZero(float v, const char* begin, const char* end) {
+    return v != 0.0f && std::isfinite(v) && allZero(begin, end);
+}
+
+} // namespace
+
 void appendPageNumber(std::string& out, float v, int d) {
+    const std::size_t at = out.size();
     appendDecimalText(out, v, d);
+    if (showsAsZero(v, out.data() + at, out.data() + out.size())) {
+        out.resize(at);
+        appendSmall(out, v, d);
+        return;
+    }
     if (d == 0 && out.back() == '.') out.pop_back();
 }
 
@@ -110,6 +147,12 @@ HtmlDoc& HtmlDoc::bareNumber(float v, int d) {
     char buf[kOpen.size() + kDecimalTextRoom + kClose.size()];
     char* end = buf + kOpen.size() + kDecimalTextRoom;
     char* begin = decimalTextBefore(end, v, d);
+    if (showsAsZero(v, begin, end)) {
+        out_ += kOpen;
+        appendSmall(out_, v, d);
+        out_ += kClose;
+        return *this;
+    }
     if (d == 0 && end[-1] == '.') --end;
     end = std::copy(kClose.begin(), kClose.end(), end);
     begin -= kOpen.size();

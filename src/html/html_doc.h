@@ -12,7 +12,9 @@
 namespace kamkes {
 
 // A value as the report prints it with d decimals, without the blanks of its field and without
-// the decimal point the report's fields keep after a whole number.
+// the decimal point the report's fields keep after a whole number. A value that is not zero but
+// would show as zero ("0.0", "-0.00") is shown with the decimals that show its first digit (up to
+// six), or below that in scientific form.
 std::string pageNumber(float v, int d);
 void appendPageNumber(std::string& out, float v, int d);
 

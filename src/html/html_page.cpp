@@ -1,17 +1,22 @@
 #include "html/html_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
-#include "csv/csv.h"
-#include "csv/csv_export.h"
 #include "envelope/friction_angle.h"
+#include "export/at_a_glance.h"
+#include "export/echo_parameters.h"
 #include "export/fit_warning_text.h"
 #include "export/identity_fields.h"
+#include "export/glossary.h"
+#include "export/run_tables.h"
+#include "export/shear_test_doubt_text.h"
 #include "html/html_doc.h"
 #include "html/html_style.h"
 #include "plot/envelope_plot.h"
 #include "plot/shear_test_plot.h"
+#include "plot/svg.h"
 #include "report/table_catalogue.h"
 
 namespace kamkes {
@@ -20,15 +25,8 @@ namespace {
 // Quantities per readings table at most: with the reading number and T they fit an A4 page upright.
 constexpr std::size_t kReadingsPerTable = 12;
 
-// The decimals of a quantity as the first result table that has it prints it.
-int decimalsOf(std::string_view quantity) {
-    for (const ReadingTable& t : readingTables()) {
-        for (const TableColumn& c : t.columns) {
-            if (quantity == c.quantity) return c.format.decimals;
-        }
-    }
-    return 0;
-}
+// The decimals of a quantity: the most any table of the report prints it with.
+int decimalsOf(std::string_view quantity) { return quantityDecimals(quantity); }
 
 // The decimals of the table of the collected values, which alone prints the friction angle.
 int collectedDecimals(std::string_view quantity) {
@@ -53,7 +51,10 @@ class Page {
 public:
     // Into `doc`: a page in memory, or one handed to a file piece by piece.
     Page(const RunExport& run, Lang lang, HtmlDoc& doc) : run_(run), lang_(lang), h_(doc) {
-        for (const auto& c : readingColumns()) readingDecimals_.push_back(decimalsOf(c.name));
+        for (const auto& c : readingColumns()) {
+            readingDecimals_.push_back(c.decimals);
+            readingHeaders_.push_back(header(c.name, unitLabel(c.unit, lang_)));
+        }
     }
 
     void build();
@@ -62,14 +63,18 @@ private:
     const RunExport& run_;
     Lang lang_;
     HtmlDoc& h_;
-    std::vector<int> readingDecimals_; // of readingColumns()
+    std::vector<int> readingDecimals_;       // of readingColumns()
+    std::vector<std::string> readingHeaders_; // their header cells, made once
+
+    // The header cell of a quantity: its name, its unit on a second line, its meaning as a title.
+    std::string header(std::string_view name, std::string_view unit, std::string_view glossaryName = {}) const;
+    void quantity(std::string_view name, std::string_view unit, std::string_view glossaryName = {}) {
+        h_.raw(header(name, unit, glossaryName));
+    }
 
     std::string_view L(std::string_view key) const { return label(key, lang_); }
     std::string L(std::string_view key, std::initializer_list<std::string_view> args) const {
         return label(key, lang_, args);
-    }
-    std::string unitted(std::string_view name, std::string_view unit) const {
-        return withUnit(name, unit, lang_);
     }
 
     // Every test in the order of the file: the evaluated and the screened ones, by number.
@@ -85,17 +90,24 @@ private:
 
     void head();
     void summary();
+    void glanceEnvelopes();
     void summaryEvaluated(const TestSnapshot& t);
-    void summaryOther(const TestHeading& t, std::string_view mode, const std::string& warning);
+    void summaryOther(const TestHeading& t, std::string_view mode);
     void messages();
     void titles(const std::array<std::string, 3>& title, const SampleIdentity& sample);
     void titleLines(const std::array<std::string, 3>& title, const SampleIdentity& sample);
-    void summaryScreened(const ScreenedSnapshot& s);
+    void doubtLines(const std::vector<TestDoubt>& doubts);
+    void fitWarningCell(const std::vector<FoundWarning>& warnings,
+                        const std::vector<std::string_view>& asterisks, const std::vector<int>& testOfRow);
+    void doubtList(const std::vector<TestDoubt>& doubts);
+    void testHeading(const TestHeading& t, std::string_view cls);
     void evaluated(const TestSnapshot& t);
-    void parameters(const TestSnapshot& t, ParameterSource source, std::string_view caption);
+    void parameters(int number);
     void failureReadings(const TestSnapshot& t);
     void readings(const TestSnapshot& t);
     void screened(const ScreenedSnapshot& s);
+    void stopped(const TestHeading& t);
+    void glossarySection();
     void envelope(const EnvelopeSnapshot& e);
     void collected(const EnvelopeSnapshot& e);
     void fits(const EnvelopeSnapshot& e);
@@ -103,7 +115,6 @@ private:
     void strengthLine(const EnvelopeSnapshot& e);
     void triaxial(const EnvelopeSnapshot& e);
 
-    std::string warnings(const TestSnapshot& t) const;
     std::string_view kind(bool prismatic) const {
         return L(prismatic ? "html.kind.prism" : "html.kind.insitu");
     }
@@ -127,7 +138,8 @@ void Page::build() {
         {"html.meta.runTime", from.runTime},
     };
     for (const auto& [key, value] : meta) {
-        h_.element("dt", L(key)).element("dd", value);
+        h_.element("dt", L(key));
+        h_.element("dd", value, std::string_view(key) == "html.meta.dataFile" ? "class=\"datafile\"" : "");
     }
     for (const ProjectField& f : projectFields()) {
         const std::string& value = run_.project.*(f.member);
@@ -138,7 +150,9 @@ void Page::build() {
     summary();
     messages();
     inFileOrder([this](const TestSnapshot& t) { evaluated(t); }, [this](const ScreenedSnapshot& t) { screened(t); });
+    if (run_.stopped) stopped(*run_.stopped);
     if (run_.envelope) envelope(*run_.envelope);
+    glossarySection();
     h_.close("body").close("html");
 }
 
@@ -151,6 +165,17 @@ void Page::head() {
     h_.element("title", L("html.title", {run_.provenance.dataFile}));
     h_.open("style").raw("\n").raw(pageStyle()).close("style");
     h_.close("head");
+}
+
+std::string Page::header(std::string_view name, std::string_view unit, std::string_view glossaryName) const {
+    std::string out = "<th scope=\"col\"";
+    const std::string title = quantityTitle(glossaryName.empty() ? name : glossaryName, lang_);
+    if (!title.empty()) out += " title=\"" + xmlEscape(title) + "\"";
+    out += '>';
+    out += xmlEscape(name);
+    if (!unit.empty()) out += "<br/>(" + xmlEscape(unit) + ")";
+    out += "</th>";
+    return out;
 }
 
 void Page::tableStart(std::string_view caption, std::string_view cls) {
@@ -185,55 +210,123 @@ void Page::titles(const std::array<std::string, 3>& title, const SampleIdentity&
     if (!sample.empty()) h_.element("p", sampleLine(sample, lang_), "class=\"sample\"");
 }
 
-std::string Page::warnings(const TestSnapshot& t) const {
-    std::string w;
-    if (t.negativeShear > 0) w = L("html.warn.negative", {std::to_string(t.negativeShear)});
-    return w;
+// The warnings of a test in a cell, one to a line.
+void Page::doubtLines(const std::vector<TestDoubt>& doubts) {
+    bool first = true;
+    for (const TestDoubt& d : doubts) {
+        if (!first) h_.raw("<br/>");
+        h_.text(testDoubtText(d, lang_));
+        first = false;
+    }
+}
+
+// The warnings of an envelope fit (or of a stress definition) in a cell, one to a line.
+void Page::fitWarningCell(const std::vector<FoundWarning>& warnings,
+                          const std::vector<std::string_view>& asterisks, const std::vector<int>& testOfRow) {
+    h_.open("td", "class=\"warn\"");
+    bool first = true;
+    const auto line = [&](const std::string& text) {
+        if (!first) h_.raw("<br/>");
+        h_.text(text);
+        first = false;
+    };
+    for (const FoundWarning& w : warnings) line(fitWarningText(w, testOfRow, lang_));
+    if (!asterisks.empty()) line(envelopeAsteriskText(asterisks, lang_));
+    h_.close("td");
+}
+
+// The warnings of a test under its heading.
+void Page::doubtList(const std::vector<TestDoubt>& doubts) {
+    if (doubts.empty()) return;
+    h_.open("ul", "class=\"warn\"").raw("\n");
+    for (const TestDoubt& d : doubts) {
+        h_.element("li", testDoubtText(d, lang_), std::string("data-code=\"") + testDoubtCode(d) + "\"");
+    }
+    h_.close("ul");
 }
 
 // ---------------------------------------------------------------------------------------------
-// Summary: one row per test, two for an evaluated test (peak and end of test).
+// At a glance: the envelopes of the true shear plane, then one row per test, two for an evaluated
+// test (peak and end of test); the key columns first.
 
 void Page::summary() {
     h_.open("section", "id=\"summary\"").raw("\n");
     h_.element("h2", L("html.summary"));
+    h_.open("p", "class=\"legend\"").text(L("html.summary.legend")).raw(" ");
+    h_.open("a", "href=\"#glossary\"").text(L("html.glossary")).close("a").close("p");
+    glanceEnvelopes();
     tableStart(L("html.summary.caption"), "summary");
     h_.open("thead").open("tr");
-    for (const char* key : {"html.col.test", "html.col.title", "html.col.kind",
-                            "html.col.readings", "html.col.which", "html.col.no"}) {
-        h_.colHeader(L(key));
-    }
-    h_.quantityHeader("σ = TNSAVE", "kPa").quantityHeader("τ = SS", "kPa");
-    h_.quantityHeader("UBAR", "mm").quantityHeader("VBAR", "mm");
-    h_.quantityHeader("DVOVDU", unitLabel("oran", lang_));
-    h_.quantityHeader("φ", unitLabel("der", lang_));
+    h_.colHeader(L("html.col.test"));
+    h_.colHeader(L("html.col.which"), "title=\"" + xmlEscape(std::string(L("gloss.peak"))) + " " +
+                                          xmlEscape(std::string(L("gloss.end"))) + "\"");
+    h_.colHeader(L("html.col.no"));
+    quantity("σ = TNSAVE", "kPa", "TNSAVE");
+    quantity("τ = SS", "kPa", "SS");
+    quantity("φ", unitLabel("der", lang_), "FI");
+    quantity("UBAR", "mm");
+    quantity("VBAR", "mm");
+    quantity("DVOVDU", unitLabel("oran", lang_));
+    for (const char* key : {"html.col.title", "html.col.kind", "html.col.readings"}) h_.colHeader(L(key));
     h_.colHeader(L("html.col.warnings"));
     h_.close("tr").close("thead").open("tbody").raw("\n");
 
     inFileOrder([this](const TestSnapshot& t) { summaryEvaluated(t); },
-                [this](const ScreenedSnapshot& t) { summaryScreened(t); });
-    if (run_.stopped) {
-        std::string w = std::string(L("html.warn.iteration"));
-        for (const auto& n : run_.negativeShear) {
-            if (n.test == run_.stopped->number) {
-                w += "; " + L("html.warn.negative", {std::to_string(n.readings)});
-            }
-        }
-        summaryOther(*run_.stopped, L("html.mode.stopped"), w);
-    }
+                [this](const ScreenedSnapshot& t) { summaryOther(t, L("html.mode.checked")); });
+    if (run_.stopped) summaryOther(*run_.stopped, L("html.mode.stopped"));
     tableEnd();
     h_.close("section");
 }
 
-void Page::summaryScreened(const ScreenedSnapshot& s) {
-    summaryOther(s, L("html.mode.checked"),
-                 s.flagged.empty() ? std::string()
-                                   : L("html.warn.flagged", {std::to_string(s.flagged.size())}));
+// The envelopes at a glance: each fit of the true shear plane with its figures and warnings.
+void Page::glanceEnvelopes() {
+    if (!run_.envelope) return;
+    const Glance g = atAGlance(run_);
+    if (g.envelopes.empty()) return;
+    const std::vector<int>& testOfRow = run_.envelope->testOfRow;
+    tableStart(L("html.glance.caption"), "glance");
+    h_.open("thead").open("tr");
+    h_.colHeader(L("col.plane")).colHeader(L("html.col.envelope"));
+    quantity("c", "kPa", "COHESN");
+    quantity("φ", unitLabel("der", lang_), "PHILRG");
+    quantity("A", "", "ACONST");
+    quantity("B", "", "BEXPNT");
+    quantity("r", "", "COFCOR");
+    quantity("n", "");
+    quantity("r²", "");
+    quantity("RMSE", "kPa");
+    h_.colHeader(L("html.col.warnings"));
+    h_.close("tr").close("thead").open("tbody").raw("\n");
+    const auto d = [](const char* key) { return fitLine(key).first.decimals; };
+    for (const GlanceFit& f : g.envelopes) {
+        h_.open("tr").open("th", "scope=\"row\"")
+            .text(envelopePlaneName(f.column, lang_))
+            .raw("<br/>")
+            .text(envelopeReadingName(f.column, lang_))
+            .close("th");
+        switch (f.kind) {
+        case EnvelopeKind::Origin:
+            h_.cell(L("html.env.origin")).emptyCell().number(f.a, d("origin.PHI"));
+            h_.emptyCell().emptyCell().number(f.r, d("origin.COFORG"));
+            break;
+        case EnvelopeKind::Linear:
+            h_.cell(L("html.env.linear")).number(f.a, d("linear.COHESN")).number(f.b, d("linear.PHILRG"));
+            h_.emptyCell().emptyCell().number(f.r, d("linear.COFCOR"));
+            break;
+        case EnvelopeKind::Power:
+            h_.cell(L("html.env.power")).emptyCell().emptyCell();
+            h_.number(f.a, d("power.ACONST")).number(f.b, d("power.BEXPNT")).number(f.r, d("power.COFCOR"));
+            break;
+        }
+        h_.integer(f.quality.n).number(f.quality.r2, kR2Decimals).number(f.quality.rmse, kStressDecimals);
+        fitWarningCell(f.warnings, f.asterisks, testOfRow);
+        h_.close("tr");
+    }
+    tableEnd();
 }
 
 void Page::summaryEvaluated(const TestSnapshot& t) {
     const std::string id = testId(t.number);
-    const std::string warn = warnings(t);
     const std::pair<const char*, int> rows[] = {{"html.peak", t.peak}, {"html.end", t.end}};
     bool first = true;
     for (const auto& [which, i] : rows) {
@@ -244,41 +337,43 @@ void Page::summaryEvaluated(const TestSnapshot& t) {
                 .text(std::to_string(t.number))
                 .close("a")
                 .close("th");
+        }
+        h_.cell(L(which));
+        h_.integer(i);
+        h_.number(t.at("TNSAVE", i), decimalsOf("TNSAVE")).number(t.at("SS", i), decimalsOf("SS"));
+        h_.number(frictionAngleAt(t, i), collectedDecimals("FI(IMAXP)"));
+        h_.number(t.at("UBAR", i), decimalsOf("UBAR")).number(t.at("VBAR", i), decimalsOf("VBAR"));
+        h_.number(t.at("DVOVDU", i), decimalsOf("DVOVDU"));
+        if (first) {
             h_.open("td", "rowspan=\"2\" class=\"title\"");
             titleLines(t.title, t.sample);
             h_.close("td");
             h_.open("td", "rowspan=\"2\"").text(kind(t.prismatic)).raw("<br/>");
             h_.text(L("html.mode.evaluated")).close("td");
             h_.integer(t.readings, "rowspan=\"2\"");
+            h_.open("td", "rowspan=\"2\" class=\"warn\"");
+            doubtLines(t.doubts);
+            h_.close("td");
         }
-        h_.cell(L(which));
-        h_.integer(i);
-        h_.number(t.at("TNSAVE", i), decimalsOf("TNSAVE")).number(t.at("SS", i), decimalsOf("SS"));
-        h_.number(t.at("UBAR", i), decimalsOf("UBAR")).number(t.at("VBAR", i), decimalsOf("VBAR"));
-        h_.number(t.at("DVOVDU", i), decimalsOf("DVOVDU"));
-        h_.number(frictionAngleAt(t, i), collectedDecimals("FI(IMAXP)"));
-        if (first) h_.cell(warn, "rowspan=\"2\" class=\"warn\"");
         h_.close("tr");
         first = false;
     }
 }
 
-void Page::summaryOther(const TestHeading& t, std::string_view mode, const std::string& warning) {
+void Page::summaryOther(const TestHeading& t, std::string_view mode) {
     h_.open("tr", "class=\"first\"");
     h_.open("th", "scope=\"row\"");
-    if (run_.stopped && run_.stopped->number == t.number) {
-        h_.text(std::to_string(t.number));
-    } else {
-        h_.open("a", "href=\"#" + testId(t.number) + "\"").text(std::to_string(t.number)).close("a");
-    }
+    h_.open("a", "href=\"#" + testId(t.number) + "\"").text(std::to_string(t.number)).close("a");
     h_.close("th");
+    h_.raw("<td colspan=\"8\"></td>");
     h_.open("td", "class=\"title\"");
     titleLines(t.title, t.sample);
     h_.close("td");
     h_.open("td").text(kind(t.prismatic)).raw("<br/>").text(mode).close("td");
     h_.integer(t.readings);
-    h_.raw("<td colspan=\"8\"></td>");
-    h_.cell(warning, "class=\"warn\"");
+    h_.open("td", "class=\"warn\"");
+    doubtLines(t.doubts);
+    h_.close("td");
     h_.close("tr");
 }
 
@@ -301,23 +396,27 @@ void Page::messages() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// One evaluated test.
+// One test.
 
-void Page::evaluated(const TestSnapshot& t) {
-    const std::string id = testId(t.number);
-    h_.open("section", "id=\"" + id + "\" class=\"test\"").raw("\n");
+// The section of a test opened, with its heading, its titles and its warnings.
+void Page::testHeading(const TestHeading& t, std::string_view cls) {
+    h_.open("section", "id=\"" + testId(t.number) + "\" class=\"" + std::string(cls) + "\"").raw("\n");
     h_.element("h2", L("html.test.heading", {std::to_string(t.number)}) + " — " +
                          std::string(kind(t.prismatic)));
     titles(t.title, t.sample);
-    if (t.negativeShear > 0) {
-        h_.element("p", L("html.msg.negative", {std::to_string(t.number),
-                                                std::to_string(t.negativeShear)}),
-                   "class=\"warn\"");
-    }
-    h_.open("div", "class=\"params\"").raw("\n");
-    parameters(t, ParameterSource::DataFile, L("html.params.read"));
-    parameters(t, ParameterSource::SetUp, L("html.params.setup"));
-    h_.close("div");
+    doubtList(t.doubts);
+}
+
+void Page::evaluated(const TestSnapshot& t) {
+    const std::string id = testId(t.number);
+    TestHeading heading;
+    heading.number = t.number;
+    heading.title = t.title;
+    heading.sample = t.sample;
+    heading.prismatic = t.prismatic;
+    heading.doubts = t.doubts;
+    testHeading(heading, "test");
+    parameters(t.number);
     failureReadings(t);
     h_.open("figure").raw("\n");
     h_.svg(testPlotSvg(t, lang_), id + "-");
@@ -327,36 +426,70 @@ void Page::evaluated(const TestSnapshot& t) {
     h_.close("section");
 }
 
-// Four parameters to a row: quantity, value, unit.
-void Page::parameters(const TestSnapshot& t, ParameterSource source, std::string_view caption) {
-    std::vector<const ParameterCell*> cells;
-    for (const auto& c : t.parameters) {
-        if (c.parameter->source == source) cells.push_back(&c);
+// The parameters of a test, two to a row: as read, after set-up (as the report's echo shows
+// them) and as the evaluation used them; below, those a later stage changed, with the stage.
+void Page::parameters(int number) {
+    const TestParameters* found = nullptr;
+    for (const auto& p : run_.parameters) {
+        if (p.number == number) found = &p;
     }
-    if (cells.empty()) return;
-    constexpr std::size_t kPerRow = 4;
-    tableStart(caption, "params");
+    const auto& params = echoParameters();
+    if (!found || found->setUp.size() != params.size()) return;
+    const TestParameters& p = *found;
+    std::vector<std::size_t> shown;
+    for (std::size_t k = 0; k < params.size(); ++k) {
+        if (p.shown[k]) shown.push_back(k);
+    }
+    constexpr std::size_t kPerRow = 2;
+    const std::string stages = xmlEscape(std::string(L("gloss.stages")));
+    tableStart(L("html.params.caption"), "params");
     h_.open("thead").open("tr");
     for (std::size_t k = 0; k < kPerRow; ++k) {
-        h_.colHeader(L("html.col.quantity")).colHeader(L("html.col.value"));
-        h_.colHeader(L("html.col.unit"));
+        h_.colHeader(L("html.col.parameter")).colHeader(L("html.col.unit"));
+        h_.colHeader(L("col.asRead"), "title=\"" + stages + "\"");
+        h_.colHeader(L("col.afterSetUp"), "title=\"" + stages + "\"");
+        h_.colHeader(L("col.used"), "title=\"" + stages + "\"");
     }
     h_.close("tr").close("thead").open("tbody").raw("\n");
-    for (std::size_t k = 0; k < cells.size(); k += kPerRow) {
+    std::vector<std::size_t> changed;
+    const auto value = [this](float v, int d, bool marked) {
+        h_.number(v, d, marked ? "data-changed=\"1\"" : "");
+    };
+    for (std::size_t k = 0; k < shown.size(); k += kPerRow) {
         h_.open("tr");
         for (std::size_t j = k; j < k + kPerRow; ++j) {
-            if (j >= cells.size()) {
-                h_.raw("<td colspan=\"3\"></td>");
+            if (j >= shown.size()) {
+                h_.raw("<td colspan=\"5\"></td>");
                 continue;
             }
-            const ParameterCell& c = *cells[j];
-            h_.rowHeader(c.parameter->name);
-            h_.element("td", csvNumber(c.value), "class=\"n\"");
-            h_.cell(unitLabel(c.parameter->unit, lang_), "class=\"unit\"");
+            const std::size_t q = shown[j];
+            const EchoParameter& e = params[q];
+            const std::string title = quantityTitle(e.name, lang_);
+            h_.rowHeader(e.name, title.empty() ? "" : "title=\"" + xmlEscape(title) + "\"");
+            h_.cell(unitLabel(e.unit, lang_), "class=\"unit\"");
+            if (p.fromFile[q]) value(p.read[q], shownDecimals(e, p.read[q], true), false);
+            else h_.emptyCell();
+            const bool setUpChanged = p.fromFile[q] && p.setUp[q] != p.read[q] &&
+                                      !(std::isnan(p.setUp[q]) && std::isnan(p.read[q]));
+            value(p.setUp[q], shownDecimals(e, p.setUp[q], false), setUpChanged);
+            const ParameterStage stage = p.changedAt(q);
+            if (stage != ParameterStage::None) changed.push_back(q);
+            if (p.evaluated()) value(p.used[q], shownDecimals(e, p.used[q], false), stage != ParameterStage::None);
+            else h_.emptyCell();
         }
         h_.close("tr");
     }
     tableEnd();
+    if (changed.empty()) return;
+    h_.open("ul", "class=\"changed\"").raw("\n");
+    for (const std::size_t q : changed) {
+        const EchoParameter& e = params[q];
+        h_.element("li", L("html.params.changed",
+                           {e.name, pageNumber(p.setUp[q], shownDecimals(e, p.setUp[q], false)),
+                            pageNumber(p.used[q], shownDecimals(e, p.used[q], false)),
+                            stageName(p.changedAt(q), lang_)}));
+    }
+    h_.close("ul");
 }
 
 // The peak and end-of-test readings on the three models of the shear plane.
@@ -366,10 +499,10 @@ void Page::failureReadings(const TestSnapshot& t) {
     tableStart(L("html.test.results"), "results");
     h_.open("thead").open("tr");
     h_.colHeader(L("html.col.which")).colHeader(L("html.col.no"));
-    h_.quantityHeader("T", unitLabel("dak", lang_));
-    for (const auto q : kStresses) h_.quantityHeader(q, "kPa");
-    h_.quantityHeader("DVOVDU", unitLabel("oran", lang_));
-    h_.quantityHeader("φ", unitLabel("der", lang_));
+    quantity("T", unitLabel("dak", lang_));
+    for (const auto q : kStresses) quantity(q, "kPa");
+    quantity("DVOVDU", unitLabel("oran", lang_));
+    quantity("φ", unitLabel("der", lang_), "FI");
     h_.close("tr").close("thead").open("tbody").raw("\n");
     const std::pair<const char*, int> rows[] = {{"html.peak", t.peak}, {"html.end", t.end}};
     for (const auto& [which, i] : rows) {
@@ -383,7 +516,9 @@ void Page::failureReadings(const TestSnapshot& t) {
     tableEnd();
 }
 
-// Every quantity of readings.csv, a few to a table; blank where the report leaves it blank.
+// Every quantity of readings.csv, a few to a table; blank where the report leaves it blank. The
+// first header row names the test, so that a printed page that continues a table says whose it is;
+// the peak and the end of test are marked in the first column.
 void Page::readings(const TestSnapshot& t) {
     const auto& columns = readingColumns();
     const auto tIndex = static_cast<std::size_t>(readingColumnIndex("T"));
@@ -393,20 +528,32 @@ void Page::readings(const TestSnapshot& t) {
     }
     // As many tables as needed, the quantities shared out evenly among them.
     const std::size_t tables = (rest.size() + kReadingsPerTable - 1) / kReadingsPerTable;
+    const std::string peak = std::to_string(t.peak), end = std::to_string(t.end);
+    h_.element("p", L("html.readings.legend", {peak, end}), "class=\"legend\"");
     for (std::size_t k = 0; k < tables; ++k) {
         std::vector<std::size_t> shown{tIndex};
         for (std::size_t j = k * rest.size() / tables; j < (k + 1) * rest.size() / tables; ++j) {
             shown.push_back(rest[j]);
         }
-        tableStart(L("html.readings.caption", {std::to_string(t.number), std::to_string(k + 1),
-                                               std::to_string(tables)}),
-                   "readings");
-        h_.open("thead").open("tr").colHeader(L("html.col.readingNo"));
-        for (const auto c : shown) h_.quantityHeader(columns[c].name, unitLabel(columns[c].unit, lang_));
+        const std::string caption = L("html.readings.caption", {std::to_string(t.number), std::to_string(k + 1),
+                                                                std::to_string(tables)});
+        h_.open("div", "class=\"scroll\"").open("table", "class=\"readings\"").raw("\n");
+        h_.open("thead").open("tr", "class=\"whose\"");
+        h_.open("th", "scope=\"colgroup\" colspan=\"" + std::to_string(shown.size() + 1) + "\"")
+            .text(caption)
+            .close("th")
+            .close("tr");
+        h_.open("tr").colHeader(L("html.col.readingNo"));
+        for (const auto c : shown) h_.raw(readingHeaders_[c]);
         h_.close("tr").close("thead").open("tbody").raw("\n");
         for (int i = 1; i <= t.readings; ++i) {
-            const bool marked = i == t.peak || i == t.end;
-            h_.open("tr", marked ? "class=\"mark\"" : "").rowHeader(std::to_string(i));
+            const bool isPeak = i == t.peak, isEnd = i == t.end;
+            if (isPeak || isEnd) {
+                h_.open("tr", isPeak && isEnd ? "class=\"mark peak end\"" : isPeak ? "class=\"mark peak\"" : "class=\"mark end\"");
+                h_.rowHeader(std::string(isPeak ? "▲" : "") + (isEnd ? "■" : "") + " " + std::to_string(i));
+            } else {
+                h_.open("tr").rowHeader(std::to_string(i));
+            }
             for (const auto c : shown) {
                 const ReadingCell cell = t.cells.at(i, c);
                 if (cell.shown) h_.bareNumber(cell.value, readingDecimals_[c]);
@@ -419,13 +566,10 @@ void Page::readings(const TestSnapshot& t) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// A test that was only screened.
+// A test that was only screened: its findings, compact.
 
 void Page::screened(const ScreenedSnapshot& s) {
-    h_.open("section", "id=\"" + testId(s.number) + "\" class=\"test screened\"").raw("\n");
-    h_.element("h2", L("html.test.heading", {std::to_string(s.number)}) + " — " +
-                         std::string(kind(s.prismatic)));
-    titles(s.title, s.sample);
+    testHeading(s, "test screened");
     h_.element("p", L("html.screened.intro", {std::to_string(s.readings)}));
     if (s.flagged.empty()) {
         h_.element("p", L("html.screened.none"), "class=\"ok\"");
@@ -434,11 +578,43 @@ void Page::screened(const ScreenedSnapshot& s) {
     }
     tableStart(L("html.screened.caption"), "screening");
     h_.open("thead").open("tr");
-    for (const ScreenColumn& c : screeningColumns()) h_.colHeader(c.quantity);
+    for (const ScreenColumn& c : screeningColumns()) quantity(c.quantity, "");
     h_.close("tr").close("thead").open("tbody").raw("\n");
     for (const auto& r : s.flagged) {
         h_.open("tr");
         for (const ScreenColumn& c : screeningColumns()) h_.number(r.*c.member, c.format.decimals);
+        h_.close("tr");
+    }
+    tableEnd();
+    h_.close("section");
+}
+
+// The test the iteration limit stopped: what stopped it and its parameters, to be inspected.
+void Page::stopped(const TestHeading& t) {
+    testHeading(t, "test stopped");
+    parameters(t.number);
+    h_.close("section");
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the names mean.
+
+void Page::glossarySection() {
+    h_.open("section", "id=\"glossary\" class=\"glossary\"").raw("\n");
+    h_.element("h2", L("html.glossary"));
+    h_.open("dl", "class=\"rules\"").raw("\n");
+    for (const GlossaryNote& n : glossaryNotes(lang_)) h_.element("dt", n.title).element("dd", n.text);
+    h_.close("dl");
+    std::vector<GlossaryEntry> entries = glossary(lang_);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const GlossaryEntry& a, const GlossaryEntry& b) { return a.name < b.name; });
+    tableStart(L("html.glossary.caption"), "glossary");
+    h_.open("thead").open("tr");
+    for (const char* key : {"html.col.quantity", "html.col.unit", "html.col.meaning", "html.col.sign"}) h_.colHeader(L(key));
+    h_.close("tr").close("thead").open("tbody").raw("\n");
+    for (const GlossaryEntry& g : entries) {
+        h_.open("tr").rowHeader(g.name);
+        h_.cell(unitLabel(g.unit, lang_), "class=\"unit\"").cell(g.meaning).cell(g.sign);
         h_.close("tr");
     }
     tableEnd();
@@ -475,7 +651,12 @@ void Page::collected(const EnvelopeSnapshot& e) {
             .close("th");
     }
     h_.close("tr").open("tr").colHeader(L("html.col.test"));
-    for (int j = 1; j <= ENVCOL; ++j) h_.quantityHeader("σ", "kPa").quantityHeader("τ", "kPa");
+    constexpr const char* kSigma[] = {"TNSAVE", "TNSAVP", "TNNB"};
+    constexpr const char* kTau[] = {"SS", "SSAVP", "SSNB"};
+    for (int j = 1; j <= ENVCOL; ++j) {
+        quantity("σ", "kPa", kSigma[(j - 1) % 3]);
+        quantity("τ", "kPa", kTau[(j - 1) % 3]);
+    }
     h_.close("tr").close("thead").open("tbody").raw("\n");
     for (int i = 1; i <= n; ++i) {
         h_.open("tr").rowHeader(std::to_string(e.testOfRow[static_cast<std::size_t>(i - 1)]));
@@ -490,8 +671,8 @@ void Page::collected(const EnvelopeSnapshot& e) {
     tableStart(L("html.env.dilatancy"), "points");
     h_.open("thead").open("tr").colHeader(L("html.col.test"));
     for (const char* which : {"IMAXP", "IENDTS"}) {
-        h_.quantityHeader("DV/DU (" + std::string(which) + ")", unitLabel("oran", lang_));
-        h_.quantityHeader("φ (" + std::string(which) + ")", unitLabel("der", lang_));
+        quantity("DV/DU (" + std::string(which) + ")", unitLabel("oran", lang_), "DVOVDU");
+        quantity("φ (" + std::string(which) + ")", unitLabel("der", lang_), "FI");
     }
     h_.close("tr").close("thead").open("tbody").raw("\n");
     for (int i = 1; i <= n; ++i) {
@@ -522,12 +703,20 @@ void Page::fits(const EnvelopeSnapshot& e) {
             .close("th");
     }
     h_.close("tr").open("tr").colHeader(L("col.plane"));
-    if (e.origin) h_.colHeader(unitted("PHI", "der")).colHeader("COFORG");
-    if (e.linear) {
-        h_.colHeader(unitted("COHESN", "kPa")).colHeader(unitted("PHILRG", "der"));
-        h_.colHeader("COFCOR");
+    if (e.origin) {
+        quantity("PHI", unitLabel("der", lang_));
+        quantity("COFORG", "");
     }
-    if (e.power) h_.colHeader("ACONST").colHeader("BEXPNT").colHeader("COFCOR");
+    if (e.linear) {
+        quantity("COHESN", "kPa");
+        quantity("PHILRG", unitLabel("der", lang_));
+        quantity("COFCOR", "");
+    }
+    if (e.power) {
+        quantity("ACONST", "");
+        quantity("BEXPNT", "");
+        quantity("COFCOR", "");
+    }
     h_.close("tr").close("thead").open("tbody").raw("\n");
     for (int j = 1; j <= ENVCOL; ++j) {
         const EnvelopeFits& f = e.fits[static_cast<std::size_t>(j)];
@@ -562,9 +751,12 @@ void Page::diagnostics(const EnvelopeSnapshot& e) {
     for (const auto& [fitted, key] : kinds) {
         if (fitted) h_.open("th", "scope=\"colgroup\" colspan=\"2\"").text(L(key)).close("th");
     }
-    h_.raw("<td></td>").close("tr").open("tr").colHeader(L("col.plane")).colHeader("n");
+    h_.raw("<td></td>").close("tr").open("tr").colHeader(L("col.plane"));
+    quantity("n", "");
     for (const auto& k : kinds) {
-        if (k.first) h_.colHeader("r²").quantityHeader("RMSE", "kPa");
+        if (!k.first) continue;
+        quantity("r²", "");
+        quantity("RMSE", "kPa");
     }
     h_.colHeader(L("html.col.warnings"));
     h_.close("tr").close("thead").open("tbody").raw("\n");
@@ -582,14 +774,8 @@ void Page::diagnostics(const EnvelopeSnapshot& e) {
                                         std::pair{e.power, &d.power}}) {
             if (fitted) h_.number(q->r2, kR2Decimals).number(q->rmse, kStressDecimals);
         }
-        h_.open("td", "class=\"warn\"");
-        bool first = true;
-        for (const FitWarning w : d.warnings) {
-            if (!first) h_.raw("<br/>");
-            h_.text(fitWarningText(w, lang_));
-            first = false;
-        }
-        h_.close("td").close("tr");
+        fitWarningCell(d.warnings, d.asterisks, e.testOfRow);
+        h_.close("tr");
     }
     tableEnd();
 }
@@ -622,9 +808,13 @@ void Page::triaxial(const EnvelopeSnapshot& e) {
         h_.open("th", "scope=\"colgroup\" colspan=\"2\"").text(L("html.env.triaxial.cohesion")).close("th");
     }
     h_.close("tr").open("tr").colHeader(L("html.col.test"));
-    for (int k = 0; k < (e.origin ? 1 : 0) + (e.linear ? 1 : 0); ++k) {
-        h_.quantityHeader(L("html.env.meanStress"), triaxialColumn("SMEANO").unit);
-        h_.quantityHeader(L("html.env.confining"), triaxialColumn("CNFPRO").unit);
+    if (e.origin) {
+        quantity(L("html.env.meanStress"), triaxialColumn("SMEANO").unit, "SMEANO");
+        quantity(L("html.env.confining"), triaxialColumn("CNFPRO").unit, "CNFPRO");
+    }
+    if (e.linear) {
+        quantity(L("html.env.meanStress"), triaxialColumn("SMEANC").unit, "SMEANC");
+        quantity(L("html.env.confining"), triaxialColumn("CNFPRC").unit, "CNFPRC");
     }
     h_.close("tr").close("thead").open("tbody").raw("\n");
     const auto d = [](const char* q) { return triaxialColumn(q).format.decimals; };

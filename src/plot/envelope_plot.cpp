@@ -255,12 +255,16 @@ void EnvelopePlot::envelopes(const Frame& f, const Family& fam, double& ly) {
                   "class=\"quality\" " + attrs + " fill=\"#444444\"");
         ly += 22;
     }
-    for (FitWarning w : d.warnings) {
-        const std::string text = label("plot.env.warning", lang_, {fitWarningText(w, lang_)});
+    std::vector<std::pair<std::string, std::string>> warnings; // code, sentence
+    for (const FoundWarning& w : d.warnings)
+        warnings.emplace_back(fitWarningCode(w.warning), fitWarningText(w, e_.testOfRow, lang_));
+    if (!d.asterisks.empty()) warnings.emplace_back("asterisks", envelopeAsteriskText(d.asterisks, lang_));
+    for (const auto& [code, sentence] : warnings) {
+        const std::string text = label("plot.env.warning", lang_, {sentence});
         bool first = true;
         for (const auto& l : wrapText(text, wrapW + 36, 12)) {
             svg_.text(lx, ly, l,
-                      std::string(first ? "class=\"warning\" data-code=\"" + std::string(fitWarningCode(w)) + "\"" : "class=\"warning-more\"") +
+                      std::string(first ? "class=\"warning\" data-code=\"" + code + "\"" : "class=\"warning-more\"") +
                           data + " font-size=\"12\" fill=\"#a04000\"");
             first = false;
             ly += 16;

@@ -6,6 +6,12 @@
 
 namespace kamkes {
 
+// The moments inside a test's set-up at which its parameters change after the echo has shown
+// them: the echo of the test's parameters is written, the base of an in-situ wedge is corrected
+// (and that echo written), and the drift rate of the load ring is known from the readings, just
+// before the evaluation starts.
+enum class TestStage { Echoed, BaseCorrected, Evaluating };
+
 class RunObserver {
 public:
     virtual ~RunObserver() = default;
@@ -13,6 +19,8 @@ public:
     // A test's records have been read (before set-up), and then set up (its echo written).
     virtual void testRead(const TestRecord&) {}
     virtual void testSetUp(const TestRecord&) {}
+    // A moment of the set-up (see TestStage).
+    virtual void testStage(const TestRecord&, TestStage) {}
 
     // A test has been evaluated, prepared in report units, its tables written and its failure
     // stresses collected (when it takes part in the envelopes).

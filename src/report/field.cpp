@@ -92,6 +92,21 @@ void appendDecimalField(std::string& out, float value, int w, int d) {
     appendFitted(out, buf, len, w);
 }
 
+bool decimalFieldFits(float value, int w, int d) {
+    // Most values are far below the width: with k places for the whole digits (a sign and the
+    // point take two), a magnitude below 0.9 * 10^k fits whatever the rounding.
+    constexpr float kPower[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
+    const int k = w - d - 2;
+    if (k >= 1 && k <= 9 && std::fabs(value) < 0.9f * kPower[k]) return true;
+    char buf[160];
+    std::size_t len = decimalText(value, d, buf);
+    if (static_cast<int>(len) <= w) return true;
+    // A number below 1 may give up its leading 0 (as appendDecimalField does).
+    const std::size_t zeroAt = buf[0] == '-' ? 1 : 0;
+    return len > zeroAt + 1 && buf[zeroAt] == '0' && buf[zeroAt + 1] == '.' &&
+           static_cast<int>(len - 1) <= w;
+}
+
 std::string decimalField(float value, int w, int d) {
     std::string out;
     appendDecimalField(out, value, w, d);

@@ -15,6 +15,9 @@ std::string decimalField(float value, int w, int d);
 // The same field appended to out.
 void appendDecimalField(std::string& out, float value, int w, int d);
 
+// Whether a value shows in such a field: false where the field would be filled with asterisks.
+bool decimalFieldFits(float value, int w, int d);
+
 // The text of such a field without its blanks, as wide as it needs (never asterisks), appended
 // to out.
 void appendDecimalText(std::string& out, float value, int d);

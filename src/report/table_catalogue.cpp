@@ -293,6 +293,8 @@ const FitLine& fitLine(std::string_view key) {
     return kFitLines[0]; // every key used is in the table (tests/table_catalogue_test.cpp)
 }
 
+std::span<const FitLine> fitLines() { return kFitLines; }
+
 std::span<const TriaxialColumn> triaxialColumns() { return kTriaxial; }
 
 const TriaxialColumn& triaxialColumn(std::string_view quantity) {
@@ -308,6 +310,8 @@ const ValueField& valueField(std::string_view key) {
     }
     return kValueFields[0]; // every key used is in the table (tests/table_catalogue_test.cpp)
 }
+
+std::span<const ValueField> valueFields() { return kValueFields; }
 
 std::span<const ScreenColumn> screeningColumns() { return kScreening; }
 

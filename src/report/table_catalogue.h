@@ -140,6 +140,7 @@ struct FitLine {
     CellFormat next;
 };
 const FitLine& fitLine(std::string_view key);
+std::span<const FitLine> fitLines();
 
 // The triaxial-equivalence table: mean principal stress and confining pressure of each collected
 // test, by the envelope through the origin, then by the envelope with cohesion. A pair the run
@@ -167,6 +168,7 @@ struct ValueField {
     int gap = 0;
 };
 const ValueField& valueField(std::string_view key);
+std::span<const ValueField> valueFields();
 
 // --- The data check -----------------------------------------------------------------------------
 

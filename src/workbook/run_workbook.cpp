@@ -26,7 +26,7 @@ Workbook runWorkbook(const RunExport& run, Lang lang) {
     wb.created = run.provenance.runSeconds;
     wb.createdUtc = run.provenance.runTime;
     ChartSources at;
-    wb.add(testsTable(run, lang));
+    wb.add(testsTable(run, lang, WarningWords::Sentences));
     at.readings = wb.add(readingsTable(run, lang));
     wb.add(envelopeTable(run, lang, WarningWords::Sentences));
     if (run.envelope) {
