@@ -42,11 +42,11 @@ bool has(const std::vector<FitWarning>& ws, FitWarning w) {
     return std::find(ws.begin(), ws.end(), w) != ws.end();
 }
 
-// B = 0 in test 3 of the example: its results are NaN; the warning says so once, with the cause
+// B = 0 in test 2 of the example: its results are not finite; the warning says so once, with the cause
 // --check gives, and every envelope column names the test instead of warning of what its NaN did.
 TEST(Doubts, WidthZeroMakesTheResultsNotFiniteAndSaysWhy) {
-    const ExportRun r = runWithExport(testDataPath("cases/zero_width.dat"));
-    const TestSnapshot& t = testNo(r.run, 3);
+    const ExportRun r = runWithExport(testDataPath("cases/width_zero.dat"));
+    const TestSnapshot& t = testNo(r.run, 2);
     ASSERT_EQ(codes(t.doubts), (std::vector<std::string>{"not-finite"}));
     const TestDoubt& d = t.doubts[0];
     EXPECT_EQ(d.count, t.readings);
@@ -57,13 +57,13 @@ TEST(Doubts, WidthZeroMakesTheResultsNotFiniteAndSaysWhy) {
         const std::string text = testDoubtText(d, lang);
         EXPECT_NE(text.find("B = 0"), std::string::npos) << text;
     }
-    EXPECT_TRUE(codes(testNo(r.run, 2).doubts).empty());
+    EXPECT_TRUE(codes(testNo(r.run, 3).doubts).empty());
     ASSERT_TRUE(r.run.envelope);
     for (int j = 1; j <= ENVCOL; ++j) {
         const auto& w = r.run.envelope->diagnostics[static_cast<std::size_t>(j)].warnings;
         ASSERT_EQ(w.size(), 1u) << "column " << j;
         EXPECT_EQ(w[0].warning, FitWarning::PointNotFinite);
-        EXPECT_EQ(fitWarningText(w[0], r.run.envelope->testOfRow, Lang::En).find("(tests 3)") !=
+        EXPECT_EQ(fitWarningText(w[0], r.run.envelope->testOfRow, Lang::En).find("(tests 2)") !=
                       std::string::npos,
                   true);
     }
@@ -73,11 +73,11 @@ TEST(Doubts, WidthZeroMakesTheResultsNotFiniteAndSaysWhy) {
     const std::size_t last = tests.columns.size() - 1;
     for (std::size_t row = 0; row < tests.rowCount(); ++row) {
         tests.cell(row, 0, cell);
-        const bool third = cell.text() == "3";
+        const bool second = cell.text() == "2";
         tests.cell(row, last - 1, cell);
-        EXPECT_EQ(std::string(cell.text()).find("not-finite") != std::string::npos, third);
+        EXPECT_EQ(std::string(cell.text()).find("not-finite") != std::string::npos, second);
         tests.cell(row, last, cell);
-        if (third) {
+        if (second) {
             EXPECT_NE(std::string(cell.text()).find("Likely cause: B = 0"), std::string::npos);
         }
     }
