@@ -11,6 +11,7 @@
 #include "ags/ags_file.h"
 #include "ags/ags_number.h"
 #include "ags/ascii_text.h"
+#include "export/echo_parameters.h"
 #include "export/fit_warning_text.h"
 #include "export/run_tables.h"
 #include "report/field.h"
@@ -132,11 +133,19 @@ std::string percentText(float ratio) {
     return (negative ? "-" : "") + digits + "." + s.substr(point + 3);
 }
 
-std::optional<float> parameter(const TestSnapshot& t, std::string_view name) {
-    for (const auto& p : t.parameters) {
-        if (p.parameter->name == name) return p.value;
+// A parameter as the evaluation of the test used it; none where the test does not show it.
+std::optional<float> parameter(const TestParameters* p, std::string_view name) {
+    const int k = echoParameterIndex(name);
+    if (p == nullptr || !p->evaluated() || k < 0 || !p->shown[static_cast<std::size_t>(k)]) return std::nullopt;
+    return p->used[static_cast<std::size_t>(k)];
+}
+
+// The parameters of an evaluated test: those of its number that the evaluation used.
+const TestParameters* parametersOf(const RunExport& run, const TestSnapshot& t) {
+    for (const TestParameters& p : run.parameters) {
+        if (p.number == t.number && p.evaluated()) return &p;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // The first n keys into their fields of a row.
@@ -146,16 +155,17 @@ void setKeys(const GroupData& g, Row& row, const Keys& keys, std::size_t n) {
 
 // --- The results of a test ---------------------------------------------------------------------
 
-void fillResults(const GroupData& g, Row& row, const TestSnapshot& t, Remarks& remarks, Lang lang) {
+void fillResults(const GroupData& g, Row& row, const TestSnapshot& t, const TestParameters* p,
+                 Remarks& remarks, Lang lang) {
     const int i = t.peak, j = t.end;
     const auto at = [&](std::string_view heading, std::string_view q, int reading) {
         const std::string which = reading == i ? "(IMAXP)" : "(IENDTS)";
         setNumber(g, row, heading, t.at(q, reading), std::string(q) + which, remarks, lang);
     };
-    if (const auto d = parameter(t, "DENSOL"))
+    if (const auto d = parameter(p, "DENSOL"))
         setNumber(g, row, "SHBT_BDEN", *d, "DENSOL", remarks, lang);
     if (t.prismatic) {
-        if (const auto d = parameter(t, "DDENSL"))
+        if (const auto d = parameter(p, "DDENSL"))
             setNumber(g, row, "SHBT_DDEN", *d, "DDENSL", remarks, lang);
     }
     at("SHBT_NORM", "TNSAVE", i);
@@ -166,16 +176,16 @@ void fillResults(const GroupData& g, Row& row, const TestSnapshot& t, Remarks& r
     at("SHBT_PDIN", "VBAR", i);
     at("SHBT_RDIN", "VBAR", j);
     if (t.prismatic) {
-        if (const auto gs = parameter(t, "GS")) {
+        if (const auto gs = parameter(p, "GS")) {
             if (std::isfinite(*gs)) {
                 g.set(row, "SHBT_PDEN", (t.gsAssumed ? "#" : "") + reportText(*gs, 2));
             } else {
                 remarks.add(label("ags.notFinite", lang, {"SHBT_PDEN", "GS", shortestNumber(*gs)}));
             }
         }
-        if (const auto e = parameter(t, "VOIDRI"))
+        if (const auto e = parameter(p, "VOIDRI"))
             setNumber(g, row, "SHBT_IVR", *e, "VOIDRI", remarks, lang);
-        if (const auto w = parameter(t, "WATCON")) {
+        if (const auto w = parameter(p, "WATCON")) {
             if (std::isfinite(*w)) {
                 g.set(row, "SHBT_MCI", percentText(*w));
             } else {
@@ -206,7 +216,7 @@ GroupData shbtGroup(const RunExport& run, const std::vector<TestEntry>& entries,
             remarks.add(label("ags.test.title", lang, {std::to_string(e.number()), title}));
         }
         if (e.withResults()) {
-            fillResults(g, row, *e.snapshot, remarks, lang);
+            fillResults(g, row, *e.snapshot, parametersOf(run, *e.snapshot), remarks, lang);
         } else if (e.kind == TestEntry::Kind::Evaluated) {
             remarks.add(std::string(label("ags.test.notCollected", lang)));
         } else if (e.kind == TestEntry::Kind::Screened) {
@@ -244,8 +254,8 @@ void describeFit(const EnvelopeSnapshot& e, int column, const std::vector<int>& 
         remarks.add(label("ags.fit.end", lang, {n, r2, rmse, cofcor}));
     }
     std::string warnings;
-    for (FitWarning w : e.diagnostics[column].warnings) {
-        warnings += (warnings.empty() ? "" : "; ") + std::string(fitWarningText(w, lang));
+    for (const FoundWarning& w : e.diagnostics[column].warnings) {
+        warnings += (warnings.empty() ? "" : "; ") + fitWarningText(w, e.testOfRow, lang);
     }
     if (!warnings.empty()) {
         remarks.add(
