@@ -83,6 +83,27 @@ TEST(Check, GivesEachSlipAndErrorAtItsLineAndColumn) {
          "d.dat:7:50: warning: test 1, record 4, HTLC (columns 49-56): blank inside the number '6  "
          "  17.', read as 617\n",
          0},
+        {"a number one column right", edited({{7, 41, " 1.82  17.      "}}),
+         "d.dat:7:46: warning: test 1, record 4, D (columns 41-48): blank inside the number '1.82  1', "
+         "read as 1.821\n"
+         "d.dat:7:48: warning: test 1, record 4: D (columns 41-48) and HTLC (columns 49-56) run "
+         "together in '17.', read as D=1.821 and HTLC=7; probably meant D=1.82 and HTLC=17 (the "
+         "number one column to the right)\n0 errors, 2 warnings\n",
+         0},
+        {"two numbers split one column left", edited({{7, 41, "   1.8217.5    3"}}),
+         "d.dat:7:44: warning: test 1, record 4: D (columns 41-48) and HTLC (columns 49-56) run "
+         "together in '1.8217.5', read as D=1.821 and HTLC=7.53; split one column to the left they "
+         "would read D=1.82 and HTLC=17.53\n"
+         "d.dat:7:52: warning: test 1, record 4, HTLC (columns 49-56): blank inside the number '7.5 "
+         "   3', read as 7.53\n0 errors, 2 warnings\n",
+         0},
+        {"two numbers split one column right", edited({{7, 41, "      1.82.5   3"}}),
+         "d.dat:7:47: warning: test 1, record 4: D (columns 41-48) and HTLC (columns 49-56) run "
+         "together in '1.82.5', read as D=1 and HTLC=82.53; split one column to the right they would "
+         "read D=1.8 and HTLC=2.53\n"
+         "d.dat:7:53: warning: test 1, record 4, HTLC (columns 49-56): blank inside the number '82.5 "
+         "  3', read as 82.53\n0 errors, 2 warnings\n",
+         0},
         // Two fields written full width read as written: no other split is called for.
         {"two numbers that touch", edited({{7, 33, "    60.41.826   "}}), "0 errors, 0 warnings\n", 0},
         {"a blank inside a number", edited({{11, 9, "   7 00"}}),
@@ -105,6 +126,7 @@ TEST(Check, GivesEachSlipAndErrorAtItsLineAndColumn) {
          "d.dat:16:1: warning: test 1, readings record 7: the clock goes back from 10:15 (readings "
          "record 6) to 10:08 (a blank hour repeats the hour before)\n",
          0},
+        {"two readings at one clock time", edited({{16, 1, "     15"}}), "0 errors, 0 warnings\n", 0},
         {"B of 0 in an evaluated test", edited({{42, 25, "      0."}}),
          "d.dat:42:25: warning: test 3, record 4, B (columns 25-32): B is 0: the stresses (and a "
          "prismatic specimen's density) divide by it and the report prints NaN or Inf\n",
@@ -116,6 +138,20 @@ TEST(Check, GivesEachSlipAndErrorAtItsLineAndColumn) {
         {"WATCON of 0 for a prismatic specimen", edited({{66, 25, "      0."}}),
          "d.dat:66:25: warning: test 4, record 8, WATCON (columns 25-32): WATCON is 0: PORINL and "
          "VOIDRI are 0/0 and the report prints NaN\n",
+         0},
+        {"WATCON of -1 for a prismatic specimen", edited({{66, 25, "     -1."}}),
+         "d.dat:66:25: warning: test 4, record 8, WATCON (columns 25-32): WATCON is -1: the dry "
+         "density DDENSL divides by WATCON + 1 = 0 and the report prints NaN or Inf\n"
+         "0 errors, 1 warning\n",
+         0},
+        {"WTSPEC of 0 for a prismatic specimen", edited({{66, 17, "      0."}}),
+         "d.dat:66:17: warning: test 4, record 8, WTSPEC (columns 17-24): WTSPEC is 0: the void ratio "
+         "VOIDRI divides by a saturation of 0 and the report prints NaN or Inf\n0 errors, 1 warning\n",
+         0},
+        // With no water the saturation is 0/0 whatever the mass: the water content's warning says it.
+        {"WTSPEC and WATCON of 0", edited({{66, 17, "      0.      0."}}),
+         "d.dat:66:25: warning: test 4, record 8, WATCON (columns 25-32): WATCON is 0: PORINL and "
+         "VOIDRI are 0/0 and the report prints NaN\n0 errors, 1 warning\n",
          0},
         {"a number beyond single precision", edited({{7, 65, "    1E39"}}),
          "d.dat:7:65: warning: test 1, record 4, WEXTRA (columns 65-72): '1E39' is too large for a "
@@ -323,6 +359,30 @@ TEST(Check, WarnsOfNothingElseInTheValidFiles) {
             EXPECT_EQ(real.count(at), 1u) << line;
             EXPECT_EQ(line.find("TIMHRS"), std::string::npos) << line;
         }
+    }
+}
+
+// --fields lists what it read up to an error and fails with it, like --check.
+TEST(Fields, AnErrorInTheFileIsItsStatus) {
+    const Case cases[] = {
+        {"not a number", edited({{2, 9, "     l.9"}}),
+         "d.dat:2:9: error: test 1, record 2, TLP1MN (columns 9-16): 'l.9' is not a number: a letter "
+         "l for a one? 1.9\n",
+         1},
+        {"NRDG out of its limits", edited({{9, 9, "     41."}}),
+         "d.dat:9:9: error: test 1, record 6, NRDG (columns 9-16): NRDG is 41; a screened test "
+         "needs 1 to 40 readings\n",
+         1},
+        {"a warning only", edited({{16, 1, "      8"}}), "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        dir.write("d.dat", c.data);
+        const RunResult run = runWithArgs(dir, {"--lang", "en", "--fields", "d.dat"}, "none");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.errors.substr(0, c.lines.size()), c.lines);
+        EXPECT_EQ(run.console.rfind("d.dat:1: test 1, record 1: ", 0), 0u) << run.console;
     }
 }
 
