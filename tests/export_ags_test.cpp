@@ -623,6 +623,18 @@ TEST(AgsIdentity, WhatKeepsItFromKeyingTheRowsIsNamedTestByTest) {
     // A workbook whose identity columns were never filled in: said once, not for every test.
     EXPECT_EQ(agsIdentityProblems({}, {{1, {}}, {2, {}}, {3, {}}}),
               (std::vector<std::string>{"the project id is empty", "no test has a location id"}));
+    // Ids that differ only where ASCII has no letter would be one location or specimen in the
+    // file; the same id in several tests, or a depth written two ways, is one on purpose.
+    SampleIdentity turkish = good, plain = good, cyrillic = good, other = good;
+    turkish.location = "AÇ-1";
+    plain.location = "AC-1";
+    plain.sampleTop = "2.50";
+    cyrillic.specimenRef = "Б1";
+    other.specimenRef = "Д1";
+    EXPECT_EQ(agsIdentityProblems(project, {{1, turkish}, {2, turkish}, {3, plain}, {4, good}, {5, cyrillic}, {6, other}}),
+              (std::vector<std::string>{
+                  "test 3: 'AC-1' is the same in ASCII as 'AÇ-1' of test 1 ('AC-1'): the AGS file would make them one",
+                  "test 6: 'Д1' is the same in ASCII as 'Б1' of test 5 ('?1'): the AGS file would make them one"}));
 }
 
 // A data file holds no identity: --ags stops before the report, says how to add it, and leaves
@@ -659,6 +671,51 @@ TEST(AgsRun, AWorkbookWithoutItsIdentityStopsBeforeTheReport) {
                         "project id is empty; no test has a location id): fill in the project "
                         "sheet and the identity columns of the tests sheet\n");
     EXPECT_FALSE(fs::exists(dir.path() / "book.ags"));
+}
+
+// The AGS file is created like the other files of a run: never over an existing file, a link,
+// the input or the report, a name taken stops the run before its report, and no temporary file
+// stays behind.
+TEST(AgsRun, NeverOverAnExistingFileAndSaysWhatWentWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+        bool report;
+    };
+    const std::vector<Case> cases = {
+        {{"--ags", "a.ags"}, 1, "cannot create 'a.ags': File exists", false},
+        {{"--ags", "link"}, 1, "cannot create 'link': File exists", false},
+        {{"--ags", "book.xlsx"}, 1, "cannot create 'book.xlsx': File exists", false},
+        {{"--ags", "no/such.ags"}, 1, "cannot create 'no/such.ags': No such file or directory", false},
+        {{"--ags", "o.out"}, 1, "cannot write 'o.out': it is the output file", true},
+        {{"--xlsx", "same", "--ags", "./same"}, 1, "same'", true},
+        {{"--ags="}, 2, "'--ags' needs a file name", false},
+    };
+    const std::string book = readFile(fs::path(KAMKES_SOURCE_DIR) / "examples/example.xlsx");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ScratchDir dir;
+        dir.write("book.xlsx", book);
+        dir.write("a.ags", "keep\r\n");
+        fs::create_symlink("elsewhere.ags", dir.path() / "link");
+        std::vector<std::string> args = {"--lang", "en"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"book.xlsx", "o.out"});
+        const RunResult r = runWithArgs(dir, args, "o.out");
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+        EXPECT_EQ(r.reportWritten, c.report);
+        EXPECT_EQ(readFile(dir.path() / "a.ags"), "keep\r\n");
+        EXPECT_TRUE(readFile(dir.path() / "book.xlsx") == book);
+        EXPECT_FALSE(fs::exists(dir.path() / "elsewhere.ags"));
+        if (fs::exists(dir.path() / "same")) {
+            EXPECT_EQ(readFile(dir.path() / "same").rfind("PK", 0), 0u) << "not the workbook";
+        }
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            EXPECT_NE(e.path().filename().string()[0], '.') << e.path(); // no temporary file
+        }
+    }
 }
 
 // Every input workbook of the tree, its identity filled in: --ags writes a file that keeps every

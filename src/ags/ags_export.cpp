@@ -432,7 +432,7 @@ GroupData listing(std::string_view name, const std::vector<GroupData>& groups,
 }
 
 // Every PA value of the groups, each once, with its description.
-GroupData abbrGroup(const std::vector<GroupData>& data) {
+GroupData abbrGroup(const std::vector<GroupData>& data, Lang lang) {
     GroupData g(ags::group("ABBR"));
     std::set<std::pair<std::string, std::string>> seen;
     for (const GroupData& d : data) {
@@ -450,7 +450,7 @@ GroupData abbrGroup(const std::vector<GroupData>& data) {
                     g.set(row, "ABBR_LIST", a->standard ? "AGS4" : "kamkes");
                 } else {
                     // A code of the laboratory's own (a sample type the standard list lacks).
-                    g.set(row, "ABBR_DESC", "Code of the laboratory: " + code);
+                    g.set(row, "ABBR_DESC", label("ags.abbr.laboratory", lang, {code}));
                 }
             }
         }
@@ -481,6 +481,23 @@ std::vector<std::string> agsIdentityProblems(const ProjectIdentity& project,
         if (!s.testDate.empty() && !ags::isIsoDate(s.testDate))
             problems.push_back(msg::agsBadDate(test, s.testDate));
     }
+    // Two ids that differ only in letters ASCII lacks (AÇ-1 and AC-1, or two texts in another
+    // script) would become one location, sample or specimen set in the file: each text key is
+    // written in ASCII by one text only.
+    const std::array<std::string SampleIdentity::*, 5> textKeys{
+        &SampleIdentity::location, &SampleIdentity::sampleRef, &SampleIdentity::sampleType,
+        &SampleIdentity::sampleId, &SampleIdentity::specimenRef};
+    for (const auto key : textKeys) {
+        std::map<std::string, std::pair<int, const std::string*>> firstOf; // by the ASCII text
+        for (const auto& [test, s] : tests) {
+            const std::string& written = s.*key;
+            const auto [at, added] = firstOf.try_emplace(ags::asciiText(written), test, &written);
+            if (!added && *at->second.second != written) {
+                problems.push_back(msg::agsSameInAscii(at->second.first, *at->second.second, test,
+                                                       written, at->first));
+            }
+        }
+    }
     return problems;
 }
 
@@ -498,7 +515,7 @@ std::string agsText(const RunExport& run, Lang lang) {
     // DICT's own codes (HEADING, OTHER) are PA values too.
     std::vector<GroupData> coded = data;
     if (!dict.rows().empty()) coded.push_back(dict);
-    GroupData abbr = abbrGroup(coded);
+    GroupData abbr = abbrGroup(coded, lang);
 
     std::vector<GroupData> all{projGroup(run), tranGroup(run, lang)};
     // What UNIT and TYPE list: every group of the file, themselves included (as empty groups).

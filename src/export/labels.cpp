@@ -890,6 +890,7 @@ constexpr LabelEntry kLabels[] = {
      "report has them"},
     {"ags.test.negativeShear", "{1} okumada kayma yer değiştirmesi UBAR -1.6 mm'nin altında",
      "{1} readings with the shear displacement UBAR below -1.6 mm"},
+    {"ags.abbr.laboratory", "Laboratuvarın kendi kodu: {1}", "Code of the laboratory: {1}"},
     {"ags.notFinite", "{1} boş: {2} sonlu bir sayı değil ({3})", "{1} left empty: {2} is not finite ({3})"},
     {"ags.crit.load",
      "En yüksek dayanım: {1}. okuma (IMAXP), en büyük yük P; kalıcı: deney sonu, {2}. okuma "

@@ -497,6 +497,11 @@ constexpr MessageEntry kMessages[] = {
     {"agsBadSpecimenDepth",
      "deney {1}: numunenin derinliği '{2}' metre cinsinden bir ondalık sayı değil",
      "test {1}: the depth of the specimen '{2}' is not a decimal number of metres"},
+    {"agsSameInAscii",
+     "deney {1}: '{2}' ASCII'de '{5}' olur, deney {3} içindeki '{4}' de öyle: AGS dosyasında "
+     "ikisi bir olurdu",
+     "test {1}: '{2}' is the same in ASCII as '{4}' of test {3} ('{5}'): the AGS file would make "
+     "them one"},
     {"agsBadDate", "deney {1}: deney tarihi '{2}' yyyy-aa-gg biçiminde bir tarih değil",
      "test {1}: the date of the test '{2}' is not a date yyyy-mm-dd"},
 };
@@ -1002,6 +1007,11 @@ std::string agsBadDepth(int test, bool sampleTop, const std::string& text) {
 }
 std::string agsBadDate(int test, const std::string& text) {
     return msg::text("agsBadDate", {number(test), quotedText(text)});
+}
+std::string agsSameInAscii(int firstTest, const std::string& first, int test,
+                           const std::string& text, const std::string& ascii) {
+    return msg::text("agsSameInAscii", {number(test), quotedText(text), number(firstTest),
+                                        quotedText(first), quotedText(ascii)});
 }
 
 } // namespace kamkes::msg

@@ -276,5 +276,8 @@ std::string agsNoLocationAtAll(); // instead of agsNoLocation for every test
 // A depth that is not a decimal number of metres; `sampleTop` for the sample's, else the specimen's.
 std::string agsBadDepth(int test, bool sampleTop, const std::string& text);
 std::string agsBadDate(int test, const std::string& text);
+// Two texts of an identity column that ASCII writes alike: `ascii`, the way both would be written.
+std::string agsSameInAscii(int firstTest, const std::string& first, int test,
+                           const std::string& text, const std::string& ascii);
 
 } // namespace kamkes::msg
