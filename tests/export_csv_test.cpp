@@ -53,6 +53,7 @@ TEST(CsvRecord, QuotesOnlyWhatNeedsIt) {
     const Case cases[] = {
         {"TNSAVE (kPa)", "TNSAVE (kPa)"}, {"a,b", "\"a,b\""},  {"say \"x\"", "\"say \"\"x\"\"\""},
         {"two\nlines", "\"two\nlines\""},  {"", ""},            {"ŞĞÜ", "ŞĞÜ"},
+        {"a\rreturn", "\"a\rreturn\""},   {"tab\tand\x1B", "tab\tand\x1B"},
     };
     for (const auto& c : cases) EXPECT_EQ(csvField(c.text), c.field);
     EXPECT_EQ(CsvRecord().integer(3).text("a,b").empty().number(0.5f).line(), "3,\"a,b\",,0.5\r\n");
