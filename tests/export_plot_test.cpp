@@ -14,6 +14,7 @@
 
 #include "e2e_support.h"
 #include "export/fit_warning_text.h"
+#include "export/shear_test_doubt_text.h"
 #include "export_support.h"
 #include "plot/envelope_plot.h"
 #include "plot/plot_frame.h"
@@ -680,6 +681,32 @@ TEST(TestPlot, NotesThePeakAndTheEndOfTestOnlyWhereTheyLie) {
         }
         EXPECT_EQ(wrappedTexts(wellFormed(testPlotSvg(t, Lang::En)), "note"), expected);
     }
+}
+
+// w0001: test 1's reading 2 lies off the scale of two panels by UBAR and off the third by VBAR too;
+// its note names each value once. Test 4's peak was chosen by τ/σ after τ had fallen: its note says
+// that, not that the strength may still have been rising.
+TEST(TestPlot, NotesEachValueOffTheScaleOnceAndWhyThePeakIsTheLastReading) {
+    const ExportRun r = runWithExport(testDataPath("golden/w0001.dat"));
+    ASSERT_GE(r.run.tests.size(), 4u);
+    const auto notes = [&](int number) {
+        for (const auto& t : r.run.tests) {
+            if (t.number == number) return std::make_pair(&t, wrappedTexts(wellFormed(testPlotSvg(t, Lang::En)), "note"));
+        }
+        ADD_FAILURE() << "no test " << number;
+        return std::make_pair(&r.run.tests.front(), std::vector<std::string>{});
+    };
+    const auto [first, notes1] = notes(1);
+    const std::string off = label("plot.note", Lang::En,
+                                  {label("plot.clipped", Lang::En, {"2", "UBAR = -26.5 mm, VBAR = -7.1 mm"})});
+    EXPECT_EQ(std::count(notes1.begin(), notes1.end(), off), 1) << ::testing::PrintToString(notes1);
+    const auto [fourth, notes4] = notes(4);
+    const auto fell = std::find_if(fourth->doubts.begin(), fourth->doubts.end(),
+                                   [](const TestDoubt& d) { return d.what == TestWarning::PeakAfterTauFell; });
+    ASSERT_NE(fell, fourth->doubts.end());
+    const std::string said = label("plot.note", Lang::En, {testDoubtText(*fell, Lang::En)});
+    EXPECT_EQ(std::count(notes4.begin(), notes4.end(), said), 1) << ::testing::PrintToString(notes4);
+    for (const auto& n : notes4) EXPECT_EQ(n.find("may have ended"), std::string::npos) << n;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/labels.h"
+#include "export/shear_test_doubt_text.h"
 #include "plot/envelope_plot.h"
 #include "plot/plot_frame.h"
 #include "plot/plot_run.h"
@@ -153,14 +154,13 @@ void TestPlot::curve(const Frame& f, const Curve& c, const char* clip) {
         edgeArrow(svg_, f, p->first, p->second,
                   "class=\"clipped\" " + model + " data-index=\"" + std::to_string(i) +
                       "\" fill=\"" + colour + "\"");
-        std::string what;
-        if (!f.xr.holds(p->first)) what = "UBAR = " + reportNumber(t_.at("UBAR", i), 1) + " mm";
+        // Each value off its scale on its own: UBAR is off every panel's scale at once.
+        if (!f.xr.holds(p->first)) clipped_.push_back({i, "UBAR = " + reportNumber(t_.at("UBAR", i), 1) + " mm"});
         if (!f.yr.holds(p->second)) {
-            if (!what.empty()) what += ", ";
-            what += std::string(c.name) + " = " + reportNumber(static_cast<float>(p->second), c.decimals);
+            std::string what = std::string(c.name) + " = " + reportNumber(static_cast<float>(p->second), c.decimals);
             if (*c.unit) what += std::string(" ") + c.unit;
+            clipped_.push_back({i, what});
         }
-        clipped_.push_back({i, what});
     }
     // The peak (filled circle) and the end of test (open square) on top; at one reading both.
     const std::string common = model + " stroke=\"" + colour + "\" stroke-width=\"2\"";
@@ -292,19 +292,28 @@ std::string TestPlot::draw(const RunExport* run) {
     // Notes: the readings off the scale (once per reading), the peak at the last reading, the
     // end of test before the peak, values not drawn, and what cut the run short.
     std::vector<std::string> notes;
-    std::sort(clipped_.begin(), clipped_.end(),
-              [](const Clipped& a, const Clipped& b) { return a.reading < b.reading; });
+    std::stable_sort(clipped_.begin(), clipped_.end(),
+                     [](const Clipped& a, const Clipped& b) { return a.reading < b.reading; });
     for (std::size_t k = 0; k < clipped_.size();) {
         std::string what;
         const int i = clipped_[k].reading;
+        std::vector<std::string_view> said;
         for (; k < clipped_.size() && clipped_[k].reading == i; ++k) {
-            if (what.find(clipped_[k].what) != std::string::npos) continue; // UBAR once
-            what += (what.empty() ? "" : "; ") + clipped_[k].what;
+            const std::string& part = clipped_[k].what;
+            if (std::find(said.begin(), said.end(), part) != said.end()) continue; // each value once
+            said.push_back(part);
+            what += (what.empty() ? "" : ", ") + part;
         }
         notes.push_back(label("plot.clipped", lang_, {std::to_string(i), what}));
     }
-    if (t_.readings > 0 && t_.peak == t_.readings)
-        notes.push_back(label("plot.peakAtLast", lang_, {std::to_string(t_.peak)}));
+    if (t_.readings > 0 && t_.peak == t_.readings) {
+        // Chosen by τ/σ after τ had fallen, the strength was not still rising: say that instead.
+        const auto fell = std::find_if(t_.doubts.begin(), t_.doubts.end(), [](const TestDoubt& d) {
+            return d.what == TestWarning::PeakAfterTauFell;
+        });
+        notes.push_back(fell != t_.doubts.end() ? testDoubtText(*fell, lang_)
+                                                : label("plot.peakAtLast", lang_, {std::to_string(t_.peak)}));
+    }
     if (t_.end < t_.peak)
         notes.push_back(label("plot.endBeforePeak", lang_,
                               {std::to_string(t_.end), std::to_string(t_.peak)}));
