@@ -111,7 +111,8 @@ def check_workbook(case, path, title):
         return
     # Only the tests sheet's first row is looked at: read lazily.
     wb = openpyxl.load_workbook(path, read_only=True)
-    got = next(wb.worksheets[0].iter_rows(min_row=2, max_row=2, min_col=2, max_col=2, values_only=True))[0]
+    tests = next(ws for ws in wb.worksheets if ws.title in ("DENEYLER", "TESTS"))
+    got = next(tests.iter_rows(min_row=2, max_row=2, min_col=2, max_col=2, values_only=True))[0]
     wb.close()
     got = ECMA_ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), got or "")
     if got != title:

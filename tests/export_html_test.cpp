@@ -9,13 +9,17 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <algorithm>
+#include <regex>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "e2e_support.h"
+#include "export/echo_parameters.h"
 #include "export/fit_warning_text.h"
+#include "export/run_tables.h"
 #include "export/shear_test_doubt_text.h"
 #include "export_support.h"
 #include "html/html_page.h"
@@ -458,6 +462,134 @@ TEST(HtmlPage, ItsNumbersAreTheReportsFields) {
             ++cell;
         }
     }
+}
+
+// A number as the report's fields write it, its blanks, a leading 0 the field dropped and the
+// point that ends a field of no decimals aside.
+std::string plainNumber(std::string n) {
+    n.erase(0, n.find_first_not_of(' '));
+    n.erase(n.find_last_not_of(' ') + 1);
+    if (!n.empty() && n.back() == '.') n.pop_back();
+    if (n.rfind(".", 0) == 0) n.insert(0, "0");
+    if (n.rfind("-.", 0) == 0) n.insert(1, "0");
+    return n;
+}
+
+// Every parameter of every test of every reference case, one value under one name: the page's
+// parameters table and the workbook's parameters sheet hold the same texts (as read, after
+// set-up, as used), their "after set-up" is the float the report's echo prints (the workbook's
+// value written as the echo's field writes it), the base correction's block of the echo shows
+// what the evaluation used, a value used that is not the echo's names the stage that changed it,
+// and the drift the readings table of the report applies (DGR) is the one of the SLRHC used.
+TEST(Parameters, PageWorkbookAndReportAgreeOnEveryParameter) {
+    std::vector<std::string> files{kExample};
+    for (const auto& e : fs::directory_iterator(testDataPath("golden"))) {
+        if (e.path().extension() == ".dat") files.push_back(e.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    const std::regex assignment("([A-Z][A-Z0-9]*)(\\((AS|MD)\\))? *= *([-+]?[0-9]*\\.?[0-9]*|\\*+)");
+    const std::map<std::string, std::string> stands = {{"X1", "X1C"}, {"ALFA", "ALFN"}};
+    std::size_t compared = 0, stagesNamed = 0;
+    for (const auto& data : files) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        const ParsedPage page = parsePage(htmlPage(r.run, Lang::En));
+        const ExportTable sheet = parametersTable(r.run, Lang::En);
+        struct Shown {
+            std::string read, setUp, used, stage;
+            float setUpValue = 0.0f, usedValue = 0.0f;
+        };
+        std::map<std::pair<int, std::string>, Shown> book;
+        CellText c;
+        const auto text = [&](std::size_t row, std::size_t col) {
+            sheet.cell(row, col, c);
+            if (!c.numeric()) return std::string(c.text());
+            return plainNumber(decimalField(std::strtof(std::string(c.text()).c_str(), nullptr), 40, c.decimals));
+        };
+        const auto value = [&](std::size_t row, std::size_t col) {
+            sheet.cell(row, col, c);
+            return std::strtof(std::string(c.text()).c_str(), nullptr);
+        };
+        for (std::size_t row = 0; row < sheet.rowCount(); ++row) {
+            Shown s{text(row, 4), text(row, 5), text(row, 6), text(row, 7), value(row, 5), value(row, 6)};
+            const auto key = std::make_pair(std::stoi(text(row, 0)), text(row, 2));
+            EXPECT_TRUE(book.emplace(key, s).second) << key.second << " twice in test " << key.first;
+            if (!s.used.empty() && s.used != s.setUp) {
+                EXPECT_FALSE(s.stage.empty()) << "test " << key.first << " " << key.second;
+            }
+            if (!s.stage.empty()) ++stagesNamed;
+        }
+        // The page: every test's parameters, five cells to a parameter.
+        std::size_t onPage = 0;
+        for (const auto& t : page.tables) {
+            if (t.cls != "params") continue;
+            const int test = std::stoi(t.section.substr(t.section.find('-') + 1));
+            for (const auto& row : t.rows) {
+                for (std::size_t k = 0; k + 5 <= row.size(); k += 5) {
+                    const auto it = book.find({test, row[k]});
+                    ASSERT_NE(it, book.end()) << "test " << test << " " << row[k] << " not in the workbook";
+                    EXPECT_EQ(plainNumber(row[k + 2]), it->second.read) << test << " " << row[k];
+                    EXPECT_EQ(plainNumber(row[k + 3]), it->second.setUp) << test << " " << row[k];
+                    EXPECT_EQ(plainNumber(row[k + 4]), it->second.used) << test << " " << row[k];
+                    ++onPage;
+                }
+            }
+        }
+        // Every test with a section (evaluated, screened, stopped) has them all; a test an input
+        // error cut short has no section, its parameters are in the workbook.
+        std::size_t ofSections = 0;
+        for (const auto& [key, shown] : book) {
+            const std::string id = "test-" + std::to_string(key.first);
+            ofSections += std::find(page.sections.begin(), page.sections.end(), id) != page.sections.end() ? 1 : 0;
+        }
+        EXPECT_EQ(onPage, ofSections);
+
+        // The report's echo of each test, in the order of the tests read.
+        const std::vector<std::string> ls = lines(convert(r.report, "CP857", "UTF-8"));
+        std::size_t at = 0;
+        for (const TestParameters& tp : r.run.parameters) {
+            if (tp.setUp.empty()) continue;
+            while (at < ls.size() && ls[at].find("ALFN=") == std::string::npos) ++at;
+            ASSERT_LT(at, ls.size()) << "no echo of test " << tp.number;
+            std::set<std::string> seen;
+            for (; at < ls.size() && ls[at].find_first_not_of(' ') != std::string::npos; ++at) {
+                for (std::sregex_iterator m(ls[at].begin(), ls[at].end(), assignment), end; m != end; ++m) {
+                    std::string name = (*m)[1];
+                    if (const auto s = stands.find(name); s != stands.end()) name = s->second;
+                    const std::string field = (*m)[4];
+                    const auto it = book.find({tp.number, name});
+                    ASSERT_NE(it, book.end()) << "test " << tp.number << " echoes " << name;
+                    if (field.find('*') != std::string::npos) continue;
+                    // A name met again in the block is the base correction's: the value used.
+                    const bool again = !seen.insert(name).second;
+                    if (again && it->second.used.empty()) continue; // a screened test
+                    const float v = again ? it->second.usedValue : it->second.setUpValue;
+                    const int d = decimalsIn(plainNumber(field));
+                    EXPECT_EQ(plainNumber(decimalField(v, 40, d)), plainNumber(field))
+                        << "test " << tp.number << " " << name << (again ? " after the base correction" : "");
+                    ++compared;
+                }
+            }
+        }
+        // The drift of the load ring the readings table applies: DGR(NRDG) = SLRHC·(T(NRDG) − T(1) + TO).
+        for (const TestSnapshot& t : r.run.tests) {
+            const auto slrhc = book.find({t.number, "SLRHC"}), to = book.find({t.number, "TO"});
+            ASSERT_TRUE(slrhc != book.end() && to != book.end()) << t.number;
+            const int n = t.readings;
+            const float expected = slrhc->second.usedValue * (t.at("T", n) - t.at("T", 1) + to->second.usedValue);
+            EXPECT_NEAR(t.at("DGR", n), expected, 1e-4f * std::max(1.0f, std::fabs(expected))) << "test " << t.number;
+        }
+        // Test 4 of the example: the echo shows the preliminary drift rate, the evaluation the
+        // one of the readings.
+        if (data == kExample) {
+            const Shown& s = book.at({4, "SLRHC"});
+            EXPECT_EQ(s.setUp, "-0.125000");
+            EXPECT_EQ(s.used, "-0.185185");
+            EXPECT_EQ(s.stage, label("col.stage.readings", Lang::En));
+        }
+    }
+    EXPECT_GT(compared, 0u);
+    EXPECT_GT(stagesNamed, 0u);
 }
 
 // The page writes its numbers by a shorter way than the report's field writer; the digits are

@@ -342,7 +342,9 @@ TEST(WorkbookFormats, EveryQuantityWithTheMostDecimalsTheReportPrintsItWith) {
     const int status = std::system(cmd.c_str());
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "python3-openpyxl is not installed";
     ASSERT_EQ(status, 0);
-    const char* csvOfSheet[] = {"tests.csv", "readings.csv", "envelope.csv"};
+    // The sheets at a glance first: the tests' sheet holds their values at the peak.
+    const char* csvOfSheet[] = {nullptr, "tests.csv", "tests.csv", "readings.csv", "envelope.csv"};
+    const std::size_t glanceTests = 1;
     std::size_t compared = 0;
     for (const std::string& line : lines(readFile(dir.path() / "formats.txt"))) {
         std::vector<std::string> f;
@@ -357,10 +359,11 @@ TEST(WorkbookFormats, EveryQuantityWithTheMostDecimalsTheReportPrintsItWith) {
             continue;
         }
         const std::size_t sheet = std::stoul(f[1]);
-        if (sheet >= std::size(csvOfSheet)) continue;
-        const std::string name = f[2].substr(0, f[2].find(" ("));
+        if (sheet >= std::size(csvOfSheet) || csvOfSheet[sheet] == nullptr) continue;
+        std::string name = f[2].substr(0, f[2].find(" ("));
+        if (sheet == glanceTests) name += "(IMAXP)";
         auto it = seen.find({csvOfSheet[sheet], name});
-        if (it == seen.end() && sheet == 0) it = seen.find({"collected", name});
+        if (it == seen.end() && csvOfSheet[sheet] == std::string("tests.csv")) it = seen.find({"collected", name});
         if (it == seen.end()) continue; // not a number the report prints with a point
         EXPECT_EQ(format, it->second == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(it->second), '0')) << line;
         ++compared;

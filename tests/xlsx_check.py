@@ -28,11 +28,13 @@ except ImportError:
     sys.exit(77)
 
 SHEETS = {
-    "tr": ["DENEYLER", "OKUMALAR", "KIRILMA ZARFLARI", "PARAMETRELER", "HAKKINDA"],
-    "en": ["TESTS", "READINGS", "FAILURE ENVELOPES", "PARAMETERS", "ABOUT"],
+    "tr": ["BİR BAKIŞTA ZARFLAR", "BİR BAKIŞTA DENEYLER", "DENEYLER", "OKUMALAR", "KIRILMA ZARFLARI",
+           "PARAMETRELER", "HAKKINDA", "SÖZLÜK"],
+    "en": ["ENVELOPES AT A GLANCE", "TESTS AT A GLANCE", "TESTS", "READINGS", "FAILURE ENVELOPES",
+           "PARAMETERS", "ABOUT", "GLOSSARY"],
 }
-CSV_OF_SHEET = {0: "tests.csv", 1: "readings.csv", 2: "envelope.csv", 4: "run.csv"}
-TESTS, READINGS, ENVELOPE, ABOUT = 0, 1, 2, 4  # texts of ABOUT (the list of screened tests) may look like numbers
+CSV_OF_SHEET = {2: "tests.csv", 3: "readings.csv", 4: "envelope.csv", 6: "run.csv"}
+TESTS, READINGS, ENVELOPE, ABOUT = 2, 3, 4, 6  # texts of ABOUT (the list of screened tests) may look like numbers
 OPTIONAL = {
     "tr": ["TOPLANAN DEĞERLER", "ZARF ÇİZGİLERİ", "DAYANIM ÇİZGİSİ", "ÜÇ EKSENLİ DENEY", "GRAFİKLER"],
     "en": ["COLLECTED VALUES", "ENVELOPE LINES", "STRENGTH LINE", "TRIAXIAL EQUIVALENT", "CHARTS"],
@@ -42,7 +44,9 @@ CHARTS = 4  # in OPTIONAL
 KEYS = {"DENEYLER": 1, "TESTS": 1, "OKUMALAR": 2, "READINGS": 2, "KIRILMA ZARFLARI": 3,
         "FAILURE ENVELOPES": 3, "PARAMETRELER": 3, "PARAMETERS": 3, "TOPLANAN DEĞERLER": 1,
         "COLLECTED VALUES": 1, "ZARF ÇİZGİLERİ": 1, "ENVELOPE LINES": 1, "ÜÇ EKSENLİ DENEY": 1,
-        "TRIAXIAL EQUIVALENT": 1, "DAYANIM ÇİZGİSİ": 0, "STRENGTH LINE": 0, "HAKKINDA": 0, "ABOUT": 0}
+        "TRIAXIAL EQUIVALENT": 1, "DAYANIM ÇİZGİSİ": 0, "STRENGTH LINE": 0, "HAKKINDA": 0, "ABOUT": 0,
+        "BİR BAKIŞTA ZARFLAR": 4, "ENVELOPES AT A GLANCE": 4, "BİR BAKIŞTA DENEYLER": 1,
+        "TESTS AT A GLANCE": 1, "SÖZLÜK": 1, "GLOSSARY": 1}
 WARNING_CODES = {"tr": "UYARI KODLARI", "en": "WARNING CODES"}
 TEST_CHART = {"tr": "DENEY NO ", "en": "TEST NO. "}
 
@@ -211,6 +215,13 @@ def main():
     extra = [n for n in names if n in OPTIONAL[lang]]
     if extra != [n for n in OPTIONAL[lang] if n in extra]:
         fail("sheets %r out of order" % names)
+
+    # At a glance: every test of the tests sheet with the same warnings.
+    glance = {r[0].value: r[-1].value for r in wb[want[1]].iter_rows(min_row=2)}
+    for r in wb[want[TESTS]].iter_rows(min_row=2):
+        if glance.get(r[0].value, "missing") != r[-1].value:
+            fail("%s: test %r warns %r, %s %r" % (want[1], r[0].value, glance.get(r[0].value, "missing"),
+                                                   want[TESTS], r[-1].value))
 
     checked = 0
     for index, csv_name in CSV_OF_SHEET.items():

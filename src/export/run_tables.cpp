@@ -12,6 +12,7 @@
 #include "export/identity_fields.h"
 #include "export/glossary.h"
 #include "export/shear_test_doubt_text.h"
+#include "report/field.h"
 #include "report/table_catalogue.h"
 
 namespace kamkes {
@@ -129,6 +130,7 @@ std::string testWarningTexts(const std::vector<TestDoubt>& doubts, Lang lang) {
 
 ExportTable glossaryTable(Lang lang) {
     ExportTable table(std::string(label("xlsx.sheet.glossary", lang)));
+    table.keyColumns = 1;
     for (const char* key : {"col.name", "col.unit", "col.meaning", "col.sign"}) table.header(label(key, lang));
     for (const GlossaryEntry& g : glossary(lang)) {
         table.add({Cell::textCell(g.name), Cell::textCell(unitLabel(g.unit, lang)),
@@ -142,6 +144,7 @@ ExportTable glossaryTable(Lang lang) {
 
 ExportTable glanceEnvelopeTable(const RunExport& run, Lang lang, WarningWords words) {
     ExportTable table(std::string(label("xlsx.sheet.glanceEnvelopes", lang)));
+    table.keyColumns = 4; // the column, its plane and reading, and the envelope by name
     table.header(label("col.column", lang)).header(label("col.plane", lang));
     table.header(label("col.readingKind", lang)).header(label("col.envelope", lang));
     table.header(withUnit("c", "kPa", lang)).header(withUnit("φ", "der", lang));
@@ -181,6 +184,7 @@ ExportTable glanceEnvelopeTable(const RunExport& run, Lang lang, WarningWords wo
 
 ExportTable glanceTestTable(const RunExport& run, Lang lang, WarningWords words) {
     ExportTable table(std::string(label("xlsx.sheet.glanceTests", lang)));
+    table.keyColumns = 1;
     table.header(label("col.test", lang)).header(label("col.processing", lang)).header("NRDG").header("IMAXP");
     for (const char* q : {"T", "TNSAVE", "SS", "FI", "UBAR", "DVOVDU"}) table.header(withUnit(q, quantityUnit(q), lang));
     warningHeaders(table, lang, words);
@@ -326,6 +330,15 @@ std::string_view stageName(ParameterStage s, Lang lang) {
     return {};
 }
 
+// The display decimals of a parameter: those that show its value, as the page shows it (a value
+// that rounds to zero with the echo's decimals is shown with more, up to six).
+namespace {
+int showing(float v, int d) {
+    const int shows = decimalsShowing(v, d);
+    return shows < 0 ? 6 : shows;
+}
+} // namespace
+
 ExportTable parametersTable(const RunExport& run, Lang lang) {
     ExportTable table(std::string(label("xlsx.sheet.parameters", lang)));
     table.keyColumns = 3; // the test, and the parameter with its record
@@ -341,10 +354,10 @@ ExportTable parametersTable(const RunExport& run, Lang lang) {
             const EchoParameter& e = params[k];
             table.add({Cell::integerCell(p.number), Cell::textCell(groupName(e.group, lang)),
                        Cell::textCell(e.name), Cell::textCell(unitLabel(e.unit, lang)),
-                       numberIf(p.fromFile[k], p.read[k], shownDecimals(e, p.read[k], true)),
-                       Cell::numberCell(p.setUp[k], shownDecimals(e, p.setUp[k], false)),
+                       numberIf(p.fromFile[k], p.read[k], showing(p.read[k], shownDecimals(e, p.read[k], true))),
+                       Cell::numberCell(p.setUp[k], showing(p.setUp[k], shownDecimals(e, p.setUp[k], false))),
                        numberIf(p.evaluated(), p.evaluated() ? p.used[k] : 0.0f,
-                                p.evaluated() ? shownDecimals(e, p.used[k], false) : 0),
+                                p.evaluated() ? showing(p.used[k], shownDecimals(e, p.used[k], false)) : 0),
                        Cell::textCell(stageName(p.changedAt(k), lang))});
         }
     }

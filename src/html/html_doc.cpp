@@ -25,13 +25,9 @@ bool allZero(const char* begin, const char* end) {
 // A value that is not zero but rounds to zero with d decimals: with the decimals that show its
 // first digit, up to six; below that in scientific form with three digits ("4.20e-07").
 void appendSmall(std::string& out, float v, int d) {
-    for (int more = d + 1; more <= 6; ++more) {
-        std::string text;
-        appendDecimalText(text, v, more);
-        if (!allZero(text.data(), text.data() + text.size())) {
-            out += text;
-            return;
-        }
+    if (const int shows = decimalsShowing(v, d); shows >= 0) {
+        appendDecimalText(out, v, shows);
+        return;
     }
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 2);

@@ -573,6 +573,7 @@ void Page::screened(const ScreenedSnapshot& s) {
     h_.element("p", L("html.screened.intro", {std::to_string(s.readings)}));
     if (s.flagged.empty()) {
         h_.element("p", L("html.screened.none"), "class=\"ok\"");
+        parameters(s.number);
         h_.close("section");
         return;
     }
@@ -586,6 +587,7 @@ void Page::screened(const ScreenedSnapshot& s) {
         h_.close("tr");
     }
     tableEnd();
+    parameters(s.number);
     h_.close("section");
 }
 

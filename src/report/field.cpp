@@ -1,5 +1,6 @@
 #include "report/field.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -105,6 +106,18 @@ bool decimalFieldFits(float value, int w, int d) {
     const std::size_t zeroAt = buf[0] == '-' ? 1 : 0;
     return len > zeroAt + 1 && buf[zeroAt] == '0' && buf[zeroAt + 1] == '.' &&
            static_cast<int>(len - 1) <= w;
+}
+
+int decimalsShowing(float value, int d, int most) {
+    if (value == 0.0f || !std::isfinite(value)) return d;
+    for (int k = d; k <= std::max(d, most); ++k) {
+        char buf[kDecimalTextRoom];
+        const std::size_t len = decimalText(value, k, buf);
+        for (std::size_t i = 0; i < len; ++i) {
+            if (buf[i] >= '1' && buf[i] <= '9') return k;
+        }
+    }
+    return -1;
 }
 
 std::string decimalField(float value, int w, int d) {

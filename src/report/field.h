@@ -27,6 +27,11 @@ void appendDecimalText(std::string& out, float value, int d);
 constexpr std::size_t kDecimalTextRoom = 160;
 char* decimalTextBefore(char* end, float value, int d);
 
+// The decimals that show a value: d, or for a value that is not zero but shows as zero with d
+// decimals ("0.0", "-0.00") the fewest, up to `most`, that show its first digit; -1 when even
+// `most` do not.
+int decimalsShowing(float value, int d, int most = 6);
+
 // An integer right-aligned in w characters, or w asterisks when it does not fit.
 std::string integerField(long long value, int w);
 void appendIntegerField(std::string& out, long long value, int w);

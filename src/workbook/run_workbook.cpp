@@ -26,6 +26,9 @@ Workbook runWorkbook(const RunExport& run, Lang lang) {
     wb.created = run.provenance.runSeconds;
     wb.createdUtc = run.provenance.runTime;
     ChartSources at;
+    // The results at a glance first, the glossary last.
+    wb.add(glanceEnvelopeTable(run, lang, WarningWords::Sentences));
+    wb.add(glanceTestTable(run, lang, WarningWords::Sentences));
     wb.add(testsTable(run, lang, WarningWords::Sentences));
     at.readings = wb.add(readingsTable(run, lang));
     wb.add(envelopeTable(run, lang, WarningWords::Sentences));
@@ -48,6 +51,7 @@ Workbook runWorkbook(const RunExport& run, Lang lang) {
 
     wb.add(parametersTable(run, lang));
     wb.add(runTable(run, lang));
+    wb.add(glossaryTable(lang));
     // Every printed page names the data file and the sheet, and counts its pages.
     const std::string file = std::filesystem::path(run.provenance.dataFile).filename().string();
     for (auto& sheet : wb.sheets) {
