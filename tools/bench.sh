@@ -5,7 +5,8 @@
 # command line with and without --html: the page may at most double the time of the run, and the
 # report must be the same bytes; and with and without --xlsx: the workbook may at most triple it.
 # Last, the same tests read from an input workbook (made by --to-workbook) against the data file:
-# at most twice the time, the same report.
+# at most twice the time, the same report. And the benchmark's input workbook with its identity
+# (tests/data/books/b40x40.xlsx) with and without --ags: at most 1.5 times, the same report.
 # Usage: tools/bench.sh BINARY [RUNS]
 set -euo pipefail
 bin=$(realpath "$1")
@@ -91,4 +92,21 @@ w=$(median <book.times)
 echo "kamkes d.dat o.out: median ${d} ms; kamkes d.xlsx o.out: median ${w} ms" \
      "($(stat -c %s book/d.xlsx) bytes of workbook, same report)"
 awk -v d="$d" -v w="$w" 'BEGIN { printf "ratio: %.2f (at most 2)\n", w / d; exit !(w <= 2 * d) }' || status=1
+mkdir keyed keyed-ags
+cp "$here/tests/data/books/b40x40.xlsx" keyed/ && cp keyed/b40x40.xlsx keyed-ags/
+: >keyed.times
+: >ags.times
+for _ in $(seq "$runs"); do
+  rm -f keyed/o.out keyed-ags/o.out keyed-ags/o.ags
+  t0=$(ns); (cd keyed && "$bin" b40x40.xlsx o.out >/dev/null); t1=$(ns)
+  echo $((t1 - t0)) >>keyed.times
+  t0=$(ns); (cd keyed-ags && "$bin" --ags o.ags b40x40.xlsx o.out >/dev/null); t1=$(ns)
+  echo $((t1 - t0)) >>ags.times
+  cmp -s keyed/o.out keyed-ags/o.out || { echo "bench: --ags changed the report" >&2; exit 1; }
+done
+k=$(median <keyed.times)
+g=$(median <ags.times)
+echo "kamkes b40x40.xlsx o.out: median ${k} ms; with --ags o.ags: median ${g} ms" \
+     "($(stat -c %s keyed-ags/o.ags) bytes of AGS file, report identical)"
+awk -v k="$k" -v g="$g" 'BEGIN { printf "ratio: %.2f (at most 1.5)\n", g / k; exit !(g <= 1.5 * k) }' || status=1
 exit "${status:-0}"
