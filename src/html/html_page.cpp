@@ -102,7 +102,7 @@ private:
     void doubtList(const std::vector<TestDoubt>& doubts);
     void testHeading(const TestHeading& t, std::string_view cls);
     void evaluated(const TestSnapshot& t);
-    void parameters(int number);
+    void parameters(int number, bool folded = false);
     void failureReadings(const TestSnapshot& t);
     void readings(const TestSnapshot& t);
     void screened(const ScreenedSnapshot& s);
@@ -428,7 +428,8 @@ void Page::evaluated(const TestSnapshot& t) {
 
 // The parameters of a test, two to a row: as read, after set-up (as the report's echo shows
 // them) and as the evaluation used them; below, those a later stage changed, with the stage.
-void Page::parameters(int number) {
+// Folded (a screened test's): under a summary that opens them, so that the test stays short.
+void Page::parameters(int number, bool folded) {
     const TestParameters* found = nullptr;
     for (const auto& p : run_.parameters) {
         if (p.number == number) found = &p;
@@ -442,6 +443,7 @@ void Page::parameters(int number) {
     }
     constexpr std::size_t kPerRow = 2;
     const std::string stages = xmlEscape(std::string(L("gloss.stages")));
+    if (folded) h_.open("details", "class=\"params\"").element("summary", L("html.params.caption"));
     tableStart(L("html.params.caption"), "params");
     h_.open("thead").open("tr");
     for (std::size_t k = 0; k < kPerRow; ++k) {
@@ -480,6 +482,7 @@ void Page::parameters(int number) {
         h_.close("tr");
     }
     tableEnd();
+    if (folded) h_.close("details");
     if (changed.empty()) return;
     h_.open("ul", "class=\"changed\"").raw("\n");
     for (const std::size_t q : changed) {
@@ -573,7 +576,7 @@ void Page::screened(const ScreenedSnapshot& s) {
     h_.element("p", L("html.screened.intro", {std::to_string(s.readings)}));
     if (s.flagged.empty()) {
         h_.element("p", L("html.screened.none"), "class=\"ok\"");
-        parameters(s.number);
+        parameters(s.number, true);
         h_.close("section");
         return;
     }
@@ -587,7 +590,7 @@ void Page::screened(const ScreenedSnapshot& s) {
         h_.close("tr");
     }
     tableEnd();
-    parameters(s.number);
+    parameters(s.number, true);
     h_.close("section");
 }
 
