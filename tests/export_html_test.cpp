@@ -709,6 +709,89 @@ std::map<std::string, std::string> summaryWarnings(const ParsedPage& p) {
     return warn;
 }
 
+// The cases an engineer tried, each with the warning it must show: once in the test's section (or
+// the envelopes' rows), once in the summary, and no other doubt of its kind. A sentence is found
+// by its code's words; `absent` must not be anywhere on the page.
+TEST(HtmlPage, EachCraftedCaseShowsItsWarningOnce) {
+    struct Case {
+        const char* file;
+        int test;           // 0: the envelopes
+        const char* code;   // the test's doubt, or the fit's warning
+        const char* absent; // words no sentence of the page may hold; empty for none
+    };
+    const Case cases[] = {
+        {"cases/width_zero.dat", 2, "not-finite", ""},
+        {"golden/g0016.dat", 3, "iteration-limit", ""},
+        {"golden/w0001.dat", 4, "peak-after-tau-fell", "may have ended before the peak strength"},
+        {"golden/w0001.dat", 1, "negative-shear", ""},
+        {"golden/g0020.dat", 0, "convex-power-law", ""},
+        {"golden/g0033.dat", 0, "origin-scatter", "passes through both"},
+        {"cases/long_title_word.dat", 2, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.test) + " " + c.code);
+        const ExportRun r = runWithExport(testDataPath(c.file));
+        const std::string html = htmlPage(r.run, Lang::En);
+        const auto count = [](const std::string& hay, const std::string& needle) {
+            std::size_t n = 0;
+            for (std::size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
+            return n;
+        };
+        // A section's text but its plots (a plot carries its own notes, being a file of its own too).
+        const auto section = [&](const std::string& id) {
+            const std::size_t at = html.find("<section id=\"" + id + "\"");
+            EXPECT_NE(at, std::string::npos) << id;
+            if (at == std::string::npos) return std::string();
+            std::string body = html.substr(at, html.find("</section>", at) - at);
+            for (std::size_t f; (f = body.find("<figure")) != std::string::npos;) {
+                body.erase(f, body.find("</figure>", f) + 9 - f);
+            }
+            return body;
+        };
+        if (*c.absent) {
+            EXPECT_EQ(html.find(c.absent), std::string::npos);
+        }
+        const auto warn = summaryWarnings(parsePage(html));
+        if (c.test == 0) {
+            ASSERT_TRUE(r.run.envelope);
+            const EnvelopeSnapshot& e = *r.run.envelope;
+            // Each stress definition that has it says it once in its row of the fits.
+            std::size_t rows = 0;
+            for (int j = 1; j <= ENVCOL; ++j) {
+                for (const auto& w : e.diagnostics[static_cast<std::size_t>(j)].warnings) {
+                    if (fitWarningCode(w.warning) != std::string_view(c.code)) continue;
+                    ++rows;
+                    const std::string text = xmlEscape(fitWarningText(w, e.testOfRow, Lang::En));
+                    EXPECT_GE(count(section("envelope"), text), 1u) << "column " << j;
+                }
+            }
+            EXPECT_GT(rows, 0u);
+            continue;
+        }
+        const auto& doubts = r.run.stopped && r.run.stopped->number == c.test ? r.run.stopped->doubts : [&] {
+            for (const auto& t : r.run.tests) {
+                if (t.number == c.test) return t.doubts;
+            }
+            ADD_FAILURE() << "no test " << c.test;
+            return std::vector<TestDoubt>{};
+        }();
+        std::vector<std::string> codes;
+        for (const auto& d : doubts) codes.push_back(testDoubtCode(d));
+        if (!*c.code) {
+            EXPECT_TRUE(codes.empty()) << ::testing::PrintToString(codes);
+            EXPECT_EQ(warn.at(std::to_string(c.test)), "");
+            continue;
+        }
+        ASSERT_EQ(std::count(codes.begin(), codes.end(), std::string(c.code)), 1) << ::testing::PrintToString(codes);
+        for (const auto& d : doubts) {
+            if (testDoubtCode(d) != std::string_view(c.code)) continue;
+            const std::string text = testDoubtText(d, Lang::En);
+            EXPECT_EQ(count(section("test-" + std::to_string(c.test)), xmlEscape(text)), 1u) << text;
+            EXPECT_EQ(count(warn.at(std::to_string(c.test)), text), 1u) << text;
+        }
+    }
+}
+
 // Negative shear is noted for the tests the report's warning names, with its count, and for no
 // other: in the snapshot of each test, the test's section and the summary.
 TEST(HtmlPage, NotesNegativeShearForTheTestsTheReportWarnsOf) {
