@@ -1,11 +1,14 @@
 // Fuzz target: the whole program after the dialogue (reading, set-up, evaluation, tables,
 // envelope) on arbitrary bytes as the data file, with the report and the console in memory,
 // once in each output encoding, and every export file of the run (plots and spreadsheet files, in
-// Turkish with the first run and in English with the second; the workbook, which costs as much as
-// the rest of a run, with the first only; the AGS4 file with the second, the identity empty as a
-// data file leaves it) built in memory. A run must end
-// with the report or with an InputError; anything else (a crash, a sanitizer report, a hang, a
-// runaway allocation) is a finding.
+// Turkish with the first run and in English with the second; the workbook and the page, which
+// cost as much as the rest of a run, once each; the AGS4 file with the second, the identity empty as a
+// data file leaves it) built in memory and checked for its form: every
+// plot, the page and every part of the workbook well-formed XML in UTF-8, every CSV file records
+// of the header's width, the workbook's ZIP container whole. The first bytes of the input also
+// name the data file, so that file names of any bytes reach the exports. A run must end with the
+// report or with an InputError; anything else (a crash, a sanitizer report, a hang, a runaway
+// allocation, an export that is not well-formed) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +18,8 @@
 
 #include "ags/ags_export.h"
 #include "csv/csv_export.h"
+#include "export_form.h"
+#include "html/html_page.h"
 #include "driver/report_run.h"
 #include "export/run_export.h"
 #include "input/data_file.h"
@@ -28,7 +33,14 @@
 
 namespace {
 
-void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, kamkes::Lang lang, bool workbook) {
+// A finding: the export and what is wrong with it, then an abort.
+void badForm(const std::string& file, const std::string& fault) {
+    std::fprintf(stderr, "export %s is not well-formed: %s\n", file.c_str(), fault.c_str());
+    std::abort();
+}
+
+void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, kamkes::Lang lang, bool workbook,
+             bool page) {
     // fmemopen refuses an empty buffer; an empty data file reads the same as /dev/null.
     std::FILE* fp = size > 0 ? fmemopen(const_cast<std::uint8_t*>(bytes), size, "rb")
                              : std::fopen("/dev/null", "rb");
@@ -42,7 +54,8 @@ void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, 
     std::ostringstream console;
     kamkes::Report out(file, console, enc);
     kamkes::ExportCollector collector;
-    collector.setProvenance({"FUZZ.DAT", "FUZZ.OUT", "fuzz", "2026-01-01T00:00:00Z"});
+    const std::string name(reinterpret_cast<const char*>(bytes), size < 6 ? size : 6);
+    collector.setProvenance({kamkes::titleUtf8(name + ".DAT"), "FUZZ.OUT", "fuzz", "2026-01-01T00:00:00Z"});
     try {
         kamkes::runReport(*r, data, out, &collector);
     } catch (const kamkes::InputError& e) {
@@ -50,24 +63,29 @@ void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, 
         // tests evaluated before it.
         collector.inputError(e.what());
     }
-    std::size_t bytesOut = 0;
-    for (const auto& files : {kamkes::plotFiles(collector.result(), lang),
-                              kamkes::csvFiles(collector.result(), lang)}) {
-        for (const auto& [name, text] : files) bytesOut += name.size() + text.size();
+    const kamkes::RunExport& run = collector.result();
+    for (const auto& [name, text] : kamkes::plotFiles(run, lang)) {
+        if (const std::string f = kamkes::form::xmlFault(text, kamkes::form::Markup::Shown); !f.empty()) badForm(name, f);
     }
-    if (bytesOut == 0) std::abort(); // run.csv and the CSV headers are always there
-    if (!workbook && kamkes::agsText(collector.result(), lang).rfind("\"GROUP\",\"PROJ\"\r\n", 0) != 0) {
-        std::abort();
+    // run.csv and the CSV headers are always there.
+    for (const auto& [name, text] : kamkes::csvFiles(run, lang)) {
+        if (const std::string f = kamkes::form::csvFault(text); !f.empty()) badForm(name, f);
     }
-    if (workbook && kamkes::xlsxPackage(kamkes::runWorkbook(collector.result(), lang)).substr(0, 2) != "PK") {
-        std::abort();
+    if (page) {
+        const std::string html = kamkes::htmlPage(run, lang);
+        if (const std::string f = kamkes::form::xmlFault(html, kamkes::form::Markup::Shown); !f.empty()) badForm("page", f);
+    }
+    if (page && kamkes::agsText(run, lang).rfind("\"GROUP\",\"PROJ\"\r\n", 0) != 0) badForm("AGS4 file", "no PROJ group first");
+    if (workbook) {
+        const std::string xlsx = kamkes::xlsxPackage(kamkes::runWorkbook(run, lang));
+        if (const std::string f = kamkes::form::zipFault(xlsx); !f.empty()) badForm("workbook", f);
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    runOnce(bytes, size, kamkes::Encoding::Cp857, kamkes::Lang::Tr, true);
-    runOnce(bytes, size, kamkes::Encoding::Utf8, kamkes::Lang::En, false);
+    runOnce(bytes, size, kamkes::Encoding::Cp857, kamkes::Lang::Tr, true, false);
+    runOnce(bytes, size, kamkes::Encoding::Utf8, kamkes::Lang::En, false, true);
     return 0;
 }

@@ -10,7 +10,7 @@ file with the first title line of test 2 made "AB" + byte + "CD". For each case:
   the title whole in its cell;
 - every SVG plot and the HTML page parse with xml.etree, hold no character that XML or HTML does
   not admit in text (controls but tab, line feed, carriage return; DEL), and show the title with the
-  control left out (whitespace kept as whitespace);
+  control character by its sign (its picture U+2400 + code, U+2421 for DEL; a tab as whitespace);
 - the workbook: its ZIP container checked by zipfile, every XML part parsed, and openpyxl reads the
   title back as typed once the workbook's own escape _xHHHH_ is decoded (openpyxl leaves it as is);
 - --check finds nothing wrong.
@@ -55,6 +55,14 @@ def data_file(example, title1):
     lines = example.split(b"\n")
     lines[TITLE_LINE : TITLE_LINE + 3] = [title1] + [t.encode() for t in OTHER_LINES]
     return b"\n".join(lines)
+
+
+def sign(char):
+    """How a plot or the page shows a character of a title: a tab (or a longer text) as itself,
+    every other control character by its picture."""
+    if len(char) > 1 or char == "\t":
+        return char
+    return chr(0x2421) if char == "\x7f" else chr(0x2400 + ord(char))
 
 
 def shown(text):
@@ -174,7 +182,7 @@ def main():
             if (check.returncode, check.stdout, check.stderr) != (0, b"", b"0 errors, 0 warnings\n"):
                 fail(case, "--check exited %d: %r" % (check.returncode, check.stderr))
             title = "AB" + char + "CD / " + " / ".join(OTHER_LINES)
-            shown_title = shown("AB" + (char if char in "\t\r" or len(char) > 1 else "") + "CD")
+            shown_title = shown("AB" + sign(char) + "CD")
             if u.returncode != 0:
                 fail(case, "the run with --utf8 exited %d: %r" % (u.returncode, u.stderr))
             for enc in ("cp857", "utf-8"):

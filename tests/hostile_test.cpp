@@ -5,6 +5,7 @@
 // files the run may write, the status and message are right, and the report is whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -187,6 +188,72 @@ TEST(Hostile, NothingButTheProgramsOwnFilesChangesAndTheReportIsWhole) {
         for (const std::string& test : c.after) {
             EXPECT_EQ(runShell(dir, test).status, 0) << test;
         }
+    }
+}
+
+// Debian's python3 (with openpyxl) when there is one, else the first on the path.
+std::string python() { return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+
+// The exports read back by readers that owe nothing to the program: "" when all are well-formed,
+// else the faults found.
+std::string exportFaults(const ScratchDir& dir, const std::string& paths) {
+    const ShellRun r = runShell(dir, python() + " '" + KAMKES_SOURCE_DIR +
+                                         "/tests/export_form_check.py' " + paths + " >err.txt 2>&1");
+    return r.status == 0 ? "" : "status " + std::to_string(r.status) + ": " + r.errors;
+}
+
+const std::string kEveryExport = "--plots p --csv c --html x.html --xlsx x.xlsx ";
+
+TEST(Hostile, TextsFromOutsideLeaveEveryExportWellFormed) {
+    if (runShell(ScratchDir(), python() + " -c 'import xml.etree.ElementTree' 2>/dev/null").status != 0) {
+        GTEST_SKIP() << "python3 is not installed";
+    }
+    // A title line typed twice: the input error quotes the next title line, in code page 857, in
+    // the run's notes of every export.
+    {
+        ScratchDir dir;
+        dir.write("d.dat", exampleData());
+        const ShellRun run = runShell(dir, "sed '61p' d.dat >extra.dat && " + kRun + kEveryExport +
+                                               "extra.dat o.out" + kOut);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find("'TAR\x98H: 0"), std::string::npos) << run.errors;
+        EXPECT_EQ(exportFaults(dir, "p c x.html x.xlsx"), "");
+        EXPECT_NE(readFile(dir.path() / "c/run.csv").find("'TARİH: 0"), std::string::npos);
+        EXPECT_NE(readFile(dir.path() / "p/test-02.svg").find("&apos;TARİH: 0"), std::string::npos);
+    }
+    // File names with a line end, a carriage return and DEL, and a title with DEL: the report's
+    // title line stays one line, the workbook gives the name back as it is, the page and the plots
+    // show the characters by their signs.
+    {
+        ScratchDir dir;
+        std::string data = exampleData();
+        data.insert(data.find("TAR\x98H: 06.11"), "\x7F");
+        dir.write("d.dat", data);
+        const ShellRun run = runShell(dir, "cp d.dat \"$(printf 'd\\r\\177.dat')\" && " + kRun +
+                                               kEveryExport + "\"$(printf 'd\\r\\177.dat')\" "
+                                               "\"$(printf 'o\\n.out')\"" + kOut);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(exportFaults(dir, "p c x.html x.xlsx"), "");
+        const std::string report = readFile(dir.path() / "o\n.out");
+        EXPECT_EQ(report.substr(0, report.find('\n')).find(" *** o\\x0A.out"), 0u) << report.substr(0, 200);
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'),
+                  std::count(exampleReportBody().begin(), exampleReportBody().end(), '\n') + 1);
+        EXPECT_NE(readFile(dir.path() / "x.html").find("d\xE2\x90\x8D\xE2\x90\xA1.dat"), std::string::npos);
+        if (runShell(dir, python() + " -c 'import openpyxl' 2>/dev/null").status == 0) {
+            EXPECT_EQ(runShell(dir, python() + " -c \"import openpyxl\n"
+                                               "wb = openpyxl.load_workbook('x.xlsx')\n"
+                                               "cells = [v for ws in wb for row in ws.iter_rows(values_only=True) for v in row]\n"
+                                               "assert 'd\\r\\x7f.dat' in cells and 'o\\n.out' in cells\"" + kOut)
+                          .status,
+                      0);
+        }
+    }
+    // An escape sequence in a file name reaches the terminal as text.
+    {
+        ScratchDir dir;
+        const ShellRun run = runShell(dir, kRun + "\"$(printf 'm\\033[2J.dat')\" o.out" + kOut);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "kamkes: cannot open data file 'm\\x1B[2J.dat': No such file or directory\n");
     }
 }
 

@@ -62,7 +62,7 @@ int runDialogue(std::istream& in, std::ostream& console, std::ostream& err, Outp
     const std::string outName =
         outAnswer.substr(0, leadingCharsBytes(outAnswer, kNameLength, enc.console));
     return runOnFiles({withoutTrailingBlanks(dataName), withoutTrailingBlanks(outName),
-                       outsideText(dataName, enc.report), outsideText(outName, enc.report)},
+                       shownName(dataName, enc.report), shownName(outName, enc.report)},
                       console, err, enc);
 }
 

@@ -148,11 +148,15 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     return status;
 }
 
+std::string shownName(const std::string& name, Encoding enc) {
+    return visibleControls(outsideText(name, enc));
+}
+
 int runNamedFiles(const std::string& dataFile, const std::string& outputFile,
                   std::ostream& console, std::ostream& err, OutputEncodings enc,
                   const ExportDirs& exports) {
-    return runOnFiles({dataFile, outputFile, outsideText(dataFile, enc.report),
-                       outsideText(outputFile, enc.report)},
+    return runOnFiles({dataFile, outputFile, shownName(dataFile, enc.report),
+                       shownName(outputFile, enc.report)},
                       console, err, enc, exports);
 }
 

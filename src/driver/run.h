@@ -37,6 +37,10 @@ struct ExportDirs {
 int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
                OutputEncodings enc, const ExportDirs& exports = {});
 
+// A file name as the report's title line shows it, in the report's encoding: a control character
+// in it (a line end, an escape) as \xNN, so that the name cannot break the line.
+std::string shownName(const std::string& name, Encoding enc);
+
 // The files named on the command line: opened and shown whole, paths included.
 int runNamedFiles(const std::string& dataFile, const std::string& outputFile,
                   std::ostream& console, std::ostream& err, OutputEncodings enc,

@@ -61,6 +61,10 @@ std::string titleUtf8(const std::string& raw) {
     return text;
 }
 
+void ExportCollector::inputError(const std::string& message) {
+    run_.notes.inputError = outsideText(message, Encoding::Utf8);
+}
+
 void ExportCollector::takeNegativeShear(const RecordCore& r) {
     run_.negativeShear.clear();
     for (int k = 1; k <= r.NNEGT; ++k) run_.negativeShear.push_back({r.NEGTST[k], r.NEGCNT[k]});

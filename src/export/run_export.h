@@ -196,7 +196,9 @@ public:
 
     // Filled by the driver, which knows the files, the time and how the run ended.
     void setProvenance(RunProvenance p) { run_.provenance = std::move(p); }
-    void inputError(std::string message) { run_.notes.inputError = std::move(message); }
+    // The message of the input error that ended the run: UTF-8, or else read as code page 857
+    // (it quotes the data file's text as it stands).
+    void inputError(const std::string& message);
 
     const RunExport& result() const { return run_; }
 

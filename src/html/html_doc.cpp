@@ -68,10 +68,10 @@ HtmlDoc& HtmlDoc::raw(std::string_view markup) {
 }
 
 HtmlDoc& HtmlDoc::text(std::string_view utf8) {
-    // Most texts of a page are numbers and names with nothing to escape.
+    // Most texts of a page are numbers and names in plain ASCII with nothing to escape.
     const bool plain = std::all_of(utf8.begin(), utf8.end(), [](char c) {
         return c != '&' && c != '<' && c != '>' && c != '"' && c != '\'' &&
-               static_cast<unsigned char>(c) >= 0x20 && c != '\x7F';
+               static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
     });
     if (plain) out_ += utf8;
     else out_ += xmlEscape(utf8);

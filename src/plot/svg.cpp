@@ -4,24 +4,21 @@
 #include <cmath>
 #include <cstdint>
 
+#include "export/export_text.h"
+
 namespace kamkes {
 
 void appendXmlEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
+    appendShown(out, text, [](std::string& o, char c) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default:
-            // XML 1.0 admits no control characters but tab, line feed and carriage return, and
-            // DEL, which XML admits, is an error in the text of an HTML page (where plots go too).
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
-            if (c == '\x7F') break;
-            out += c;
+        case '&': o += "&amp;"; return true;
+        case '<': o += "&lt;"; return true;
+        case '>': o += "&gt;"; return true;
+        case '"': o += "&quot;"; return true;
+        case '\'': o += "&apos;"; return true;
+        default: return false;
         }
-    }
+    });
 }
 
 std::string xmlEscape(std::string_view text) {

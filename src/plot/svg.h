@@ -10,7 +10,9 @@
 
 namespace kamkes {
 
-// Text for an XML element or attribute: &, <, >, " and ' escaped; control characters dropped.
+// Text for an XML element or attribute (UTF-8): &, <, >, " and ' escaped, and a character that
+// the plot or the page must not hold (a control character, a byte that is not UTF-8) shown by
+// its sign (export/export_text.h).
 std::string xmlEscape(std::string_view text);
 void appendXmlEscaped(std::string& out, std::string_view text);
 

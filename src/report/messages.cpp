@@ -531,20 +531,7 @@ std::string number(long long n) { return std::to_string(n); }
 std::string shownField(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(' ');
     if (begin == std::string_view::npos) return "";
-    text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-    std::string shown;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) {
-            static const char hex[] = "0123456789ABCDEF";
-            shown += "\\x";
-            shown += hex[u >> 4];
-            shown += hex[u & 0xF];
-        } else {
-            shown += c;
-        }
-    }
-    return quotedText(shown);
+    return quotedText(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
 }
 
 std::string columns(int first, int last) {
@@ -596,7 +583,9 @@ std::string text(std::string_view key, std::initializer_list<std::string_view> a
     return fillPlaceholders(textOf(key), args);
 }
 
-std::string quotedText(std::string_view raw) { return outsideText(raw, Encoding::Utf8); }
+std::string quotedText(std::string_view raw) {
+    return visibleControls(outsideText(raw, Encoding::Utf8));
+}
 
 std::string systemError(int errnum) {
     struct Known {

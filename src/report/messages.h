@@ -50,7 +50,8 @@ std::span<const MessageEntry> messageCatalogue();
 std::string text(std::string_view key, std::initializer_list<std::string_view> args = {});
 
 // Text of the data file or a file name quoted in a message, in UTF-8: unchanged when it is UTF-8,
-// else read as code page 857.
+// else read as code page 857; a control character in it (a line end, an escape sequence) as
+// \xNN, so that it shows as what it is and never acts on the terminal.
 std::string quotedText(std::string_view raw);
 
 // What the operating system said about a failed call (errno), in the run's language.

@@ -38,6 +38,33 @@ std::size_t sequenceLength(std::string_view s, std::size_t i) {
 
 } // namespace
 
+CodePoint codePointAt(std::string_view text, std::size_t i) {
+    const std::size_t len = sequenceLength(text, i);
+    if (len == 0) return {U'\uFFFD', 1};
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (len == 1) return {b0, 1};
+    char32_t cp = b0 & (len == 2 ? 0x1Fu : len == 3 ? 0x0Fu : 0x07u);
+    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    return {cp, len};
+}
+
+std::string visibleControls(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kHex[u >> 4];
+            shown += kHex[u & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t len = sequenceLength(bytes, i);

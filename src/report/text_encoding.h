@@ -23,6 +23,19 @@ struct OutputEncodings {
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
 
+// The character of a UTF-8 text that begins at byte i (i < size) and its length in bytes; a byte
+// that begins no well-formed sequence is one character of its own, U+FFFD.
+struct CodePoint {
+    char32_t value;
+    std::size_t length;
+};
+CodePoint codePointAt(std::string_view text, std::size_t i);
+
+// A text with every control character (below 0x20, and 0x7F) written as \xNN, so that it shows
+// as what it is on a terminal or in the report: a file name or a field may hold a line end or an
+// escape sequence. Every other byte is kept.
+std::string visibleControls(std::string_view text);
+
 // Number of bytes that make up the first n characters of an outside text: n bytes in code page
 // 857; in UTF-8 the first n characters when these are valid UTF-8, else n bytes (the text is
 // then taken as code page 857). Never more than the text holds.

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "report/text_encoding.h"
+
 namespace kamkes {
 namespace {
 
@@ -53,38 +55,56 @@ std::string columnWidth(std::size_t characters) {
     return text;
 }
 
-// Whether text[k] starts a run of the form of the escape below, "_x" four hex digits "_".
-bool looksEscaped(std::string_view text, std::size_t k) {
-    if (text.size() - k < 7 || text[k + 1] != 'x' || text[k + 6] != '_') return false;
-    for (std::size_t j = k + 2; j < k + 6; ++j) {
-        if (!std::isxdigit(static_cast<unsigned char>(text[j]))) return false;
-    }
-    return true;
+// _xHHHH_ of a character, read back by every spreadsheet program as the character itself.
+template <typename Out> void appendEscapeOf(Out& out, char32_t cp) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "_x";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+    out += '_';
+}
+
+bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// True when the text at i reads as an escape _xHHHH_: its underscore must then be escaped itself.
+bool startsEscape(std::string_view text, std::size_t i) {
+    if (text.size() - i < 7 || text[i + 1] != 'x' || text[i + 6] != '_') return false;
+    return isHex(text[i + 2]) && isHex(text[i + 3]) && isHex(text[i + 4]) && isHex(text[i + 5]);
 }
 
 template <typename Out> void appendEscaped(Out& out, std::string_view text) {
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char ch = text[k];
+    for (std::size_t i = 0; i < text.size();) {
+        const char ch = text[i];
         const auto u = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default:
-            // Control characters in the spreadsheet's escape _xHHHH_: those XML cannot carry, and
-            // CR, which an XML reader turns into LF; the underscore of a text that reads like the
-            // escape is escaped itself, or a spreadsheet would decode the text.
-            if ((u < 0x20 && ch != '\t' && ch != '\n') || (ch == '_' && looksEscaped(text, k))) {
-                static constexpr char kHex[] = "0123456789ABCDEF";
-                out += "_x00";
-                out += kHex[u >> 4];
-                out += kHex[u & 0xF];
-                out += '_';
-            } else {
-                out += ch;
+        if (u >= 0x20 && u < 0x7F) {
+            switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '_':
+                if (startsEscape(text, i)) appendEscapeOf(out, U'_');
+                else out += ch;
+                break;
+            default: out += ch;
             }
+            ++i;
+            continue;
         }
+        // Tab and line feed stay; the other control characters (a carriage return too, which an
+        // XML reader turns into a line feed) and the noncharacters U+FFFE and U+FFFF, which XML
+        // cannot carry, in the escape; a byte that is not UTF-8 as U+FFFD.
+        const CodePoint c = codePointAt(text, i);
+        const char32_t v = c.value;
+        if (v == U'\t' || v == U'\n') {
+            out += ch;
+        } else if (v < 0x20 || v == 0xFFFE || v == 0xFFFF) {
+            appendEscapeOf(out, v);
+        } else if (v == 0xFFFD && c.length == 1) {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out += text.substr(i, c.length);
+        }
+        i += c.length;
     }
 }
 

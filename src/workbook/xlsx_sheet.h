@@ -44,8 +44,10 @@ inline constexpr std::string_view kXmlDeclaration = "<?xml version=\"1.0\" encod
 inline constexpr std::string_view kRelationshipsNs =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
-// A text as XML character data: markup characters as entities, control characters but tab and
-// line feed in the workbook's own escape _xHHHH_ (an underscore that would read as one: _x005F_).
+// A text (UTF-8) as XML character data that reads back as itself: markup characters as entities;
+// control characters but tab and line feed (a carriage return too, which an XML reader turns into
+// a line feed) and the noncharacters U+FFFE and U+FFFF in the workbook's own escape _xHHHH_, and
+// an underscore that would read as one as _x005F_; a byte that is not UTF-8 as U+FFFD.
 void appendXmlText(std::string& out, std::string_view text);
 void appendXmlText(ByteBuffer& out, std::string_view text);
 

@@ -1,0 +1,32 @@
+// Cheap checks that an export file is well-formed, fast enough to run on every input of the fuzz
+// target: the XML of a plot, the page or a part of the workbook; the records of a CSV file; the
+// ZIP container of the workbook with every member inflated and its CRC checked. Each returns ""
+// when the file is sound, else what is wrong and where.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kamkes::form {
+
+enum class Markup {
+    Xml,  // XML 1.0: a part of the workbook
+    Shown // a plot or the page: also no DEL, C1 control or raw carriage return (HTML forbids them,
+          // and XML would read a carriage return back as a line feed)
+};
+
+// Well-formed XML in UTF-8: one root element, every element closed in order, attributes quoted,
+// every '&' a known entity or a character reference to a character XML admits, nothing but
+// comments, processing instructions and one document type around the root.
+std::string xmlFault(std::string_view doc, Markup kind);
+
+// CSV in UTF-8 (RFC 4180): records ended by CR LF, quoted fields closed, and every record with as
+// many fields as the header.
+std::string csvFault(std::string_view text);
+
+// A ZIP archive as the workbook is written: the end record, a central directory whose every entry
+// matches its local header and lies inside the archive, members stored or deflated that inflate to
+// their size and CRC; every member named *.xml or *.rels checked as XML.
+std::string zipFault(std::string_view archive);
+
+} // namespace kamkes::form
