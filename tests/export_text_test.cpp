@@ -51,8 +51,10 @@ TEST(ExportText, PlotsPageAndWorkbookShowOrEscapeWhatTheyCannotCarry) {
 TEST(ExportText, MessagesAndTheReportShowControlCharactersOfNamesAsHex) {
     EXPECT_EQ(visibleControls("o\nut\x1B[2J\x7F.out"), "o\\x0Aut\\x1B[2J\\x7F.out");
     EXPECT_EQ(visibleControls("\x80\x9E kept"), "\x80\x9E kept"); // code page 857 letters
+    const msg::LanguageScope english(Lang::En);
     EXPECT_EQ(msg::line(msg::cannotCreateOutput("a\rb", "File exists")),
               "kamkes: cannot create output file 'a\\x0Db': File exists\n");
+    EXPECT_EQ(msg::notANumber("THETA", "  3\x1B[2J "), "THETA: '3\\x1B[2J' is not a number");
 }
 
 TEST(ExportText, TheInputErrorOfARunIsKeptInUtf8) {
