@@ -70,7 +70,7 @@ TEST(XlsxCommandLine, NeverOverAnExistingFileAndSaysWhatWentWrong) {
         {{"--xlsx", "link", "d.dat", "o.out"}, 1, "cannot create 'link': File exists", false},
         {{"--xlsx", "d.dat", "d.dat", "o.out"}, 1, "cannot create 'd.dat': File exists", false},
         {{"--xlsx", "no/such.xlsx", "d.dat", "o.out"}, 1, "cannot create 'no/such.xlsx': No such file or directory", false},
-        {{"--xlsx", "o.out", "d.dat", "o.out"}, 1, "cannot write 'o.out': it is the output file", true},
+        {{"--xlsx", "o.out", "d.dat", "o.out"}, 1, "'o.out' is named for two outputs of the run: the output file and --xlsx", false},
         {{"--xlsx=", "d.dat", "o.out"}, 2, "'--xlsx' needs a file name", false},
         {{"--xlsx", "w2.xlsx"}, 2, "need DATAFILE and OUTFILE", false},
     };

@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "e2e_support.h"
@@ -97,31 +101,44 @@ const std::string kOut = " >out.txt 2>err.txt";
 
 TEST(Hostile, NothingButTheProgramsOwnFilesChangesAndTheReportIsWhole) {
     const std::vector<Case> cases = {
-        {"CSV export onto the report just written", "mkdir c",
+        // Outputs that cannot be written are refused before the report is begun: no report, and
+        // no folder is made.
+        {"the report named like a CSV file in the CSV folder", "mkdir c",
          kRun + "--csv c d.dat c/readings.csv" + kOut, 1,
-         "kamkes: cannot write 'c/readings.csv': it is the output file 'c/readings.csv' of this "
-         "run, which is left as it was\n",
-         "c/readings.csv", {"c/readings.csv"}, {}},
+         "kamkes: cannot create output file 'c/readings.csv': --csv writes a file of this name "
+         "into 'c'\n",
+         "", {}, {}},
         {"CSV export onto the data file", "mv d.dat readings.csv",
          kRun + "--csv . readings.csv r.out" + kOut, 1,
          "kamkes: cannot write './readings.csv': it is the data file 'readings.csv' of this run, "
          "which is left as it was\n",
-         "r.out", {"r.out"}, {}},
+         "", {}, {}},
         {"the data file reached through a linked folder", "mkdir c && mv d.dat c/tests.csv && ln -s c via",
          kRun + "--csv c via/tests.csv o.out" + kOut, 1,
          "kamkes: cannot write 'c/tests.csv': it is the data file 'via/tests.csv' of this run, "
          "which is left as it was\n",
-         "o.out", {"o.out"}, {}},
-        {"a hard link to the data file in the export folder", "mkdir p && ln d.dat p/envelope.svg",
-         kRun + "--plots p d.dat o.out" + kOut, 1,
-         "kamkes: cannot write 'p/envelope.svg': it is the data file 'd.dat' of this run, which "
-         "is left as it was\n",
-         "o.out", {"o.out"}, {}},
+         "", {}, {}},
         {"a symbolic link at the target pointing to the data file", "mkdir c && ln -s ../d.dat c/tests.csv",
          kRun + "--csv c d.dat o.out" + kOut, 1,
          "kamkes: cannot write 'c/tests.csv': it is the data file 'd.dat' of this run, which is "
          "left as it was\n",
-         "o.out", {"o.out"}, {}},
+         "", {}, {}},
+        {"the page and the workbook given one name", "",
+         kRun + "--html x --xlsx x d.dat o.out" + kOut, 1,
+         "kamkes: 'x' is named for two outputs of the run: --html and --xlsx\n", "", {}, {}},
+        {"the page named like a CSV file in the CSV folder the run makes", "",
+         kRun + "--csv c --html c/run.csv d.dat o.out" + kOut, 1,
+         "kamkes: cannot create 'c/run.csv': --csv writes a file of this name into 'c'\n", "", {}, {}},
+        {"a page name of 257 bytes", "",
+         kRun + "--plots p --html " + std::string(252, 'a') + ".html d.dat o.out" + kOut, 1,
+         "kamkes: cannot create '" + std::string(252, 'a') + ".html': File name too long\n", "", {}, {}},
+        // A file found only as the run writes (a plot's name depends on the data): the run fails
+        // and leaves no report, so that the same command can run again.
+        {"a hard link to the data file in the export folder", "mkdir p && ln d.dat p/envelope.svg",
+         kRun + "--plots p d.dat o.out" + kOut, 1,
+         "kamkes: cannot write 'p/envelope.svg': it is the data file 'd.dat' of this run, which "
+         "is left as it was\n",
+         "", {}, {}},
         {"a symbolic link at the target pointing elsewhere",
          "mkdir c && echo precious >precious.txt && ln -s ../precious.txt c/tests.csv",
          kRun + "--csv c d.dat o.out" + kOut, 0, "", "o.out", {"o.out", "c/*"},
@@ -141,8 +158,7 @@ TEST(Hostile, NothingButTheProgramsOwnFilesChangesAndTheReportIsWhole) {
          {"o.out", "p/test-02.svg", "p/test-03.svg", "p/test-04.svg", "p/envelope.svg"}, {}},
         {"a folder where an export file goes", "mkdir -p c/envelope.csv/x",
          kRun + "--csv c d.dat o.out" + kOut, 1,
-         "kamkes: cannot write 'c/envelope.csv': Is a directory\n", "o.out",
-         {"o.out", "c/readings.csv", "c/tests.csv"}, {}},
+         "kamkes: cannot write 'c/envelope.csv': Is a directory\n", "", {}, {}},
         {"an existing report: no folder is made", "echo mine >o.out",
          kRun + "--plots p --csv c d.dat o.out" + kOut, 1,
          "kamkes: cannot create output file 'o.out': File exists\n", "", {}, {}},
@@ -257,6 +273,52 @@ TEST(Hostile, TextsFromOutsideLeaveEveryExportWellFormed) {
     }
 }
 
+// The folder at the end of `parts` below `base`, made when `make`, opened one folder at a time
+// (no path is too long that way). -1 when it cannot be.
+int openDeep(const fs::path& base, const std::vector<std::string>& parts, bool make) {
+    int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY);
+    for (const std::string& part : parts) {
+        if (make) ::mkdirat(fd, part.c_str(), 0777);
+        const int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        if (next < 0) return -1;
+        fd = next;
+    }
+    return fd;
+}
+
+TEST(Hostile, AnExportFolderOfAPathAsLongAsCanBeHoldsOnlyThisRunsFiles) {
+    // A folder path of 4,085 bytes: with a file name after it, longer than a path may be. The
+    // earlier run's plot is still found and removed.
+    std::vector<std::string> parts;
+    std::string folder;
+    for (int k = 0; k <= 16; ++k) {
+        parts.push_back(k < 16 ? std::string(250, static_cast<char>('a' + k)) : std::string(69, 'z'));
+        folder += (k > 0 ? "/" : "") + parts.back();
+    }
+    ASSERT_EQ(folder.size(), 4085u);
+    ScratchDir dir;
+    dir.write("d.dat", exampleData());
+    int fd = openDeep(dir.path(), parts, true);
+    ASSERT_GE(fd, 0);
+    for (const char* name : {"test-07.svg", "notes.txt"}) ::close(::openat(fd, name, O_CREAT | O_WRONLY, 0666));
+    ::close(fd);
+    const ShellRun run = runShell(dir, kRun + "--plots " + folder + " d.dat o.out" + kOut);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    fd = openDeep(dir.path(), parts, false);
+    ASSERT_GE(fd, 0);
+    std::set<std::string> names;
+    DIR* list = ::fdopendir(fd);
+    while (const dirent* e = ::readdir(list)) {
+        if (e->d_name[0] != '.') names.insert(e->d_name);
+    }
+    ::closedir(list);
+    EXPECT_EQ(names, (std::set<std::string>{"envelope.svg", "notes.txt", "test-02.svg", "test-03.svg", "test-04.svg"}));
+    // rm walks the folders one by one; a removal by whole paths would fail as the run once did.
+    EXPECT_EQ(runShell(dir, "rm -rf " + parts[0]).status, 0);
+}
+
 TEST(Hostile, ClosedStandardDescriptorsNeverBecomeTheReport) {
     // Closed descriptors are opened on /dev/null at start: the report, the data file and the
     // exports get descriptors of their own, and console text or an error cannot land in them.
@@ -285,7 +347,7 @@ TEST(Hostile, ClosedStandardDescriptorsNeverBecomeTheReport) {
     }
 }
 
-TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1WithTheReportSoFar) {
+TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1AndNoReportCutShort) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define KAMKES_TEST_UNDER_ASAN 1
@@ -295,8 +357,9 @@ TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1WithTheReportSoFar) {
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit here";
 #else
     // Address-space limits from the least the program starts with up to one that is enough:
-    // every run ends with the whole report and files, or with the one line, status 1 and the
-    // report as far as it was written. Never a crash, a raw message or half an export file.
+    // every run ends with the whole report and files, or with the one line, status 1 and no
+    // report at all (memory running out is no end the run chooses). Never a crash, a raw message,
+    // half an export file or a temporary file left.
     ScratchDir dir;
     dir.write("d.dat", readFile(std::string(KAMKES_TEST_DATA) + "/bench/b40x40.dat"));
     // The same output name as below: the exports name the report.
@@ -306,12 +369,12 @@ TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1WithTheReportSoFar) {
     const auto fullPlots = snapshot(dir.path() / "p");
     const auto fullCsv = snapshot(dir.path() / "c");
 
-    int outOfMemory = 0, cutShort = 0, whole = 0;
+    int outOfMemory = 0, whole = 0;
     for (int kb = 1024; kb < 256 * 1024 && whole == 0; kb += kb < 4096 ? 256 : kb / 16) {
         SCOPED_TRACE(std::to_string(kb) + " KiB");
         ShellRun run = runShell(dir, "exec 2>/dev/null; rm -rf o.out p c && (ulimit -v " + std::to_string(kb) +
                                          " && " + kRun + "--plots p --csv c d.dat o.out" + kOut + ")");
-        if (!fs::exists(dir.path() / "o.out") && run.status != 1) continue; // did not even start
+        if (run.status != 0 && run.status != 1) continue; // did not even start
         const std::string report = afterTitle(readFile(dir.path() / "o.out"));
         if (run.status == 0) {
             ++whole;
@@ -321,12 +384,13 @@ TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1WithTheReportSoFar) {
             EXPECT_EQ(snapshot(dir.path() / "c"), fullCsv);
             continue;
         }
-        ASSERT_EQ(run.status, 1);
         EXPECT_EQ(run.errors, "kamkes: out of memory\n");
-        EXPECT_EQ(report, fullReport.substr(0, report.size()));
+        EXPECT_FALSE(fs::exists(dir.path() / "o.out"));
         ++outOfMemory;
-        if (fs::exists(dir.path() / "o.out") && report.size() < fullReport.size()) ++cutShort;
         // No export file is ever half written, and no temporary file stays.
+        for (const auto& [name, what] : snapshot(dir.path())) {
+            EXPECT_EQ(name.find(".kamkes-"), std::string::npos) << name;
+        }
         for (const char* folder : {"p", "c"}) {
             if (!fs::exists(dir.path() / folder)) continue;
             const auto& complete = std::string(folder) == "p" ? fullPlots : fullCsv;
@@ -337,8 +401,7 @@ TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1WithTheReportSoFar) {
         }
     }
     EXPECT_EQ(whole, 1);
-    EXPECT_GT(outOfMemory, 0);
-    EXPECT_GT(cutShort, 0) << "no limit stopped the run inside the report";
+    EXPECT_GT(outOfMemory, 10);
 #endif
 }
 

@@ -98,19 +98,23 @@ TEST(Robustness, AReadErrorEndsTheRunWithTheReportSoFar) {
 
 // --- Reports that cannot be written -------------------------------------------------------------
 
-// The run must end with exit status 1 and a message naming the output file; the file holds the
-// beginning of the report, exactly as far as it could be written.
-void expectWriteFailure(const RunResult& run, const std::string& outputName,
+// The run must end with exit status 1 and a message naming the output file, and leave no report:
+// a report cut short by the machine is not the report, and nothing of it stays in its folder (no
+// file at its name, no temporary file).
+void expectWriteFailure(const RunResult& run, const fs::path& folder, const std::string& outputName,
                         const std::string& reason) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, "kamkes: cannot write output file '" + outputName + "': " + reason + "\n");
-    ASSERT_TRUE(run.reportWritten);
-    EXPECT_LT(run.report.size(), exampleReport().size());
-    // The title line names the output file; all after it is the example's report.
-    const std::size_t skip = exampleReport().find('\n') + 1;
-    const std::size_t from = run.report.find('\n') + 1;
-    ASSERT_NE(from, 0u);
-    EXPECT_TRUE(isPrefixOf(run.report.substr(from), exampleReport().substr(skip)));
+    EXPECT_FALSE(run.reportWritten) << run.report.size() << " bytes";
+    for (const auto& e : fs::directory_iterator(folder)) {
+        EXPECT_NE(e.path().filename().string().rfind(".kamkes-", 0), 0u) << e.path();
+    }
+}
+
+// An input error is an end the program chooses: its report so far stays, the error at its end.
+std::string withInputErrorInTest4() {
+    std::string data = example();
+    return data.replace(data.find("    32.6     0.0    23.1"), 8, "    32.x");
 }
 
 TEST(Robustness, AFileSizeLimitIsAWriteFailure) {
@@ -118,8 +122,16 @@ TEST(Robustness, AFileSizeLimitIsAWriteFailure) {
     dir.write("d.dat", example());
     // The limit must not end the process with SIGXFSZ: the write fails, and the run says so.
     const RunResult run = runProgram(dir, "d.dat\no.out\n", "o.out", "ulimit -f 8;", "--lang en");
-    expectWriteFailure(run, "o.out", "File too large");
-    EXPECT_GT(run.report.size(), 0u);
+    expectWriteFailure(run, dir.path(), "o.out", "File too large");
+    // Under a limit that the report so far stays within, an input error leaves that report.
+    dir.write("e.dat", withInputErrorInTest4());
+    const RunResult early = runProgram(dir, "e.dat\ne.out\n", "e.out", "ulimit -f 100;", "--lang en");
+    EXPECT_EQ(early.status, 1);
+    EXPECT_NE(early.errors.find("e.dat:63:1: error: test 4"), std::string::npos) << early.errors;
+    ASSERT_TRUE(early.reportWritten);
+    const std::string body = exampleReport().substr(exampleReport().find('\n'));
+    EXPECT_TRUE(isPrefixOf(early.report.substr(early.report.find('\n')), body));
+    EXPECT_GT(early.report.size(), 8u * 512); // more than the limit above allows
 }
 
 TEST(Robustness, AFullFileSystemIsAWriteFailure) {
@@ -137,7 +149,7 @@ TEST(Robustness, AFullFileSystemIsAWriteFailure) {
     } unmount{mountPoint};
     ASSERT_LT(16u * 1024, exampleReport().size());
     const RunResult run = runProgram(dir, "d.dat\nfull/o.out\n", "full/o.out", "", "--lang en");
-    expectWriteFailure(run, "full/o.out", "No space left on device");
+    expectWriteFailure(run, mountPoint, "full/o.out", "No space left on device");
 }
 
 TEST(Robustness, AConsoleThatCannotBeWrittenIsAFailure) {

@@ -12,6 +12,7 @@
 #include "driver/options.h"
 #include "driver/standard_fds.h"
 #include "driver/terminal.h"
+#include "export/pending_files.h"
 #include "report/messages.h"
 
 namespace {
@@ -25,6 +26,8 @@ void sayOutOfMemory() {
 // Memory running out where an exception cannot pass (a destructor, a function that may not
 // throw) still ends with the one line and status 1 rather than an abort.
 [[noreturn]] void onTerminate() {
+    // No destructor runs from here: the files the run has begun go as on a signal.
+    kamkes::pending::removeAll();
     if (const std::exception_ptr e = std::current_exception()) {
         try {
             std::rethrow_exception(e);

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -16,9 +17,12 @@
 #include "driver/check_run.h"
 #include "driver/fd_stream.h"
 #include "driver/input_source.h"
+#include "driver/report_file.h"
 #include "driver/report_run.h"
+#include "driver/run_outputs.h"
 #include "driver/run_time.h"
 #include "export/export_folder.h"
+#include "export/pending_files.h"
 #include "html/html_page.h"
 #include "input/input_error.h"
 #include "plot/plot_files.h"
@@ -27,6 +31,30 @@
 #include "workbook/run_workbook.h"
 
 namespace kamkes {
+
+namespace {
+
+// Writes every export the run asked for. Throws ExportError.
+void writeExports(const ExportDirs& exports, const RunExport& run, const KeptFiles& kept) {
+    if (!exports.plots.empty()) writePlotFiles(exports.plots, run, kept, exports.lang);
+    if (!exports.csv.empty()) writeCsvFiles(exports.csv, run, kept, exports.lang);
+    if (!exports.html.empty()) writeHtmlFile(exports.html, run, kept, exports.lang);
+    if (!exports.xlsx.empty()) writeWorkbook(exports.xlsx, run, kept, exports.lang);
+    if (!exports.ags.empty()) writeAgsFile(exports.ags, run, kept, exports.lang);
+}
+
+// Moves the finished report into place; false (after saying why) when it cannot be.
+bool finishReport(ReportFile& report, const std::string& path, std::ostream& err, Encoding enc) {
+    const int failed = report.finish();
+    if (failed == 0) return true;
+    err << msg::consoleLine(failed == ReportFile::kReplaced
+                                ? msg::cannotCreateOutput(path, msg::replacedDuringRun())
+                                : msg::cannotWriteOutput(path, msg::systemError(failed)),
+                            enc);
+    return false;
+}
+
+} // namespace
 
 int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
                OutputEncodings enc, const ExportDirs& exports) {
@@ -56,37 +84,20 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         }
     }
 
-    // The export folders before the report: a folder that cannot be made stops the run early.
-    // A run that stops before its report exists leaves none of the folders it made.
-    std::vector<std::string> madeDirs;
-    const auto removeMadeDirs = [&] {
-        for (const std::string& d : madeDirs) ::rmdir(d.c_str());
-    };
-    try {
-        for (const std::string* dir : {&exports.plots, &exports.csv}) {
-            if (!dir->empty() && prepareExportDir(*dir)) madeDirs.push_back(*dir);
-        }
-        // The page and the workbook are created like the report: a name already taken (or a
-        // folder that is missing) stops the run before the report.
-        for (const std::string* file : {&exports.html, &exports.xlsx, &exports.ags}) {
-            if (!file->empty()) checkNewFile(*file);
-        }
-    } catch (const ExportError& e) {
-        removeMadeDirs();
-        err << msg::consoleLine(e.what(), enc.console);
-        return kExitFailure;
-    }
-
+    // A signal that ends the run removes the files it has begun (the report's too).
+    pending::removeOnSignals();
     // A file size limit is a write failure like a full disk: the write fails with EFBIG and the
     // run ends with its message, instead of the signal ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Created exclusively: an existing file of that name is never touched.
-    const int fd =
-        ::open(files.outputPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int openErr = errno;
-        removeMadeDirs();
-        err << msg::consoleLine(msg::cannotCreateOutput(files.outputPath, msg::systemError(openErr)), enc.console);
+
+    // The report's name is taken first, exclusively: a name that exists stops the run before
+    // anything is done, and what is there is never touched.
+    std::unique_ptr<ReportFile> report;
+    try {
+        report = std::make_unique<ReportFile>(files.outputPath);
+    } catch (const std::system_error& e) {
+        err << msg::consoleLine(msg::cannotCreateOutput(files.outputPath, msg::systemError(e.code().value())),
+                                enc.console);
         return kExitFailure;
     }
     KeptFiles kept;
@@ -94,7 +105,27 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     const int dataFd = data->fd() >= 0 ? data->fd() : ::open(files.dataPath.c_str(), O_RDONLY | O_CLOEXEC);
     kept.add(msg::dataFileRole(), files.dataPath, dataFd, files.dataPath);
     if (dataFd >= 0 && dataFd != data->fd()) ::close(dataFd);
-    kept.add(msg::outputFileRole(), files.outputPath, fd);
+    report->keep(kept, msg::outputFileRole(), files.outputPath);
+
+    // Every other output before the report is begun: folders made and locked, targets checked.
+    // A run that stops here leaves no report and none of the folders it made.
+    RunOutputs outputs(exports);
+    int fd = -1;
+    try {
+        outputs.prepare(*report, files.outputPath, kept, [&](const std::string& folder) {
+            err << msg::consoleLine(msg::waitingForFolder(folder), enc.console);
+            err.flush();
+        });
+        fd = report->begin();
+    } catch (const ExportError& e) {
+        err << msg::consoleLine(e.what(), enc.console);
+        return kExitFailure;
+    } catch (const std::system_error& e) {
+        err << msg::consoleLine(msg::cannotCreateOutput(files.outputPath, msg::systemError(e.code().value())),
+                                enc.console);
+        return kExitFailure;
+    }
+    report->keep(kept, msg::outputFileRole(), files.outputPath);
     FdBuf fileBuf(fd);
     std::ostream file(&fileBuf);
     Report out(file, console, enc);
@@ -116,6 +147,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     try {
         runReport(*r, *data, out, exporting ? &collector : nullptr);
     } catch (const InputError& e) {
+        // An end the run chooses: the report so far is the report, and the exports say why.
         err << inputErrorLine(e, enc.console);
         std::string note = inputErrorLine(e, Encoding::Utf8);
         note.pop_back(); // the line end
@@ -124,27 +156,27 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     }
     file.flush();
     console.flush();
+    // A report that could not be written whole is no report: nothing stays under its name.
     if (!fileBuf.close()) {
         err << msg::consoleLine(msg::cannotWriteOutput(files.outputPath, fileBuf.errorText()), enc.console);
         return kExitFailure;
     }
     if (!console) {
+        // The report is whole; the console's text is in it too. No export is written.
         err << msg::consoleLine(msg::cannotWriteConsole(), enc.console);
+        finishReport(*report, files.outputPath, err, enc.console);
         return kExitFailure;
     }
+    // The exports, then the report: a run whose exports fail leaves no report, and the same
+    // command can be run again.
     try {
-        if (!exports.plots.empty())
-            writePlotFiles(exports.plots, collector.result(), kept, exports.lang);
-        if (!exports.csv.empty()) writeCsvFiles(exports.csv, collector.result(), kept, exports.lang);
-        if (!exports.html.empty()) {
-            writeHtmlFile(exports.html, collector.result(), kept, exports.lang);
-        }
-        if (!exports.xlsx.empty()) writeWorkbook(exports.xlsx, collector.result(), kept, exports.lang);
-        if (!exports.ags.empty()) writeAgsFile(exports.ags, collector.result(), kept, exports.lang);
+        writeExports(exports, collector.result(), kept);
     } catch (const ExportError& e) {
         err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;
     }
+    if (!finishReport(*report, files.outputPath, err, enc.console)) return kExitFailure;
+    outputs.keepFolders();
     return status;
 }
 

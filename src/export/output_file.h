@@ -1,10 +1,12 @@
-// Every file an export writes: written in full to a fresh temporary file in the target's folder
-// and only then moved into place, so that a run that stops half-way never leaves half a file,
-// a symbolic link at the target is replaced and never written through, and the run's own data
-// file and report are never touched.
+// Every file an export writes: written in full to a fresh temporary file in the target's folder,
+// made durable (fsync) and only then moved into place, so that a run that stops half-way, or a
+// machine that stops after the run, never leaves half a file; a symbolic link at the target is
+// replaced and never written through, and the run's own data file and report are never touched.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,16 +44,94 @@ private:
     std::vector<Entry> entries_;
 };
 
+// A file descriptor, closed when it goes.
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd = -1) : fd_(fd) {}
+    ~UniqueFd();
+    UniqueFd(UniqueFd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    UniqueFd& operator=(UniqueFd&& o) noexcept;
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 enum class OutputMode {
     Replace, // a file of this name is replaced (a symbolic link there is replaced, not followed)
     Create,  // the name must be free: whatever exists under it is an error and stays untouched
 };
 
-// A file being written: a fresh temporary file in the target's folder (created exclusively, never
-// through a link, with mode 0666 less the umask), moved into place by commit(). Without commit()
-// (a failure, an exception) the temporary file is removed and nothing at the target changes.
-// Both forms of writing use it: write() for bytes made in memory, or tempPath() for a library
-// that opens and writes a file by name itself.
+// Fails when the name in the folder is (or, as a symbolic link, points to) the data file or the
+// report. Throws ExportError.
+void checkNotKept(int dirFd, const std::string& name, const std::filesystem::path& target, const KeptFiles& kept);
+
+// Checks the name a file is about to be written to, in its folder (`target` names it in
+// messages): it must not be (nor, as a symbolic link, point to) the data file or the report; in
+// Replace mode it must not be a folder, in Create mode it must be free; and it must be a name the
+// folder can look up (not too long, say). Throws ExportError.
+void checkTargetName(int dirFd, const std::string& name, const std::filesystem::path& target,
+                     OutputMode mode, const KeptFiles& kept);
+
+// A fresh temporary file of the program in a folder, named `.kamkes-`, ten letters or digits and
+// `.tmp` (hidden from a plain `ls`): created exclusively, never through a link, with mode 0666
+// less the umask; locked (flock) by this process for as long as it is open, so that a later run
+// can tell it from one that an ended run left behind; listed for removal when a signal ends the
+// run (export/pending_files.h). Removed when it goes, unless it was moved into place.
+class TempFile {
+public:
+    // `dirFd` stays open for as long as the file lives. Throws std::system_error (errno).
+    explicit TempFile(int dirFd);
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fd_; }
+    const std::string& name() const { return name_; }
+    dev_t dev() const { return dev_; }
+    ino_t ino() const { return ino_; }
+
+    // Writes its data to the disk (fsync); returns 0 or the errno of the failure.
+    int sync();
+    // Moves it to `target` in its folder, over whatever is there (`replace`) or only to a free
+    // name, and closes it; returns 0 or the errno of the failure (the file then stays as it was).
+    int moveTo(const std::string& target, bool replace);
+    // Removes it, unless it was moved.
+    void discard() noexcept;
+
+private:
+    int dirFd_;
+    int fd_ = -1;
+    std::string name_;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+    int entry_ = -1; // in the list of pending files
+};
+
+// True for a name the program gives its temporary files.
+bool isTempFileName(std::string_view name);
+
+// Removes the temporary files that ended runs left in a folder: every regular file of this
+// process's owner with such a name, last changed before `since`, that no process holds locked.
+// A folder that cannot be listed (no read permission) is left alone. Throws ExportError naming
+// `folder` when it cannot be read or such a file cannot be removed.
+void removeStaleTempFiles(int dirFd, const std::filesystem::path& folder, const timespec& since);
+
+// Makes the names of a folder durable (fsync of the folder: a file moved into it, a file removed).
+// Returns 0, or the errno of a failure to write; a file system that cannot sync a folder is no
+// failure.
+int syncFolder(int dirFd);
+
+// The folder of a file path, opened for the *at calls and fsync (O_PATH when it may be written
+// but not read); -1 with errno on failure.
+int openFolder(const std::filesystem::path& folder);
+
+// A file being written: a TempFile in the target's folder, moved into place by commit(). Without
+// commit() (a failure, an exception) the temporary file is removed and nothing at the target
+// changes. Both forms of writing use it: write() for bytes made in memory, or tempPath() for a
+// library that opens and writes a file by name itself.
 class OutputFile {
 public:
     // Throws ExportError when the folder cannot be used or the target is a kept file.
@@ -66,22 +146,21 @@ public:
     // Appends bytes to the temporary file. Throws ExportError.
     void write(std::string_view bytes);
 
-    // Closes the temporary file and moves it into place. Throws ExportError (the temporary file
-    // is then removed).
-    void commit();
+    // Writes the temporary file to the disk, moves it into place and (FolderSync::Now) makes the
+    // folder's new name durable too; a caller that moves several files into one folder syncs the
+    // folder once itself. Throws ExportError (the temporary file is then removed).
+    enum class FolderSync { Now, Later };
+    void commit(FolderSync folder = FolderSync::Now);
 
 private:
-    void checkTarget() const;
     [[noreturn]] void fail(const std::string& message);
-    void discard();
 
     std::filesystem::path target_;
     std::string name_; // the target's name within its folder
     OutputMode mode_;
     const KeptFiles& kept_;
     int dirFd_ = -1;
-    int fd_ = -1;
-    std::string tempName_;
+    std::unique_ptr<TempFile> temp_;
     std::string tempPath_;
 };
 

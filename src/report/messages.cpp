@@ -394,6 +394,15 @@ constexpr MessageEntry kMessages[] = {
     {"role.outputFile", "çıktı dosyası", "output file"},
     {"workbookTooLarge", "hesap tablosu ZIP kabına sığmayacak kadar büyük",
      "the workbook is too large for its ZIP container"},
+    {"namedTwice", "'{1}' çalışmanın iki çıktısına ad olarak verilmiş: {2} ve {3}",
+     "'{1}' is named for two outputs of the run: {2} and {3}"},
+    {"reportOutput", "çıktı dosyası", "the output file"},
+    {"exportWritesName", "{1} '{2}' dizinine bu adda bir dosya yazar",
+     "{1} writes a file of this name into '{2}'"},
+    {"waitingForFolder", "'{1}' dizinine yazan başka bir çalışmanın bitmesi bekleniyor",
+     "waiting for another run that writes into '{1}'"},
+    {"replacedDuringRun", "çalışma sırasında silinmiş ya da yerine başka bir dosya konmuş",
+     "it was removed or replaced during the run"},
 
     // The input workbook.
     {"converterNeedsTwoFiles", "{1} okunacak ve yazılacak iki dosya ister",
@@ -970,6 +979,15 @@ std::string folderIsAFile(const std::string& path) {
 std::string notAFileName(const std::string& path) {
     return text("notAFileName", {quotedText(path)});
 }
+std::string namedTwice(const std::string& path, std::string_view first, std::string_view second) {
+    return text("namedTwice", {quotedText(path), first, second});
+}
+std::string reportOutput() { return text("reportOutput"); }
+std::string exportWritesName(std::string_view option, const std::string& folder) {
+    return text("exportWritesName", {option, quotedText(folder)});
+}
+std::string waitingForFolder(const std::string& folder) { return text("waitingForFolder", {quotedText(folder)}); }
+std::string replacedDuringRun() { return text("replacedDuringRun"); }
 std::string dataFileRole() { return text("role.dataFile"); }
 std::string outputFileRole() { return text("role.outputFile"); }
 std::string exportIsKeptFile(const std::string& path, const std::string& role,

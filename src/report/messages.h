@@ -281,4 +281,16 @@ std::string agsBadDate(int test, const std::string& text);
 std::string agsSameInAscii(int firstTest, const std::string& first, int test,
                            const std::string& text, const std::string& ascii);
 
+// Two outputs of one run given one name: "'x.html' is named for two outputs of the run: --html
+// and --xlsx"; `first` and `second` are options, or reportOutput() for the output file.
+std::string namedTwice(const std::string& path, std::string_view first, std::string_view second);
+std::string reportOutput();
+// Why a file cannot be created where an export folder of the run writes a file of its name:
+// "--csv writes a file of this name into 'c'".
+std::string exportWritesName(std::string_view option, const std::string& folder);
+// Another run holds an export folder: this one waits for it, and says so first.
+std::string waitingForFolder(const std::string& folder);
+// Why the report cannot be moved into place: its name no longer holds this run's empty file.
+std::string replacedDuringRun();
+
 } // namespace kamkes::msg
