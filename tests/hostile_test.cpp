@@ -13,6 +13,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <csignal>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,7 +36,8 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
         if (rel == "out.txt" || rel == "err.txt") continue;
         if (it->is_symlink()) out[rel] = "link to " + fs::read_symlink(it->path()).string();
         else if (it->is_directory()) out[rel] = "folder";
-        else out[rel] = "file " + readFile(it->path());
+        else if (it->is_regular_file()) out[rel] = "file " + readFile(it->path());
+        else out[rel] = "other";
     }
     return out;
 }
@@ -317,6 +320,218 @@ TEST(Hostile, AnExportFolderOfAPathAsLongAsCanBeHoldsOnlyThisRunsFiles) {
     EXPECT_EQ(names, (std::set<std::string>{"envelope.svg", "notes.txt", "test-02.svg", "test-03.svg", "test-04.svg"}));
     // rm walks the folders one by one; a removal by whole paths would fail as the run once did.
     EXPECT_EQ(runShell(dir, "rm -rf " + parts[0]).status, 0);
+}
+
+// The names below a folder that the program gives its temporary files.
+std::vector<std::string> tempFilesIn(const fs::path& root) {
+    std::vector<std::string> found;
+    for (const auto& [name, what] : snapshot(root)) {
+        if (fs::path(name).filename().string().rfind(".kamkes-", 0) == 0) found.push_back(name);
+    }
+    return found;
+}
+
+TEST(Hostile, ASignalAtTheFirstRenameLeavesNoTemporaryFileNoReportAndNoFolderOfItsOwn) {
+    if (runShell(ScratchDir(), "strace -o /dev/null true 2>/dev/null").status != 0) {
+        GTEST_SKIP() << "strace is not installed or cannot trace here";
+    }
+    // The first rename moves the first plot into place; the signal comes as it returns. Every
+    // other file the run had begun goes: the plots' and the CSV files' temporary files, the
+    // report's temporary file and its empty file, the CSV folder the run made.
+    ScratchDir whole;
+    whole.write("d.dat", exampleData());
+    ASSERT_EQ(runShell(whole, kRun + "--plots p --csv c d.dat o.out" + kOut).status, 0);
+    for (const char* sig : {"SIGINT", "SIGTERM", "SIGHUP"}) {
+        SCOPED_TRACE(sig);
+        ScratchDir dir;
+        dir.write("d.dat", exampleData());
+        const ShellRun run = runShell(dir, std::string("strace -o /dev/null -e trace=renameat -e inject=renameat:signal=") +
+                                               sig + ":when=1 " + kRun + "--plots p --csv c d.dat o.out" + kOut +
+                                               "; echo $? >status.txt");
+        const int signo = std::string(sig) == "SIGINT" ? SIGINT : std::string(sig) == "SIGTERM" ? SIGTERM : SIGHUP;
+        EXPECT_EQ(readFile(dir.path() / "status.txt"), std::to_string(128 + signo) + "\n");
+        EXPECT_EQ(tempFilesIn(dir.path()), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(dir.path() / "o.out"));
+        EXPECT_FALSE(fs::exists(dir.path() / "c"));
+        EXPECT_EQ(snapshot(dir.path() / "p"),
+                  (std::map<std::string, std::string>{{"test-02.svg", snapshot(whole.path() / "p")["test-02.svg"]}}));
+    }
+}
+
+TEST(Hostile, TemporaryFilesThatEndedRunsLeftAreRemovedThoseOfLiveRunsKept) {
+    if (runShell(ScratchDir(), "command -v flock >/dev/null").status != 0) GTEST_SKIP() << "flock is not installed";
+    ScratchDir dir;
+    dir.write("d.dat", exampleData());
+    // Left by runs that ended: old and held by nobody, in every folder the run writes into.
+    // Kept: one a live run holds, one newer than this run, names of other kinds, a folder.
+    const std::string setUp =
+        "mkdir p c pages && for f in p/.kamkes-aaaaaaaaaa.tmp c/.kamkes-bbbbbbbbbb.tmp .kamkes-cccccccccc.tmp "
+        "pages/.kamkes-eeeeeeeeee.tmp p/.kamkes-held000000.tmp p/.kamkes-short.tmp p/.kamkes-AAAAAAAAAA.tmp; "
+        "do echo old >$f && touch -d '1 hour ago' $f; done && mkdir p/.kamkes-folder0000.tmp && "
+        "echo new >p/.kamkes-future0000.tmp && touch -d '1 hour' p/.kamkes-future0000.tmp";
+    ASSERT_EQ(runShell(dir, setUp).status, 0);
+    // The live run: a process that holds its file locked until it is told to go.
+    const ShellRun run = runShell(dir, "mkfifo go && (flock p/.kamkes-held000000.tmp sh -c 'echo held >held; read x <go' &) && "
+                                       "while [ ! -e held ]; do sleep 0.05; done && " + kRun +
+                                       "--plots p --csv c --html pages/x.html d.dat o.out" + kOut + "; echo >go; rm go held");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(tempFilesIn(dir.path()),
+              (std::vector<std::string>{"p/.kamkes-AAAAAAAAAA.tmp", "p/.kamkes-folder0000.tmp",
+                                        "p/.kamkes-future0000.tmp", "p/.kamkes-held000000.tmp",
+                                        "p/.kamkes-short.tmp"}));
+}
+
+// A small file system mounted in the folder for the test's life (as root; otherwise the test is
+// skipped): `options` as mount(8) takes them, e.g. "size=200k" or "ro".
+class SmallFileSystem {
+public:
+    SmallFileSystem(const fs::path& at, unsigned long flags, const std::string& options) : at_(at) {
+        fs::create_directory(at);
+        mounted_ = ::geteuid() == 0 && ::mount("tmpfs", at.c_str(), "tmpfs", flags, options.c_str()) == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+TEST(Hostile, AFullFileSystemLeavesNoReportCutShortAndAnInputErrorItsReportSoFar) {
+    struct Full {
+        const char* what;
+        const char* size;    // of the file system
+        std::string command; // the run, in the folder above it
+        int status;
+        std::string errors;
+        bool report; // full/o.out exists afterwards
+    };
+    const Full cases[] = {
+        {"the report itself does not fit", "size=200k",
+         kRun + "--plots full/p --csv full/c --html full/x.html --xlsx full/x.xlsx b40.dat full/o.out", 1,
+         "kamkes: cannot write output file 'full/o.out': No space left on device\n", false},
+        {"the report fits, its exports do not", "size=1200k",
+         kRun + "--plots full/p --csv full/c b40.dat full/o.out", 1,
+         "kamkes: cannot write 'full/p/test-", false},
+        {"an input error: the report so far fits, and stays", "size=200k",
+         kRun + "--plots full/p --csv full/c --html full/x.html --xlsx full/x.xlsx extra.dat full/o.out", 1,
+         "extra.dat:63:1: error: test 4, record 4, ALFN (columns 1-8): 'TAR", true},
+        {"a file size limit", "size=20m",
+         "ulimit -f 400 && " + kRun + "--plots full/p --csv full/c b40.dat full/o.out", 1,
+         "kamkes: cannot write output file 'full/o.out': File too large\n", false},
+    };
+    for (const Full& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        dir.write("d.dat", exampleData());
+        dir.write("b40.dat", readFile(std::string(KAMKES_TEST_DATA) + "/bench/b40x40.dat"));
+        const SmallFileSystem full(dir.path() / "full", 0, c.size);
+        if (!full.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+        const ShellRun run = runShell(dir, "sed '61p' d.dat >extra.dat && (" + c.command + kOut + ")");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.errors.substr(0, c.errors.size()), c.errors) << run.errors;
+        EXPECT_EQ(tempFilesIn(dir.path()), std::vector<std::string>{});
+        EXPECT_EQ(fs::exists(dir.path() / "full/o.out"), c.report);
+        if (c.report) {
+            ScratchDir plain;
+            plain.write("extra.dat", readFile(dir.path() / "extra.dat"));
+            runShell(plain, "mkdir full && " + kRun + "extra.dat full/o.out" + kOut);
+            EXPECT_EQ(readFile(dir.path() / "full/o.out"), readFile(plain.path() / "full/o.out"));
+        }
+    }
+}
+
+TEST(Hostile, AReadOnlyFolderIsRefusedBeforeTheReport) {
+    ScratchDir dir;
+    dir.write("d.dat", exampleData());
+    const SmallFileSystem ro(dir.path() / "ro", MS_RDONLY, "size=16k");
+    if (!ro.mounted()) GTEST_SKIP() << "mounting a read-only file system needs root";
+    struct Case {
+        std::string options;
+        std::string errors;
+    };
+    const Case cases[] = {
+        {"--html ro/x.html", "kamkes: cannot create 'ro/x.html': Read-only file system\n"},
+        {"--xlsx ro/x.xlsx", "kamkes: cannot create 'ro/x.xlsx': Read-only file system\n"},
+        {"--plots ro", "kamkes: cannot write 'ro': Read-only file system\n"},
+        {"--csv c --plots ro", "kamkes: cannot write 'ro': Read-only file system\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const auto before = snapshot(dir.path());
+        const ShellRun run = runShell(dir, kRun + c.options + " d.dat o.out" + kOut);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_EQ(snapshot(dir.path()), before);
+    }
+}
+
+// What a run leaves in its export folders, told apart by the data file it read: the report the
+// files name, the plots and the rows of the CSV files.
+std::string exportsOf(const fs::path& dir) {
+    const std::string run = readFile(dir / "c/run.csv");
+    const std::size_t line2 = run.find('\n') + 1;
+    std::string plots;
+    for (const auto& [name, what] : snapshot(dir / "p")) plots += name + " ";
+    auto lines = [](const std::string& text) { return std::to_string(std::count(text.begin(), text.end(), '\n')); };
+    return run.substr(line2, run.find(',', line2 + 1 + run.substr(line2).find(',')) - line2) + " | " + plots + "| " +
+           lines(readFile(dir / "c/tests.csv")) + " " + lines(readFile(dir / "c/readings.csv")) + " " +
+           lines(readFile(dir / "c/envelope.csv"));
+}
+
+TEST(HostileSlow, TwoRunsIntoOneFolderEachWriteItsFilesWhole) {
+    // The benchmark's 40 tests and its first 38, into the same new folders at the same moment:
+    // the second run waits for the first, both end well, and the folders hold one run's files.
+    ScratchDir dir;
+    const std::string bench = readFile(std::string(KAMKES_TEST_DATA) + "/bench/b40x40.dat");
+    dir.write("a.dat", bench);
+    std::size_t cut = 0;
+    for (int k = 0; k < 1820; ++k) cut = bench.find('\n', cut) + 1;
+    dir.write("b.dat", bench.substr(0, cut));
+    std::map<std::string, std::string> alone;
+    for (const char* run : {"a", "b"}) {
+        ASSERT_EQ(runShell(dir, kRun + "--plots p --csv c " + run + ".dat " + run + ".out" + kOut).status, 0);
+        alone[run] = exportsOf(dir.path());
+        runShell(dir, "rm -rf p c " + std::string(run) + ".out");
+    }
+    ASSERT_NE(alone["a"], alone["b"]);
+    for (int pair = 0; pair < 50; ++pair) {
+        SCOPED_TRACE("pair " + std::to_string(pair));
+        const ShellRun run = runShell(dir, "rm -rf p c a.out b.out; " + kRun + "--plots p --csv c a.dat a.out >/dev/null 2>a.err & " +
+                                               kRun + "--plots p --csv c b.dat b.out >/dev/null 2>b.err & "
+                                               "wait %1; a=$?; wait %2; b=$?; echo $a $b >err.txt");
+        EXPECT_EQ(run.errors, "0 0\n") << readFile(dir.path() / "a.err") << readFile(dir.path() / "b.err");
+        const std::string now = exportsOf(dir.path());
+        EXPECT_TRUE(now == alone["a"] || now == alone["b"]) << now;
+        EXPECT_TRUE(fs::exists(dir.path() / "a.out") && fs::exists(dir.path() / "b.out"));
+    }
+}
+
+TEST(HostileSlow, ARunKilledAtAnyMomentLeavesNoTemporaryFileAndNoReportCutShort) {
+    // SIGTERM and SIGHUP at moments spread over the run: afterwards there is the whole report or
+    // none, each export file whole or as before (none), and no temporary file.
+    ScratchDir dir;
+    dir.write("d.dat", readFile(std::string(KAMKES_TEST_DATA) + "/bench/b40x40.dat"));
+    ASSERT_EQ(runShell(dir, kRun + "--plots p --csv c --html x.html d.dat o.out" + kOut).status, 0);
+    const auto whole = snapshot(dir.path());
+    int killed = 0;
+    for (int k = 0; k < 30; ++k) {
+        const std::string delay = std::to_string(k * 0.03), sig = k % 2 == 0 ? "TERM" : "HUP";
+        SCOPED_TRACE(sig + " after " + delay + " s");
+        runShell(dir, "rm -rf o.out p c x.html; " + kRun + "--plots p --csv c --html x.html d.dat o.out >out.txt 2>err.txt & "
+                      "sleep " + delay + "; kill -" + sig + " $! 2>/dev/null; wait $!; echo $? >status.txt");
+        if (readFile(dir.path() / "status.txt") != "0\n") ++killed;
+        EXPECT_EQ(tempFilesIn(dir.path()), std::vector<std::string>{});
+        for (const auto& [name, what] : snapshot(dir.path())) {
+            if (name == "status.txt" || name == "d.dat") continue;
+            ASSERT_TRUE(whole.count(name)) << name;
+            EXPECT_EQ(what, whole.at(name)) << name;
+        }
+    }
+    EXPECT_GT(killed, 5);
 }
 
 TEST(Hostile, ClosedStandardDescriptorsNeverBecomeTheReport) {

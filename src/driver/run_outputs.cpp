@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "export/export_folder.h"
+#include "export/pending_files.h"
 #include "report/messages.h"
 
 namespace kamkes {
@@ -49,13 +50,22 @@ RunOutputs::RunOutputs(const ExportDirs& exports) {
 
 RunOutputs::~RunOutputs() {
     for (Folder& f : folders_) f.fd = UniqueFd();
-    for (const std::string& d : made_) ::rmdir(d.c_str());
+    for (const Made& m : made_) {
+        ::rmdir(m.path.c_str());
+        pending::removeFolder(m.entry);
+    }
+}
+
+void RunOutputs::keepFolders() {
+    for (const Made& m : made_) pending::removeFolder(m.entry);
+    made_.clear();
 }
 
 void RunOutputs::prepare(const ReportFile& report, const std::string& reportPath, const KeptFiles& kept,
                          const std::function<void(const std::string&)>& waiting) {
     for (const Folder& f : folders_) {
-        if (prepareExportDir(f.path)) made_.push_back(f.path);
+        const pending::Hold hold;
+        if (prepareExportDir(f.path)) made_.push_back({f.path, pending::addFolder(f.path)});
     }
     lockFolders(waiting);
     checkFiles(report, reportPath, kept);

@@ -31,7 +31,7 @@ public:
                  const std::function<void(const std::string&)>& waiting);
 
     // After a run that wrote its outputs: the folders it made stay.
-    void keepFolders() { made_.clear(); }
+    void keepFolders();
 
 private:
     struct Folder {
@@ -50,7 +50,11 @@ private:
 
     std::vector<Folder> folders_;
     std::vector<File> files_;
-    std::vector<std::string> made_;
+    struct Made {
+        std::string path;
+        int entry; // in the list of pending files: removed, when empty, on a signal
+    };
+    std::vector<Made> made_;
 
     void lockFolders(const std::function<void(const std::string&)>& waiting);
     void checkFiles(const ReportFile& report, const std::string& reportPath, const KeptFiles& kept);

@@ -83,6 +83,7 @@ void writeExportFolder(const std::filesystem::path& dir, ExportKind kind, const 
         pending.push_back(std::make_unique<OutputFile>(dir / name, OutputMode::Replace, kept));
         pending.back()->write(bytes);
     }
+    for (const auto& file : pending) file->startSync();
     std::set<std::string> written;
     for (std::size_t k = 0; k < files.size(); ++k) {
         pending[k]->commit(OutputFile::FolderSync::Later);

@@ -124,6 +124,8 @@ TempFile::TempFile(int dirFd) : dirFd_(dirFd) {
 
 TempFile::~TempFile() { discard(); }
 
+void TempFile::startSync() { ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 int TempFile::sync() { return ::fsync(fd_) == 0 ? 0 : errno; }
 
 int TempFile::moveTo(const std::string& target, bool replace) {

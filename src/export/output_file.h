@@ -93,6 +93,9 @@ public:
     dev_t dev() const { return dev_; }
     ino_t ino() const { return ino_; }
 
+    // Starts writing its data to the disk without waiting (a later sync() then finds it written:
+    // several files are made durable in about the time of one).
+    void startSync();
     // Writes its data to the disk (fsync); returns 0 or the errno of the failure.
     int sync();
     // Moves it to `target` in its folder, over whatever is there (`replace`) or only to a free
@@ -145,6 +148,10 @@ public:
 
     // Appends bytes to the temporary file. Throws ExportError.
     void write(std::string_view bytes);
+
+    // Starts writing the file to the disk, for a caller that commits several files one after the
+    // other.
+    void startSync() { temp_->startSync(); }
 
     // Writes the temporary file to the disk, moves it into place and (FolderSync::Now) makes the
     // folder's new name durable too; a caller that moves several files into one folder syncs the

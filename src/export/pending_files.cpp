@@ -1,6 +1,7 @@
 #include "export/pending_files.h"
 
 #include <atomic>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -23,6 +24,14 @@ struct Entry {
 
 constexpr int kEntries = 256;
 Entry gEntries[kEntries];
+
+struct FolderEntry {
+    volatile std::sig_atomic_t used = 0;
+    char path[PATH_MAX] = {};
+};
+
+constexpr int kFolders = 8;
+FolderEntry gFolders[kFolders];
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
@@ -74,11 +83,36 @@ void remove(int entry) {
     std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
+int addFolder(std::string_view path) {
+    if (path.size() >= sizeof gFolders[0].path) return -1;
+    for (int k = 0; k < kFolders; ++k) {
+        FolderEntry& f = gFolders[k];
+        if (f.used) continue;
+        std::memcpy(f.path, path.data(), path.size());
+        f.path[path.size()] = '\0';
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        f.used = 1;
+        return k;
+    }
+    return -1;
+}
+
+void removeFolder(int entry) {
+    if (entry < 0 || entry >= kFolders) return;
+    gFolders[entry].used = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
 void removeAll() noexcept {
     for (Entry& e : gEntries) {
         if (!e.used) continue;
         removeEntry(e);
         e.used = 0;
+    }
+    for (FolderEntry& f : gFolders) {
+        if (!f.used) continue;
+        ::rmdir(f.path);
+        f.used = 0;
     }
 }
 

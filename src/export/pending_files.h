@@ -19,7 +19,13 @@ int add(int dirFd, std::string_view name, dev_t dev, ino_t ino);
 // Takes a file off the list (an entry of -1 is ignored).
 void remove(int entry);
 
-// Removes every listed file that its name still is, and empties the list. Async-signal-safe.
+// Lists a folder the run made (its path as given, at most PATH_MAX bytes): it is removed with the
+// files when it is empty by then. Returns the entry, or -1 when it cannot be listed.
+int addFolder(std::string_view path);
+void removeFolder(int entry);
+
+// Removes every listed file that its name still is, then every listed folder that is empty, and
+// empties the lists. Async-signal-safe.
 void removeAll() noexcept;
 
 // Holds the signals above back for as long as it lives: a file is created and listed as one step,
