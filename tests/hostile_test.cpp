@@ -259,9 +259,12 @@ TEST(Hostile, TextsFromOutsideLeaveEveryExportWellFormed) {
                   std::count(exampleReportBody().begin(), exampleReportBody().end(), '\n') + 1);
         EXPECT_NE(readFile(dir.path() / "x.html").find("d\xE2\x90\x8D\xE2\x90\xA1.dat"), std::string::npos);
         if (runShell(dir, python() + " -c 'import openpyxl' 2>/dev/null").status == 0) {
-            EXPECT_EQ(runShell(dir, python() + " -c \"import openpyxl\n"
+            // openpyxl leaves the workbook's own escape _xHHHH_ as it is; a spreadsheet decodes it.
+            EXPECT_EQ(runShell(dir, python() + " -c \"import openpyxl, re\n"
                                                "wb = openpyxl.load_workbook('x.xlsx')\n"
-                                               "cells = [v for ws in wb for row in ws.iter_rows(values_only=True) for v in row]\n"
+                                               "cells = [re.sub('_x([0-9A-F]{4})_', lambda m: chr(int(m.group(1), 16)), v) "
+                                               "for ws in wb for row in ws.iter_rows(values_only=True) for v in row "
+                                               "if isinstance(v, str)]\n"
                                                "assert 'd\\r\\x7f.dat' in cells and 'o\\n.out' in cells\"" + kOut)
                           .status,
                       0);

@@ -15,6 +15,8 @@ command -v python3 >/dev/null 2>&1 || need+=(python3)
 # The manual-page tests render man/kamkes.1 with groff and man.
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v man >/dev/null 2>&1 || need+=(man-db)
+# The test of a signal at a chosen moment of a run delivers it with strace.
+command -v strace >/dev/null 2>&1 || need+=(strace)
 # The compressor of the workbook (--xlsx), and the reader its test checks the workbook with.
 [ -f /usr/include/libdeflate.h ] || need+=(libdeflate-dev)
 # The XML parser of an input workbook (.xlsx, .ods).

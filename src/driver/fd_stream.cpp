@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "report/messages.h"
@@ -25,6 +26,10 @@ bool FdBuf::flushBuffer() {
             errno_ = errno;
             break;
         }
+        // The disk starts on these bytes now, while the run goes on: the fsync at the end then
+        // has little left to wait for.
+        ::sync_file_range(fd_, written_, n, SYNC_FILE_RANGE_WRITE);
+        written_ += n;
         p += n;
         left -= static_cast<std::size_t>(n);
     }

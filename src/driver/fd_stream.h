@@ -1,9 +1,11 @@
 // An output stream on a file descriptor that remembers the first write error, so that a report
-// that could not be written is never taken for a finished one.
+// that could not be written is never taken for a finished one. Written bytes start on their way to
+// the disk at once (the report is made durable when the run ends).
 #pragma once
 
 #include <ostream>
 #include <streambuf>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ private:
 
     int fd_;
     int errno_ = 0;
+    off_t written_ = 0; // bytes written so far
     std::vector<char> buf_;
 };
 

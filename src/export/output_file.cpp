@@ -260,6 +260,10 @@ void OutputFile::write(std::string_view bytes) {
             if (errno == EINTR) continue;
             fail(msg::cannotWrite(target_.string(), errnoText(errno)));
         }
+        // A file written in pieces (the page) goes to the disk piece by piece while the next is
+        // made: the fsync of commit() then has little left to wait for.
+        ::sync_file_range(temp_->fd(), written_, n, SYNC_FILE_RANGE_WRITE);
+        written_ += n;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }

@@ -169,6 +169,7 @@ private:
     int dirFd_ = -1;
     std::unique_ptr<TempFile> temp_;
     std::string tempPath_;
+    off_t written_ = 0; // bytes written so far
 };
 
 // Writes `bytes` as the file `target` through an OutputFile. Throws ExportError.

@@ -22,16 +22,14 @@ struct Entry {
     char name[256] = {};
 };
 
-constexpr int kEntries = 256;
-Entry gEntries[kEntries];
+Entry gEntries[256];
 
 struct FolderEntry {
     volatile std::sig_atomic_t used = 0;
     char path[PATH_MAX] = {};
 };
 
-constexpr int kFolders = 8;
-FolderEntry gFolders[kFolders];
+FolderEntry gFolders[8];
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
@@ -60,48 +58,53 @@ extern "C" void onSignal(int sig) {
 
 } // namespace
 
+namespace {
+
+// Takes the first free entry of a table: `fill` writes it whole, and only then is it marked used.
+template <typename E, std::size_t N, typename Fill>
+int claim(E (&table)[N], Fill fill) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (table[k].used) continue;
+        fill(table[k]);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        table[k].used = 1;
+        return static_cast<int>(k);
+    }
+    return -1;
+}
+
+template <typename E, std::size_t N>
+void release(E (&table)[N], int entry) {
+    if (entry < 0 || static_cast<std::size_t>(entry) >= N) return;
+    table[entry].used = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+void copyName(char* to, std::string_view name) {
+    std::memcpy(to, name.data(), name.size());
+    to[name.size()] = '\0';
+}
+
+} // namespace
+
 int add(int dirFd, std::string_view name, dev_t dev, ino_t ino) {
     if (name.size() >= sizeof gEntries[0].name) return -1;
-    for (int k = 0; k < kEntries; ++k) {
-        Entry& e = gEntries[k];
-        if (e.used) continue;
+    return claim(gEntries, [&](Entry& e) {
         e.dirFd = dirFd;
         e.dev = dev;
         e.ino = ino;
-        std::memcpy(e.name, name.data(), name.size());
-        e.name[name.size()] = '\0';
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        e.used = 1;
-        return k;
-    }
-    return -1;
+        copyName(e.name, name);
+    });
 }
 
-void remove(int entry) {
-    if (entry < 0 || entry >= kEntries) return;
-    gEntries[entry].used = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-}
+void remove(int entry) { release(gEntries, entry); }
 
 int addFolder(std::string_view path) {
     if (path.size() >= sizeof gFolders[0].path) return -1;
-    for (int k = 0; k < kFolders; ++k) {
-        FolderEntry& f = gFolders[k];
-        if (f.used) continue;
-        std::memcpy(f.path, path.data(), path.size());
-        f.path[path.size()] = '\0';
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        f.used = 1;
-        return k;
-    }
-    return -1;
+    return claim(gFolders, [&](FolderEntry& f) { copyName(f.path, path); });
 }
 
-void removeFolder(int entry) {
-    if (entry < 0 || entry >= kFolders) return;
-    gFolders[entry].used = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-}
+void removeFolder(int entry) { release(gFolders, entry); }
 
 void removeAll() noexcept {
     for (Entry& e : gEntries) {
