@@ -8,7 +8,12 @@
 #include <set>
 #include <vector>
 
+#include "csv/csv_export.h"
+#include "html/html_page.h"
+#include "plot/plot_files.h"
 #include "report/text_encoding.h"
+#include "workbook/run_workbook.h"
+#include "workbook/xlsx_file.h"
 
 namespace kamkes::form {
 namespace {
@@ -313,6 +318,22 @@ std::string zipFault(std::string_view z) {
         p += kCentral + nameLen + extra + comment;
     }
     if (p != end) return "directory longer than its entries";
+    return "";
+}
+
+std::string exportsFault(const RunExport& run, Lang lang, bool page, bool workbook) {
+    for (const auto& [name, text] : plotFiles(run, lang)) {
+        if (std::string f = xmlFault(text, Markup::Shown); !f.empty()) return name + ": " + f;
+    }
+    for (const auto& [name, text] : csvFiles(run, lang)) {
+        if (std::string f = csvFault(text); !f.empty()) return name + ": " + f;
+    }
+    if (page) {
+        if (std::string f = xmlFault(htmlPage(run, lang), Markup::Shown); !f.empty()) return "the page: " + f;
+    }
+    if (workbook) {
+        if (std::string f = zipFault(xlsxPackage(runWorkbook(run, lang))); !f.empty()) return "the workbook: " + f;
+    }
     return "";
 }
 

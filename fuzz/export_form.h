@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "export/labels.h"
+#include "export/run_export.h"
+
 namespace kamkes::form {
 
 enum class Markup {
@@ -28,5 +31,10 @@ std::string csvFault(std::string_view text);
 // matches its local header and lies inside the archive, members stored or deflated that inflate to
 // their size and CRC; every member named *.xml or *.rels checked as XML.
 std::string zipFault(std::string_view archive);
+
+// Builds the exports of a run in memory and checks each for its form: the plots and the CSV files
+// always, the page and the workbook when asked (each costs as much as the rest of a run). ""
+// when all are sound, else the file and what is wrong with it.
+std::string exportsFault(const RunExport& run, Lang lang, bool page, bool workbook);
 
 } // namespace kamkes::form

@@ -16,28 +16,16 @@
 #include <memory>
 #include <sstream>
 
-#include "ags/ags_export.h"
-#include "csv/csv_export.h"
 #include "export_form.h"
-#include "html/html_page.h"
 #include "driver/report_run.h"
 #include "export/run_export.h"
 #include "input/data_file.h"
 #include "input/input_error.h"
-#include "plot/plot_files.h"
 #include "record/record.h"
 #include "report/report.h"
 #include "report/text_encoding.h"
-#include "workbook/run_workbook.h"
-#include "workbook/xlsx_file.h"
 
 namespace {
-
-// A finding: the export and what is wrong with it, then an abort.
-void badForm(const std::string& file, const std::string& fault) {
-    std::fprintf(stderr, "export %s is not well-formed: %s\n", file.c_str(), fault.c_str());
-    std::abort();
-}
 
 void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, kamkes::Lang lang, bool workbook,
              bool page) {
@@ -63,22 +51,10 @@ void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, 
         // tests evaluated before it.
         collector.inputError(e.what());
     }
-    const kamkes::RunExport& run = collector.result();
-    for (const auto& [name, text] : kamkes::plotFiles(run, lang)) {
-        if (const std::string f = kamkes::form::xmlFault(text, kamkes::form::Markup::Shown); !f.empty()) badForm(name, f);
-    }
-    // run.csv and the CSV headers are always there.
-    for (const auto& [name, text] : kamkes::csvFiles(run, lang)) {
-        if (const std::string f = kamkes::form::csvFault(text); !f.empty()) badForm(name, f);
-    }
-    if (page) {
-        const std::string html = kamkes::htmlPage(run, lang);
-        if (const std::string f = kamkes::form::xmlFault(html, kamkes::form::Markup::Shown); !f.empty()) badForm("page", f);
-    }
-    if (page && kamkes::agsText(run, lang).rfind("\"GROUP\",\"PROJ\"\r\n", 0) != 0) badForm("AGS4 file", "no PROJ group first");
-    if (workbook) {
-        const std::string xlsx = kamkes::xlsxPackage(kamkes::runWorkbook(run, lang));
-        if (const std::string f = kamkes::form::zipFault(xlsx); !f.empty()) badForm("workbook", f);
+    // run.csv and the CSV headers are always there: every run has exports to check.
+    if (const std::string f = kamkes::form::exportsFault(collector.result(), lang, page, workbook); !f.empty()) {
+        std::fprintf(stderr, "an export is not well-formed: %s\n", f.c_str());
+        std::abort();
     }
 }
 

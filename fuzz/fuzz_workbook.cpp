@@ -4,7 +4,9 @@
 // its formats, its relationships), or the content of an OpenDocument spreadsheet; the parts are
 // put in a ZIP container here, so that the mutations reach the XML and the cells rather than end
 // at a checksum. A run must end with the report or with an input error; anything else (a crash, a
-// sanitizer report, a hang, a runaway allocation) is a finding.
+// sanitizer report, a hang, a runaway allocation, an export that is not well-formed: every export of
+// the run is built and checked as in fuzz_data_file.cpp, with the texts the workbook's cells
+// gave) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,8 @@
 #include "convert/converters.h"
 #include "convert/input_book.h"
 #include "driver/report_run.h"
+#include "export/run_export.h"
+#include "export_form.h"
 #include "input/data_file.h"
 #include "input/input_error.h"
 #include "record/record.h"
@@ -88,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     } else {
         file = withPart(kParts[mode - 1], rest);
     }
+    kamkes::ExportCollector collector;
+    collector.setProvenance({"FUZZ.xlsx", "FUZZ.OUT", "fuzz", "2026-01-01T00:00:00Z"});
     try {
         kamkes::WorkbookSource source("FUZZ.xlsx", std::move(file));
         auto r = std::make_unique<kamkes::TestRecord>();
@@ -95,9 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         r->OUTFIL = "FUZZ.OUT    ";
         std::ostringstream report, console;
         kamkes::Report out(report, console, kamkes::Encoding::Cp857);
-        kamkes::runReport(*r, source, out);
-    } catch (const kamkes::InputError&) {
+        kamkes::runReport(*r, source, out, &collector);
+    } catch (const kamkes::InputError& e) {
         // A clear input error is one of the two proper ends of a run.
+        collector.inputError(e.what());
+    }
+    if (const std::string f = kamkes::form::exportsFault(collector.result(), kamkes::Lang::Tr, true, true); !f.empty()) {
+        std::fprintf(stderr, "an export is not well-formed: %s\n", f.c_str());
+        std::abort();
     }
     return 0;
 }

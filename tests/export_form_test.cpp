@@ -4,13 +4,8 @@
 
 #include <string>
 
-#include "csv/csv_export.h"
 #include "export_form.h"
 #include "export_support.h"
-#include "html/html_page.h"
-#include "plot/plot_files.h"
-#include "workbook/run_workbook.h"
-#include "workbook/xlsx_file.h"
 #include "zip/zip_archive.h"
 
 namespace kamkes::test {
@@ -22,14 +17,7 @@ TEST(ExportForm, EveryExportOfRealRunsIsWellFormed) {
     for (const char* data : {"/examples/example.dat", "/tests/data/golden/g0009.dat"}) {
         SCOPED_TRACE(data);
         const ExportRun r = runWithExport(std::string(KAMKES_SOURCE_DIR) + data);
-        for (const Lang lang : {Lang::Tr, Lang::En}) {
-            for (const auto& [name, text] : plotFiles(r.run, lang)) {
-                EXPECT_EQ(form::xmlFault(text, Markup::Shown), "") << name;
-            }
-            for (const auto& [name, text] : csvFiles(r.run, lang)) EXPECT_EQ(form::csvFault(text), "") << name;
-            EXPECT_EQ(form::xmlFault(htmlPage(r.run, lang), Markup::Shown), "");
-            EXPECT_EQ(form::zipFault(xlsxPackage(runWorkbook(r.run, lang))), "");
-        }
+        for (const Lang lang : {Lang::Tr, Lang::En}) EXPECT_EQ(form::exportsFault(r.run, lang, true, true), "");
     }
 }
 

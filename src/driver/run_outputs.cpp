@@ -43,9 +43,9 @@ std::vector<std::string> alwaysWritten(ExportKind kind) {
 RunOutputs::RunOutputs(const ExportDirs& exports) {
     if (!exports.plots.empty()) folders_.push_back({"--plots", exports.plots, ExportKind::Plots, UniqueFd()});
     if (!exports.csv.empty()) folders_.push_back({"--csv", exports.csv, ExportKind::Csv, UniqueFd()});
-    if (!exports.html.empty()) files_.push_back({"--html", exports.html, OutputMode::Create, UniqueFd(), {}});
-    if (!exports.xlsx.empty()) files_.push_back({"--xlsx", exports.xlsx, OutputMode::Create, UniqueFd(), {}});
-    if (!exports.ags.empty()) files_.push_back({"--ags", exports.ags, OutputMode::Create, UniqueFd(), {}});
+    if (!exports.html.empty()) files_.push_back({"--html", exports.html, UniqueFd(), {}});
+    if (!exports.xlsx.empty()) files_.push_back({"--xlsx", exports.xlsx, UniqueFd(), {}});
+    if (!exports.ags.empty()) files_.push_back({"--ags", exports.ags, UniqueFd(), {}});
 }
 
 RunOutputs::~RunOutputs() {
@@ -124,13 +124,8 @@ void RunOutputs::checkFiles(const ReportFile& report, const std::string& reportP
             }
         }
     }
-    for (const File& f : files_) {
-        // A new file: any file of its name, the run's own included, is in the way.
-        struct stat st {};
-        const int err = ::fstatat(f.folder.get(), f.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? EEXIST : errno;
-        if (err != ENOENT) throw ExportError(msg::cannotCreate(f.path, msg::systemError(err)));
-        if (const int err = writable(f.folder.get())) throw ExportError(msg::cannotCreate(f.path, msg::systemError(err)));
-    }
+    // A new file: any file of its name, the run's own included, is in the way.
+    for (const File& f : files_) checkNewName(f.folder.get(), f.name, f.path);
     for (const Folder& f : folders_) {
         for (const std::string& name : alwaysWritten(f.kind)) {
             checkTargetName(f.fd.get(), name, std::filesystem::path(f.path) / name, OutputMode::Replace, kept);

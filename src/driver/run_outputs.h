@@ -43,7 +43,6 @@ private:
     struct File {
         std::string option; // "--html", or the output file
         std::string path;
-        OutputMode mode;
         UniqueFd folder;
         std::string name;
     };

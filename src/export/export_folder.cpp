@@ -75,6 +75,14 @@ void lockExportDir(int dirFd, const std::filesystem::path& dir, const std::funct
     if (locked != 0) throw ExportError(msg::cannotWrite(dir.string(), msg::systemError(errno)));
 }
 
+void checkNewFile(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    if (name.empty() || name == "." || name == "..") throw ExportError(msg::notAFileName(path.string()));
+    const UniqueFd dir(openFolder(path.parent_path()));
+    if (dir.get() < 0) throw ExportError(msg::cannotCreate(path.string(), msg::systemError(errno)));
+    checkNewName(dir.get(), name, path);
+}
+
 void writeExportFolder(const std::filesystem::path& dir, ExportKind kind, const NamedFiles& files,
                        const KeptFiles& kept) {
     prepareExportDir(dir);

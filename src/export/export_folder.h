@@ -26,6 +26,11 @@ bool prepareExportDir(const std::filesystem::path& dir);
 // holds it, `waiting` is called and the lock is waited for. Throws ExportError.
 void lockExportDir(int dirFd, const std::filesystem::path& dir, const std::function<void()>& waiting);
 
+// Fails when `path` cannot be created as a new file: a file (or link, or folder) of its name
+// exists, its folder is missing or cannot be written, or the name is too long. Checked before a
+// file is begun, so that one that cannot be created stops the run early. Throws ExportError.
+void checkNewFile(const std::filesystem::path& path);
+
 // Writes every file into the folder (made when missing) and removes the export's files of an
 // earlier run that this one did not write; then makes the folder's names durable. Every target is
 // checked and has its temporary file before the first is moved into place. Throws ExportError.

@@ -88,6 +88,13 @@ void checkTargetName(int dirFd, const std::string& name, const std::filesystem::
     if (S_ISDIR(st.st_mode)) throw ExportError(cannot(target.string(), errnoText(EISDIR)));
 }
 
+void checkNewName(int dirFd, const std::string& name, const std::filesystem::path& target) {
+    struct stat st {};
+    int err = ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? EEXIST : errno;
+    if (err == ENOENT) err = ::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+    if (err != 0) throw ExportError(msg::cannotCreate(target.string(), errnoText(err)));
+}
+
 TempFile::TempFile(int dirFd) : dirFd_(dirFd) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = tempName();

@@ -75,6 +75,11 @@ void checkNotKept(int dirFd, const std::string& name, const std::filesystem::pat
 void checkTargetName(int dirFd, const std::string& name, const std::filesystem::path& target,
                      OutputMode mode, const KeptFiles& kept);
 
+// Checks that `name` can be created as a new file in the folder (`target` names it in messages):
+// no file (or link, or folder) of that name, a name the folder can take (not too long, say), and a
+// folder this process may write into (not read-only). Throws ExportError.
+void checkNewName(int dirFd, const std::string& name, const std::filesystem::path& target);
+
 // A fresh temporary file of the program in a folder, named `.kamkes-`, ten letters or digits and
 // `.tmp` (hidden from a plain `ls`): created exclusively, never through a link, with mode 0666
 // less the umask; locked (flock) by this process for as long as it is open, so that a later run
