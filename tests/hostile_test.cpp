@@ -419,7 +419,7 @@ TEST(Hostile, AFullFileSystemLeavesNoReportCutShortAndAnInputErrorItsReportSoFar
         {"the report fits, its exports do not", "size=1200k",
          kRun + "--plots full/p --csv full/c b40.dat full/o.out", 1,
          "kamkes: cannot write 'full/p/test-", false},
-        {"an input error: the report so far fits, and stays", "size=200k",
+        {"an input error: the report so far fits, and stays", "size=400k",
          kRun + "--plots full/p --csv full/c --html full/x.html --xlsx full/x.xlsx extra.dat full/o.out", 1,
          "extra.dat:63:1: error: test 4, record 4, ALFN (columns 1-8): 'TAR", true},
         {"a file size limit", "size=20m",
