@@ -674,8 +674,8 @@ TEST(AgsRun, AWorkbookWithoutItsIdentityStopsBeforeTheReport) {
 }
 
 // The AGS file is created like the other files of a run: never over an existing file, a link,
-// the input or the report, a name taken stops the run before its report, and no temporary file
-// stays behind.
+// the input or the report, a name taken (or given to another output of the run) stops the run
+// before its report, and no temporary file stays behind.
 TEST(AgsRun, NeverOverAnExistingFileAndSaysWhatWentWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -688,8 +688,8 @@ TEST(AgsRun, NeverOverAnExistingFileAndSaysWhatWentWrong) {
         {{"--ags", "link"}, 1, "cannot create 'link': File exists", false},
         {{"--ags", "book.xlsx"}, 1, "cannot create 'book.xlsx': File exists", false},
         {{"--ags", "no/such.ags"}, 1, "cannot create 'no/such.ags': No such file or directory", false},
-        {{"--ags", "o.out"}, 1, "cannot write 'o.out': it is the output file", true},
-        {{"--xlsx", "same", "--ags", "./same"}, 1, "same'", true},
+        {{"--ags", "o.out"}, 1, "'o.out' is named for two outputs of the run: the output file and --ags", false},
+        {{"--xlsx", "same", "--ags", "./same"}, 1, "same' is named for two outputs of the run: --xlsx and --ags", false},
         {{"--ags="}, 2, "'--ags' needs a file name", false},
     };
     const std::string book = readFile(fs::path(KAMKES_SOURCE_DIR) / "examples/example.xlsx");
