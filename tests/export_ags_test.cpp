@@ -16,6 +16,7 @@
 #include "ags/ascii_text.h"
 #include "ags_rules.h"
 #include "csv/csv_export.h"
+#include "export/echo_parameters.h"
 #include "e2e_support.h"
 #include "export_support.h"
 #include "report/messages.h"
@@ -593,6 +594,35 @@ TEST(AgsValues, EqualTheValuesOfTheCsvFilesOfTheSameRun) {
     EXPECT_EQ(c.tests, 3);
     EXPECT_EQ(c.collected, 3);
     EXPECT_EQ(c.sets, 1);
+}
+
+// The specimen's values of the prismatic test 4, each under its heading, are those the
+// evaluation used (the water content as a percentage).
+TEST(AgsValues, TheSpecimensValuesAreThoseTheEvaluationUsed) {
+    const RunExport run = exampleRun(true);
+    const auto groups = readAgsGroups(agsText(run, Lang::En));
+    const AgsGroup* shbt = findGroup(groups, "SHBT");
+    ASSERT_TRUE(shbt);
+    const auto p = std::find_if(run.parameters.begin(), run.parameters.end(),
+                                [](const TestParameters& t) { return t.number == 4; });
+    ASSERT_NE(p, run.parameters.end());
+    const auto row = std::find_if(shbt->rows.begin(), shbt->rows.end(),
+                                  [&](const auto& r) { return shbt->value(r, "SHBT_TESN") == "4"; });
+    ASSERT_NE(row, shbt->rows.end());
+    struct Case {
+        const char* heading;
+        const char* parameter;
+        double scale;
+    };
+    const Case cases[] = {{"SHBT_BDEN", "DENSOL", 1},  {"SHBT_DDEN", "DDENSL", 1}, {"SHBT_IVR", "VOIDRI", 1},
+                          {"SHBT_MCI", "WATCON", 100}, {"SHBT_PDEN", "GS", 1}};
+    for (const auto& c : cases) {
+        const int k = echoParameterIndex(c.parameter);
+        ASSERT_GE(k, 0) << c.parameter;
+        std::string written = shbt->value(*row, c.heading);
+        if (!written.empty() && written[0] == '#') written.erase(0, 1);
+        expectRounded(written, std::to_string(p->used.at(static_cast<std::size_t>(k)) * c.scale), c.heading);
+    }
 }
 
 // --- The identity ---------------------------------------------------------------------------------
