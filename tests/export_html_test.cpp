@@ -13,6 +13,7 @@
 #include <regex>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -800,9 +801,10 @@ TEST(HtmlPage, NotesNegativeShearForTheTestsTheReportWarnsOf) {
         SCOPED_TRACE(name);
         const ExportRun r = runWithExport(testDataPath(std::string("golden/") + name + ".dat"));
         const std::map<int, int> reported = reportedNegativeShear(r.report);
-        std::map<int, int> listed;
-        for (const auto& n : r.run.negativeShear) listed[n.test] = n.readings;
-        EXPECT_EQ(listed, reported);
+        // Each test once, in file order, as the report lists them.
+        std::vector<std::pair<int, int>> listed;
+        for (const auto& n : r.run.negativeShear) listed.emplace_back(n.test, n.readings);
+        EXPECT_EQ(listed, (std::vector<std::pair<int, int>>(reported.begin(), reported.end())));
         const std::string html = htmlPage(r.run, Lang::En);
         const ParsedPage p = parsePage(html);
         const auto warn = summaryWarnings(p);
@@ -824,6 +826,30 @@ TEST(HtmlPage, NotesNegativeShearForTheTestsTheReportWarnsOf) {
     }
     EXPECT_GE(noted, 2u);
     EXPECT_GE(clear, 5u);
+}
+
+// The test the iteration limit stopped carries the negative shear the run counted for it, and not
+// that of a test before it (no reference case stops after negative shear: the run's record is
+// made by hand).
+TEST(HtmlPage, TheStoppedTestHasItsOwnNegativeShear) {
+    const std::string note = testDoubtText(TestDoubt::of(TestWarning::NegativeShear, 4), Lang::En);
+    for (const int negative : {3, 2}) {
+        SCOPED_TRACE(negative);
+        auto r = std::make_unique<TestRecord>();
+        r->ITEST = 3;
+        r->NRDG = 5;
+        r->NNEGT = 1;
+        r->NEGTST[1] = negative;
+        r->NEGCNT[1] = 4;
+        ExportCollector collector;
+        collector.testRead(*r);
+        collector.iterationLimit(*r);
+        const RunExport& run = collector.result();
+        ASSERT_TRUE(run.stopped);
+        EXPECT_EQ(warningsOf(run.stopped->doubts).find(note) != std::string::npos, negative == 3);
+        const auto warn = summaryWarnings(parsePage(htmlPage(run, Lang::En)));
+        EXPECT_EQ(warn.at("3").find(note) != std::string::npos, negative == 3) << warn.at("3");
+    }
 }
 
 // The rows of the peak and the end of test are marked in every readings table of a test, and no
