@@ -89,6 +89,7 @@ private:
     }
 
     void head();
+    std::vector<PrintedPart> printedParts();
     void summary();
     void glanceEnvelopes();
     void summaryEvaluated(const TestSnapshot& t);
@@ -163,8 +164,41 @@ void Page::head() {
     h_.raw("<meta name=\"generator\" content=\"kamkes ").text(run_.provenance.version);
     h_.raw("\"/>\n");
     h_.element("title", L("html.title", {run_.provenance.dataFile}));
-    h_.open("style").raw("\n").raw(pageStyle()).close("style");
+    h_.open("style").raw("\n").raw(pageStyle());
+    h_.raw(printHeads(run_.provenance.dataFile, printedParts())).close("style");
     h_.close("head");
+}
+
+// The parts of the printed page, each named at the top of its pages: first what comes before the
+// tests, then every evaluated test, the stopped test, the envelopes and the glossary. A screened
+// test is short: it follows what comes before it on the same page, and that part names it too.
+std::vector<PrintedPart> Page::printedParts() {
+    std::vector<PrintedPart> parts{{{}, std::string(L("html.summary"))}};
+    const auto name = [this](int number) { return L("html.test.heading", {std::to_string(number)}); };
+    const auto test = [&](int number, bool prismatic) {
+        parts.push_back({{testId(number)}, name(number) + " — " + std::string(kind(prismatic))});
+    };
+    int screenedFrom = 0; // the first of the screened tests the last part ends with, or 0
+    std::size_t headingBefore = 0; // the length of that part's heading before them
+    inFileOrder(
+        [&](const TestSnapshot& t) {
+            test(t.number, t.prismatic);
+            screenedFrom = 0;
+        },
+        [&](const ScreenedSnapshot& s) {
+            PrintedPart& last = parts.back();
+            if (screenedFrom == 0) {
+                screenedFrom = s.number;
+                headingBefore = last.heading.size();
+            }
+            if (!last.sections.empty()) last.sections.push_back(testId(s.number));
+            last.heading.resize(headingBefore);
+            last.heading += ", " + name(screenedFrom) + (screenedFrom == s.number ? "" : " – " + name(s.number));
+        });
+    if (run_.stopped) test(run_.stopped->number, run_.stopped->prismatic);
+    if (run_.envelope) parts.push_back({{"envelope"}, std::string(L("html.env.heading"))});
+    parts.push_back({{"glossary"}, std::string(L("html.glossary"))});
+    return parts;
 }
 
 std::string Page::header(std::string_view name, std::string_view unit, std::string_view glossaryName) const {

@@ -1,5 +1,7 @@
 #include "html/html_style.h"
 
+#include <cstdio>
+
 namespace kamkes {
 
 std::string_view pageStyle() {
@@ -8,9 +10,10 @@ body { font-family: "DejaVu Sans", Arial, Helvetica, sans-serif; color: #111; ba
   margin: 0 auto; padding: 0 1rem 2rem; max-width: 84rem; line-height: 1.4; }
 h1 { font-size: 1.5rem; margin: 1rem 0 .5rem; }
 h2 { font-size: 1.2rem; margin: 2rem 0 .5rem; padding-bottom: .2rem; border-bottom: 2px solid #2c4a6b; }
+h1, h2, p, li, dd, caption, figcaption, td.title, td.warn { overflow-wrap: anywhere; }
 dl.meta { display: grid; grid-template-columns: max-content 1fr; gap: .1rem 1rem; margin: 0; }
 dl.meta dt { font-weight: bold; }
-dl.meta dd { margin: 0; overflow-wrap: anywhere; }
+dl.meta dd { margin: 0; }
 p.titles { font-weight: bold; margin: .25rem 0 .75rem; }
 p.sample, span.sample { color: #555; font-size: .9em; }
 .scroll { overflow-x: auto; max-width: 100%; padding-right: 1px; }
@@ -25,6 +28,7 @@ td.title { min-width: 14rem; }
 td.warn, p.warn, .messages li { color: #8a3000; }
 p.ok { color: #1e6b30; }
 tr.mark td, tr.mark th { background: #fff6d6; }
+tr.whose th { text-align: left; }
 table.summary tr.first > * { border-top: 2px solid #7a8896; }
 div.params { display: flex; flex-wrap: wrap; gap: 0 2rem; align-items: flex-start; }
 figure { margin: .5rem 0 1.5rem; }
@@ -34,27 +38,76 @@ a { color: #1f4f8a; }
 @media (max-width: 40rem) {
   body { padding: 0 .5rem 1rem; }
   table { font-size: .78rem; }
+  th, td { padding: .1rem .25rem; }
   td.title { min-width: 10rem; }
+  tbody th { white-space: normal; }
+  table.glance tbody th { min-width: 9rem; }
+  table.summary > tbody > tr > th { position: sticky; left: 0; z-index: 1; }
 }
 @media print {
-  @page { size: A4 portrait; margin: 12mm 10mm; }
+  @page { size: A4 portrait; margin: 14mm 10mm 12mm;
+    @top-left { font-family: "DejaVu Sans", sans-serif; font-size: 7.5pt; color: #333; vertical-align: bottom; }
+    @top-right { font-family: "DejaVu Sans", sans-serif; font-size: 7.5pt; font-weight: bold; color: #333; vertical-align: bottom; }
+    @bottom-right { font-family: "DejaVu Sans", sans-serif; font-size: 7.5pt; color: #333; vertical-align: top; }
+  }
   body { max-width: none; padding: 0; font-size: 9pt; }
   h1 { font-size: 14pt; margin-top: 0; }
   h2 { font-size: 12pt; margin-top: 0; }
   #summary h2, #messages h2 { margin-top: 5mm; }
   figcaption, caption { font-size: 8pt; }
-  section.test, section.envelope { break-before: page; }
-  table { font-size: 7pt; margin-bottom: 3mm; }
+  section.test, section.envelope, section.glossary { break-before: page; }
+  section.screened { break-before: auto; margin-bottom: 6mm; }
+  section.screened h2 { margin-top: 3mm; }
+  table { font-size: 7pt; margin-bottom: 3mm; max-width: 100%; }
+  table.readings { table-layout: fixed; width: 100%; }
   th, td { padding: .3mm 1mm; }
-  td.title { min-width: 0; }
+  td.title { min-width: 30mm; width: 30mm; }
+  td.warn { min-width: 24mm; width: 24mm; }
   thead { display: table-header-group; }
   tr, figure, svg, caption { break-inside: avoid; }
-  caption, h2 { break-after: avoid; }
+  caption, h2, p.titles { break-after: avoid; }
   .scroll { overflow: visible; }
   figure svg { width: auto; max-width: 100%; max-height: 165mm; }
   a { color: inherit; text-decoration: none; }
 }
 )css";
+}
+
+std::string cssString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&') {
+            // A hexadecimal escape ends at the blank that follows it.
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\%X ", u);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string printHeads(std::string_view dataFile, const std::vector<PrintedPart>& parts) {
+    std::string out = "@media print {\n@page { @top-left { content: " + cssString(dataFile) + "; }\n";
+    out += "  @bottom-right { content: counter(page) \" / \" counter(pages); } }\n";
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const std::string heading = "@top-right { content: " + cssString(parts[k].heading) + "; }";
+        if (parts[k].sections.empty()) {
+            out += "@page { " + heading + " }\n";
+            continue;
+        }
+        const std::string name = "part" + std::to_string(k);
+        out += "@page " + name + " { " + heading + " }\n";
+        std::string selectors;
+        for (const std::string& id : parts[k].sections) {
+            if (!selectors.empty()) selectors += ", ";
+            selectors += "#" + id;
+        }
+        out += selectors + " { page: " + name + "; }\n";
+    }
+    return out + "}\n";
 }
 
 } // namespace kamkes
