@@ -2,7 +2,9 @@
 # Installs with apt-get what this machine lacks to build and test kamkes (nothing when all is
 # there): compiler, CMake, GoogleTest, Python with openpyxl, libdeflate, groff and man for the
 # manual-page tests, and less to read the wide report. With the argument "checked", also clang
-# and its runtime for the sanitizer and fuzz builds. README.md names the same packages.
+# and its runtime for the sanitizer and fuzz builds; with "render", what tools/render_page.sh and
+# tools/render_plots.sh use (weasyprint, chromium, poppler-utils), with which the test of the
+# printed page runs instead of being skipped. README.md names the same packages.
 set -euo pipefail
 
 need=()
@@ -27,6 +29,11 @@ command -v less >/dev/null 2>&1 || need+=(less)
 if [ "${1:-}" = checked ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)
   dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)
+fi
+if [ "${1:-}" = render ]; then
+  command -v weasyprint >/dev/null 2>&1 || need+=(weasyprint)
+  command -v chromium >/dev/null 2>&1 || need+=(chromium)
+  command -v pdftotext >/dev/null 2>&1 || need+=(poppler-utils)
 fi
 [ ${#need[@]} -eq 0 ] && exit 0
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "export/export_text.h"
+
 namespace kamkes {
 
 std::string_view pageStyle() {
@@ -75,7 +77,7 @@ a { color: #1f4f8a; }
 
 std::string cssString(std::string_view text) {
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : shownText(text)) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7f || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&') {
             // A hexadecimal escape ends at the blank that follows it.

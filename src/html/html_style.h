@@ -24,7 +24,8 @@ struct PrintedPart {
 std::string printHeads(std::string_view dataFile, const std::vector<PrintedPart>& parts);
 
 // `text` as a quoted CSS string that is safe inside a <style> element of a page an XML parser
-// also reads: quotes, backslashes, markup characters and control characters escaped.
+// also reads: shown as the page shows text from outside (a sign for a control character), then
+// quotes, backslashes, markup characters, tabs and line feeds escaped.
 std::string cssString(std::string_view text);
 
 } // namespace kamkes
