@@ -3,7 +3,9 @@
 owes nothing to the program.
 
 One case per byte 0x00-0x1F and 0x7F (and the literal text of a workbook escape): the example data
-file with the first title line of test 2 made "AB" + byte + "CD". For each case:
+file with the first title line of test 2 made "AB" + byte + "CD" and that of test 3 "AB" + byte +
+"CDŞ" in code page 857 (a line that is not UTF-8, read as code page 857 where UTF-8 is written,
+while test 2's is taken as UTF-8). For each case:
 - the report (code page 857, and UTF-8 with --utf8) is the report of the same title with "X" in
   place of the byte, but for that byte: the title is carried as it was typed;
 - the CSV files read with Python's csv module: one record per test, each as long as the header,
@@ -36,6 +38,8 @@ from xlsx_check import check_end_record, openpyxl  # noqa: E402 (skips with 77 w
 
 TITLE_LINE = 20  # 0-based: the first title line of test 2 in examples/example.dat
 OTHER_LINES = ["SECOND LINE", "THIRD LINE"]
+TITLE_LINE_3 = 38  # the first title line of test 3, whose other lines are Turkish in code page 857
+CP857_LETTER = "Ş"
 # Characters neither XML 1.0 nor HTML admit in text: controls but tab, LF and CR, and DEL.
 FORBIDDEN = re.compile("[\x00-\x08\x0b\x0c\x0e-\x1f\x7f]")
 ECMA_ESCAPE = re.compile(r"_x([0-9A-Fa-f]{4})_")
@@ -53,8 +57,15 @@ def run(kamkes, cwd, *args):
 
 def data_file(example, title1):
     lines = example.split(b"\n")
+    lines[TITLE_LINE_3] = title1 + CP857_LETTER.encode("cp857")
     lines[TITLE_LINE : TITLE_LINE + 3] = [title1] + [t.encode() for t in OTHER_LINES]
     return b"\n".join(lines)
+
+
+def test3_title(example, first):
+    """Test 3's title as the exports join it: its first line `first`, the others as in the example."""
+    lines = example.split(b"\n")[TITLE_LINE_3 + 1 : TITLE_LINE_3 + 3]
+    return " / ".join([first] + [l.decode("cp857").rstrip(" ") for l in lines])
 
 
 def sign(char):
@@ -70,8 +81,8 @@ def shown(text):
     return re.sub(r"[ \t\r\n]+", " ", text)
 
 
-def check_markup(case, name, raw, title):
-    """An SVG plot or the HTML page: well-formed, nothing forbidden, the title shown (if given)."""
+def check_markup(case, name, raw, titles):
+    """An SVG plot or the HTML page: well-formed, nothing forbidden, the titles shown (if given)."""
     try:
         root = ET.fromstring(raw)
     except ET.ParseError as e:
@@ -81,28 +92,31 @@ def check_markup(case, name, raw, title):
     bad = FORBIDDEN.search(text)
     if bad:
         fail(case, "%s holds U+%04X" % (name, ord(bad.group())))
-    if title is None:
+    if not titles:
         return
     everything = shown(" ".join("".join(e.itertext()) for e in root.iter() if e.text))
-    if title not in everything:
-        fail(case, "%s does not show %r" % (name, title))
+    for title in titles:
+        if title not in everything:
+            fail(case, "%s does not show %r" % (name, title))
 
 
-def check_csv(case, folder, title):
+def check_csv(case, folder, titles):
     for name in sorted(os.listdir(folder)):
         with open(os.path.join(folder, name), newline="", encoding="utf-8") as f:
             rows = list(csv.reader(f))
         for k, row in enumerate(rows[1:], start=2):
             if len(row) != len(rows[0]):
                 fail(case, "%s record %d has %d fields, the header %d" % (name, k, len(row), len(rows[0])))
-        if name == "tests.csv" and title is not None:
+        if name == "tests.csv" and titles is not None:
             if len(rows) != 4:
                 fail(case, "tests.csv has %d records, expected the header and 3 tests" % len(rows))
-            elif rows[1][1] != title:
-                fail(case, "tests.csv title %r, expected %r" % (rows[1][1], title))
+                continue
+            for k, title in enumerate(titles, start=1):
+                if rows[k][1] != title:
+                    fail(case, "tests.csv title %r, expected %r" % (rows[k][1], title))
 
 
-def check_workbook(case, path, title):
+def check_workbook(case, path, titles):
     problem = check_end_record(open(path, "rb").read())
     if problem:
         fail(case, "workbook: " + problem)
@@ -115,16 +129,16 @@ def check_workbook(case, path, title):
             except ET.ParseError as e:
                 fail(case, "workbook %s is not well-formed: %s" % (name, e))
                 return
-    if title is None:
+    if titles is None:
         return
-    # Only the tests sheet's first row is looked at: read lazily.
+    # Only the tests sheet's first rows are looked at: read lazily.
     wb = openpyxl.load_workbook(path, read_only=True)
     tests = next(ws for ws in wb.worksheets if ws.title in ("DENEYLER", "TESTS"))
-    got = next(tests.iter_rows(min_row=2, max_row=2, min_col=2, max_col=2, values_only=True))[0]
+    rows = tests.iter_rows(min_row=2, max_row=1 + len(titles), min_col=2, max_col=2, values_only=True)
+    got = [ECMA_ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), r[0] or "") for r in rows]
     wb.close()
-    got = ECMA_ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), got or "")
-    if got != title:
-        fail(case, "workbook title reads back %r, expected %r" % (got, title))
+    if got != titles:
+        fail(case, "workbook titles read back %r, expected %r" % (got, titles))
 
 
 def runs(kamkes, example, work, byte):
@@ -174,15 +188,16 @@ def main():
                 fail(case, "the run exited %d: %r" % (r.returncode, r.stderr))
             elif check.returncode != 1 or not check.stderr.startswith(where.group()):
                 fail(case, "--check exited %d: %r" % (check.returncode, check.stderr))
-            title = shown_title = None
+            titles = shown_titles = None
         else:
             if r.returncode != 0 or r.stderr:
                 fail(case, "the run exited %d: %r" % (r.returncode, r.stderr))
                 continue
             if (check.returncode, check.stdout, check.stderr) != (0, b"", b"0 errors, 0 warnings\n"):
                 fail(case, "--check exited %d: %r" % (check.returncode, check.stderr))
-            title = "AB" + char + "CD / " + " / ".join(OTHER_LINES)
-            shown_title = shown("AB" + sign(char) + "CD")
+            titles = ["AB" + char + "CD / " + " / ".join(OTHER_LINES),
+                      test3_title(example, "AB" + char + "CD" + CP857_LETTER)]
+            shown_titles = [shown("AB" + sign(char) + "CD"), shown("AB" + sign(char) + "CD" + CP857_LETTER)]
             if u.returncode != 0:
                 fail(case, "the run with --utf8 exited %d: %r" % (u.returncode, u.stderr))
             for enc in ("cp857", "utf-8"):
@@ -192,17 +207,19 @@ def main():
                 except UnicodeDecodeError as e:
                     fail(case, "the %s report does not decode: %s" % (enc, e))
                     continue
-                if "AB" + char + "CD" not in text:
-                    fail(case, "the %s report does not carry the title as typed" % enc)
+                for typed in ("AB" + char + "CD ", "AB" + char + "CD" + CP857_LETTER):
+                    if typed not in text:
+                        fail(case, "the %s report does not carry the title %r as typed" % (enc, typed))
                 if report.replace(b"AB" + byte + b"CD", b"AB" + b"X" * len(byte) + b"CD") != \
                         expected_report[enc, len(byte)]:
                     fail(case, "the %s report differs from the plain title's elsewhere" % enc)
-        check_csv(case, os.path.join(folder, "c"), title)
+        check_csv(case, os.path.join(folder, "c"), titles)
+        plot_titles = {"test-02.svg": shown_titles[:1], "test-03.svg": shown_titles[1:]} if shown_titles else {}
         for name in sorted(os.listdir(os.path.join(folder, "p"))):
             raw = open(os.path.join(folder, "p", name), "rb").read()
-            check_markup(case, name, raw, shown_title if name == "test-02.svg" else None)
-        check_markup(case, "the page", open(os.path.join(folder, "p.html"), "rb").read(), shown_title)
-        check_workbook(case, os.path.join(folder, "w.xlsx"), title)
+            check_markup(case, name, raw, plot_titles.get(name))
+        check_markup(case, "the page", open(os.path.join(folder, "p.html"), "rb").read(), shown_titles)
+        check_workbook(case, os.path.join(folder, "w.xlsx"), titles)
 
     for f in failures:
         print("FAIL: " + f)
