@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "ags/ags_export.h"
 #include "csv/csv_export.h"
 #include "html/html_page.h"
 #include "plot/plot_files.h"
@@ -262,6 +263,69 @@ std::string csvFault(std::string_view text) {
     return "";
 }
 
+std::string agsFault(std::string_view text) {
+    // Each line's fields, read as quoted fields with doubled quotes; a blank line between groups.
+    std::size_t i = 0, line = 0, headings = 0;
+    std::string_view expect = "GROUP"; // the descriptor the next line must have (DATA: or GROUP)
+    bool blankSeen = true;
+    while (i < text.size()) {
+        ++line;
+        const std::string where = "line " + std::to_string(line);
+        if (text.substr(i, 2) == "\r\n") {
+            if (expect != "DATA" || blankSeen) return where + ": a blank line out of place";
+            blankSeen = true;
+            i += 2;
+            continue;
+        }
+        std::vector<std::string> fields;
+        for (;;) {
+            if (i >= text.size() || text[i] != '"') return at(i, where + ": a field not in double quotes");
+            std::string field;
+            for (++i;; ++i) {
+                if (i >= text.size()) return where + ": quote not closed";
+                const auto b = static_cast<unsigned char>(text[i]);
+                if (b < 0x20 || b > 0x7E) return at(i, where + ": not a printable ASCII character");
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        field += '"';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text[i];
+            }
+            fields.push_back(field);
+            if (i < text.size() && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            if (text.substr(i, 2) != "\r\n") return at(i, where + " not ended by CR LF");
+            i += 2;
+            break;
+        }
+        const std::string& d = fields.front();
+        const bool groupNext = expect == "DATA" && d == "GROUP";
+        if (groupNext && !blankSeen) return where + ": a group not set off by a blank line";
+        if (d != expect && !groupNext) return where + ": " + d + " where " + std::string(expect) + " belongs";
+        blankSeen = false;
+        if (d == "GROUP") {
+            if (fields.size() != 2) return where + ": a GROUP line of " + std::to_string(fields.size()) + " fields";
+            expect = "HEADING";
+            continue;
+        }
+        if (d == "HEADING") headings = fields.size();
+        else if (fields.size() != headings) {
+            return where + ": " + std::to_string(fields.size()) + " fields, the HEADING line " + std::to_string(headings);
+        }
+        expect = d == "HEADING" ? "UNIT" : d == "UNIT" ? "TYPE" : "DATA";
+    }
+    if (line == 0) return "no group";
+    if (expect != "DATA") return "the last group ends before its TYPE line";
+    return "";
+}
+
 std::string zipFault(std::string_view z) {
     constexpr std::size_t kEnd = 22, kCentral = 46, kLocal = 30;
     if (z.size() < kEnd) return "shorter than an end record";
@@ -328,6 +392,7 @@ std::string exportsFault(const RunExport& run, Lang lang, bool page, bool workbo
     for (const auto& [name, text] : csvFiles(run, lang)) {
         if (std::string f = csvFault(text); !f.empty()) return name + ": " + f;
     }
+    if (std::string f = agsFault(agsText(run, lang)); !f.empty()) return "the AGS file: " + f;
     if (page) {
         if (std::string f = xmlFault(htmlPage(run, lang), Markup::Shown); !f.empty()) return "the page: " + f;
     }

@@ -27,13 +27,19 @@ std::string xmlFault(std::string_view doc, Markup kind);
 // many fields as the header.
 std::string csvFault(std::string_view text);
 
+// An AGS4 file: printable ASCII, every line ended by CR LF, every field in double quotes (a quote
+// inside doubled) and separated by commas; groups set off by a blank line, each a GROUP line of its
+// name, then HEADING, UNIT and TYPE, then its DATA lines, every line of the group as wide as its
+// HEADING line.
+std::string agsFault(std::string_view text);
+
 // A ZIP archive as the workbook is written: the end record, a central directory whose every entry
 // matches its local header and lies inside the archive, members stored or deflated that inflate to
 // their size and CRC; every member named *.xml or *.rels checked as XML.
 std::string zipFault(std::string_view archive);
 
-// Builds the exports of a run in memory and checks each for its form: the plots and the CSV files
-// always, the page and the workbook when asked (each costs as much as the rest of a run). ""
+// Builds the exports of a run in memory and checks each for its form: the plots, the CSV files
+// and the AGS file always, the page and the workbook when asked (each costs as much as the rest of a run). ""
 // when all are sound, else the file and what is wrong with it.
 std::string exportsFault(const RunExport& run, Lang lang, bool page, bool workbook);
 

@@ -2,10 +2,10 @@
 // envelope) on arbitrary bytes as the data file, with the report and the console in memory,
 // once in each output encoding, and every export file of the run (plots and spreadsheet files, in
 // Turkish with the first run and in English with the second; the workbook and the page, which
-// cost as much as the rest of a run, once each; the AGS4 file with the second, the identity empty as a
-// data file leaves it) built in memory and checked for its form: every
-// plot, the page and every part of the workbook well-formed XML in UTF-8, every CSV file records
-// of the header's width, the workbook's ZIP container whole. The first bytes of the input also
+// cost as much as the rest of a run, once each; the AGS4 file with the identity empty as a data
+// file leaves it) built in memory and checked for its form: every plot, the page and every part of
+// the workbook well-formed XML in UTF-8, every CSV file records of the header's width, the AGS4
+// file printable ASCII in groups of quoted fields, the workbook's ZIP container whole. The first bytes of the input also
 // name the data file, so that file names of any bytes reach the exports. A run must end with the
 // report or with an InputError; anything else (a crash, a sanitizer report, a hang, a runaway
 // allocation, an export that is not well-formed) is a finding.

@@ -74,6 +74,32 @@ TEST(ExportForm, CsvFaultsAreFound) {
     for (const Case& c : cases) EXPECT_EQ(form::csvFault(c.text).empty(), c.sound) << c.text;
 }
 
+TEST(ExportForm, AgsFaultsAreFound) {
+    const std::string proj = "\"GROUP\",\"PROJ\"\r\n\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\"\r\n"
+                             "\"UNIT\",\"\",\"\"\r\n\"TYPE\",\"ID\",\"X\"\r\n";
+    const std::string tran = "\r\n\"GROUP\",\"TRAN\"\r\n\"HEADING\",\"TRAN_AGS\"\r\n\"UNIT\",\"\"\r\n\"TYPE\",\"X\"\r\n";
+    struct Case {
+        std::string text;
+        bool sound;
+    };
+    const Case cases[] = {
+        {proj + "\"DATA\",\"P1\",\"say \"\"A\"\", B\"\r\n" + tran + "\"DATA\",\"4.1.1\"\r\n", true},
+        {proj + tran, true},                                        // groups without rows
+        {proj + "\"DATA\",\"P1\"\r\n", false},                      // a field short
+        {proj + "\"DATA\",\"P1\",\"x\",\"y\"\r\n", false},          // a field over
+        {proj + "\"DATA\",P1,\"x\"\r\n", false},                    // a field not quoted
+        {proj + "\"DATA\",\"P1\",\"G\x99LBA\x9EI\"\r\n", false},    // not ASCII
+        {proj + "\"DATA\",\"P1\",\"a\tb\"\r\n", false},             // a control character
+        {proj + "\"DATA\",\"P1\",\"x\"\n", false},                  // line feed alone
+        {proj + "\"DATA\",\"P1\",\"x\r\n", false},                  // quote not closed
+        {proj.substr(proj.find("\"HEADING")), false},               // no GROUP line
+        {proj.substr(0, proj.find("\"TYPE")), false},               // no TYPE line
+        {proj + tran.substr(2), false},                             // no blank line between groups
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(form::agsFault(c.text).empty(), c.sound) << c.text;
+}
+
 TEST(ExportForm, ZipFaultsAreFound) {
     ZipArchive zip(0);
     zip.add("a.xml", "<a>" + std::string(300, 'x') + "</a>");
