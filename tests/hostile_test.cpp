@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -515,14 +516,18 @@ TEST(HostileSlow, TwoRunsIntoOneFolderEachWriteItsFilesWhole) {
 
 TEST(HostileSlow, ARunKilledAtAnyMomentLeavesNoTemporaryFileAndNoReportCutShort) {
     // SIGTERM and SIGHUP at moments spread over the run: afterwards there is the whole report or
-    // none, each export file whole or as before (none), and no temporary file.
+    // none, each export file whole or as before (none), and no temporary file. The moments are
+    // spread over the time a whole run takes on this machine, so that most of them fall inside
+    // a run on a fast machine and on a loaded one alike.
     ScratchDir dir;
     dir.write("d.dat", readFile(std::string(KAMKES_TEST_DATA) + "/bench/b40x40.dat"));
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(runShell(dir, kRun + "--plots p --csv c --html x.html d.dat o.out" + kOut).status, 0);
+    const double runTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto whole = snapshot(dir.path());
     int killed = 0;
     for (int k = 0; k < 30; ++k) {
-        const std::string delay = std::to_string(k * 0.03), sig = k % 2 == 0 ? "TERM" : "HUP";
+        const std::string delay = std::to_string(k * runTime / 30), sig = k % 2 == 0 ? "TERM" : "HUP";
         SCOPED_TRACE(sig + " after " + delay + " s");
         runShell(dir, "rm -rf o.out p c x.html; " + kRun + "--plots p --csv c --html x.html d.dat o.out >out.txt 2>err.txt & "
                       "sleep " + delay + "; kill -" + sig + " $! 2>/dev/null; wait $!; echo $? >status.txt");
