@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the part of an AGS4 standard dictionary that the --ags export and its tests need, as an
 AGS4 file of its own: the DICT rows of the groups the export writes (and of FILE, which rule 20
-names), the ABBR rows of their headings, and the whole TYPE and UNIT groups.
+names; without the associated-file heading FILE_FSET of the other groups), the ABBR rows of their headings, and the whole TYPE and UNIT groups.
 
 tests/data/ags4/dictionary.ags was made with it from the AGS 4.1.1 standard dictionary:
 
@@ -49,7 +49,10 @@ def write_group(out, name, group, rows):
 def main():
     groups = read_groups(sys.argv[1])
     version = groups["TRAN"]["DATA"][0]["TRAN_AGS"]
-    dict_rows = [r for r in groups["DICT"]["DATA"] if r["DICT_GRP"] in GROUPS]
+    # The export attaches no files, so the associated-file heading of every group but FILE is left
+    # out with its words.
+    dict_rows = [r for r in groups["DICT"]["DATA"] if r["DICT_GRP"] in GROUPS and
+                 not (r["DICT_HDNG"] == "FILE_FSET" and r["DICT_GRP"] != "FILE")]
     headings = {r["DICT_HDNG"] for r in dict_rows if r["DICT_TYPE"] == "HEADING"}
     abbr_rows = [r for r in groups["ABBR"]["DATA"] if r["ABBR_HDNG"] in headings]
     out = sys.stdout
