@@ -880,6 +880,131 @@ TEST(HtmlPage, MarksThePeakAndEndOfTestRowsOfTheReadings) {
     EXPECT_GT(apart, 3u); // peak and end of test on readings of their own
 }
 
+// The printed form of a readings table: one line of text per reading, in columns.
+struct PrintedTable {
+    std::vector<std::string> lines;      // tags removed, entities undone, a character a byte
+    std::vector<std::string> lineClass;  // the class of the span a line is in, else ""
+};
+
+std::vector<PrintedTable> printedTables(const std::string& html) {
+    std::vector<PrintedTable> out;
+    const std::string open = "<pre class=\"printed\"";
+    for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+        const std::size_t from = html.find('>', at) + 1, to = html.find("</pre>", at);
+        PrintedTable& t = out.emplace_back();
+        std::string line, cls, lineClass; // the span open now, and the one a line began or opened
+        for (std::size_t i = from; i < to; ++i) {
+            const char c = html[i];
+            if (c == '<') {
+                const std::size_t end = html.find('>', i);
+                const std::string tag = html.substr(i, end - i + 1);
+                if (tag.rfind("<span class=\"", 0) == 0) cls = lineClass = tag.substr(13, tag.size() - 15);
+                if (tag == "</span>") cls.clear();
+                i = end;
+            } else if (c == '&') {
+                const std::size_t end = html.find(';', i);
+                const std::string entity = html.substr(i, end - i + 1);
+                line += entity == "&amp;" ? '&' : entity == "&lt;" ? '<' : entity == "&gt;" ? '>' : '"';
+                i = end;
+            } else if (c == '\n') {
+                t.lines.push_back(line);
+                t.lineClass.push_back(lineClass);
+                line.clear();
+                lineClass = cls;
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                line += static_cast<unsigned char>(c) < 0x80 ? c : '#'; // ▲, ■, ², · take one column
+            }
+        }
+        if (!line.empty()) {
+            t.lines.push_back(line);
+            t.lineClass.push_back(lineClass);
+        }
+    }
+    return out;
+}
+
+std::string asColumns(std::string_view utf8) {
+    std::string out;
+    for (const char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) out += static_cast<unsigned char>(c) < 0x80 ? c : '#';
+    }
+    return out;
+}
+
+// Each readings table is followed by its printed form, which holds its caption, its quantities
+// with their units and every value of every reading right-aligned under its quantity, blank where
+// the table is, with the peak and end-of-test lines marked as the table's rows are.
+TEST(HtmlPage, PrintedReadingsAreTheTablesInColumns) {
+    std::vector<std::string> cases = pageCases();
+    cases.push_back(testDataPath("cases/huge_stresses.dat")); // values of millions of kPa
+    for (const auto& data : cases) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        for (const Lang lang : {Lang::Tr, Lang::En}) {
+            const std::string html = htmlPage(r.run, lang);
+            const ParsedPage p = parsePage(html);
+            const std::vector<PrintedTable> printed = printedTables(html);
+            std::vector<const PageTable*> tables;
+            std::vector<std::string> captions;
+            for (const auto& t : r.run.tests) {
+                const auto ofTest = tablesOf(p, "test-" + std::to_string(t.number), "readings");
+                for (std::size_t k = 0; k < ofTest.size(); ++k) {
+                    tables.push_back(ofTest[k]);
+                    captions.push_back(label("html.readings.caption", lang,
+                                             {std::to_string(t.number), std::to_string(k + 1),
+                                              std::to_string(ofTest.size())}));
+                }
+            }
+            ASSERT_EQ(printed.size(), tables.size());
+            for (std::size_t k = 0; k < tables.size(); ++k) {
+                SCOPED_TRACE(captions[k]);
+                const PageTable& table = *tables[k];
+                const PrintedTable& text = printed[k];
+                ASSERT_EQ(text.lines.size(), 3 + table.rows.size());
+                EXPECT_EQ(text.lines[0], asColumns(captions[k]));
+                // Where each quantity's column ends: where its name ends on the names line.
+                const std::string& names = text.lines[1];
+                std::vector<std::size_t> ends;
+                const std::string readingNo = asColumns(label("html.col.readingNo", lang));
+                EXPECT_EQ(names.rfind(readingNo, 0), 0u);
+                std::size_t cursor = readingNo.size();
+                for (std::size_t c = 1; c < table.headers.size(); ++c) {
+                    // A header's text is its name followed by "(unit)".
+                    const std::string header = asColumns(table.headers[c]);
+                    const std::string name = header.substr(0, header.find('('));
+                    const std::size_t at = names.find(" " + name, cursor);
+                    ASSERT_NE(at, std::string::npos) << name;
+                    cursor = at + 1 + name.size();
+                    ends.push_back(cursor);
+                    const std::string unit = header.substr(name.size());
+                    if (!unit.empty()) {
+                        EXPECT_EQ(text.lines[2].substr(cursor - unit.size(), unit.size()), unit);
+                    }
+                }
+                for (std::size_t i = 0; i < table.rows.size(); ++i) {
+                    const std::vector<std::string>& cells = table.rows[i];
+                    const std::string& line = text.lines[3 + i];
+                    ASSERT_EQ(cells.size(), ends.size() + 1);
+                    EXPECT_EQ(line.rfind(asColumns(cells[0]) + " ", 0), 0u) << line;
+                    EXPECT_EQ(text.lineClass[3 + i], table.rowClasses[i]) << line;
+                    std::size_t start = asColumns(cells[0]).size();
+                    for (std::size_t c = 0; c < ends.size(); ++c) {
+                        const std::string field = line.substr(start, ends[c] - start);
+                        const std::string value = cells[c + 1];
+                        // The value at the right of its column, a blank at least before it.
+                        EXPECT_EQ(field.substr(field.size() - std::min(field.size(), value.size())), value) << line;
+                        EXPECT_EQ(field.find_first_not_of(' '), value.empty() ? std::string::npos
+                                                                             : field.size() - value.size())
+                            << line;
+                        start = ends[c];
+                    }
+                    EXPECT_EQ(line.size(), ends.back()) << line;
+                }
+            }
+        }
+    }
+}
+
 // What the summary and the warnings section say of a run: a screened test with the count of the
 // readings its screening flagged (and nothing when none was), the test the iteration limit stopped
 // with its negative shear, and an input error that ended the run.

@@ -1,6 +1,7 @@
 #include "html/html_page.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -21,6 +22,12 @@
 
 namespace kamkes {
 namespace {
+
+// The printed form of the readings: its type size in points, the room of a line on A4 upright in
+// points (190 mm, a little less), and a character's advance in a monospaced type, in ems.
+constexpr float kPrintedPoints = 7.0f;
+constexpr float kPrintedRoom = 530.0f;
+constexpr float kMonoAdvance = 0.6021f;
 
 // Quantities per readings table at most: with the reading number and T they fit an A4 page upright.
 constexpr std::size_t kReadingsPerTable = 12;
@@ -47,6 +54,63 @@ constexpr int kR2Decimals = 4;
 
 std::string testId(int number) { return "test-" + std::to_string(number); }
 
+// Characters (code points) of a UTF-8 text: the columns it takes in monospaced type.
+std::size_t columnsOf(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The class of a reading's row when it is the peak or the end of test, else null.
+const char* markClass(const TestSnapshot& t, int i) {
+    const bool isPeak = i == t.peak, isEnd = i == t.end;
+    if (isPeak && isEnd) return "class=\"mark peak end\"";
+    if (isPeak) return "class=\"mark peak\"";
+    if (isEnd) return "class=\"mark end\"";
+    return nullptr;
+}
+
+// The texts of one readings table, written once and used for the table and for its printed
+// form: for every reading its name (its number, marked at the peak and the end of test) and a
+// number as the page shows it for each quantity, empty where the report leaves the field blank.
+class ReadingsText {
+public:
+    void fill(const TestSnapshot& t, const std::vector<std::size_t>& shown, const std::vector<int>& decimals) {
+        columns_ = shown.size();
+        text_.clear();
+        ends_.assign(1, 0);
+        widths_.assign(columns_, 0);
+        names_.assign(1, std::string());
+        for (int i = 1; i <= t.readings; ++i) {
+            std::string& name = names_.emplace_back();
+            if (i == t.peak) name += "▲";
+            if (i == t.end) name += "■";
+            if (i == t.peak || i == t.end) name += ' ';
+            name += std::to_string(i);
+            for (std::size_t c = 0; c < columns_; ++c) {
+                const ReadingCell cell = t.cells.at(i, shown[c]);
+                const std::size_t from = text_.size();
+                if (cell.shown) appendPageNumber(text_, cell.value, decimals[shown[c]]);
+                ends_.push_back(text_.size());
+                widths_[c] = std::max(widths_[c], text_.size() - from);
+            }
+        }
+    }
+    std::string_view rowName(int i) const { return names_[static_cast<std::size_t>(i)]; }
+    std::string_view cell(int i, std::size_t c) const {
+        const std::size_t k = static_cast<std::size_t>(i - 1) * columns_ + c;
+        return std::string_view(text_).substr(ends_[k], ends_[k + 1] - ends_[k]);
+    }
+    // The widest number of a quantity (numbers are ASCII: a byte a column).
+    std::size_t width(std::size_t c) const { return widths_[c]; }
+
+private:
+    std::size_t columns_ = 0;
+    std::string text_;              // every number, one after the other
+    std::vector<std::size_t> ends_; // where each ends (reading by reading, quantity by quantity)
+    std::vector<std::size_t> widths_;
+    std::vector<std::string> names_;
+};
+
 class Page {
 public:
     // Into `doc`: a page in memory, or one handed to a file piece by piece.
@@ -54,6 +118,10 @@ public:
         for (const auto& c : readingColumns()) {
             readingDecimals_.push_back(c.decimals);
             readingHeaders_.push_back(header(c.name, unitLabel(c.unit, lang_)));
+            std::string& unit = readingUnits_.emplace_back();
+            if (const std::string_view shown = unitLabel(c.unit, lang_); !shown.empty()) {
+                unit.append("(").append(shown).append(")");
+            }
         }
     }
 
@@ -65,6 +133,7 @@ private:
     HtmlDoc& h_;
     std::vector<int> readingDecimals_;       // of readingColumns()
     std::vector<std::string> readingHeaders_; // their header cells, made once
+    std::vector<std::string> readingUnits_;   // their units in parentheses, for the printed form
 
     // The header cell of a quantity: its name, its unit on a second line, its meaning as a title.
     std::string header(std::string_view name, std::string_view unit, std::string_view glossaryName = {}) const;
@@ -106,6 +175,8 @@ private:
     void parameters(int number, bool folded = false);
     void failureReadings(const TestSnapshot& t);
     void readings(const TestSnapshot& t);
+    void printedReadings(const TestSnapshot& t, std::string_view caption, const std::vector<std::size_t>& shown,
+                         const ReadingsText& text);
     void screened(const ScreenedSnapshot& s);
     void stopped(const TestHeading& t);
     void glossarySection();
@@ -555,7 +626,8 @@ void Page::failureReadings(const TestSnapshot& t) {
 
 // Every quantity of readings.csv, a few to a table; blank where the report leaves it blank. The
 // first header row names the test, so that a printed page that continues a table says whose it is;
-// the peak and the end of test are marked in the first column.
+// the peak and the end of test are marked in the first column. Each table is followed by its
+// printed form (see printedReadings).
 void Page::readings(const TestSnapshot& t) {
     const auto& columns = readingColumns();
     const auto tIndex = static_cast<std::size_t>(readingColumnIndex("T"));
@@ -567,6 +639,7 @@ void Page::readings(const TestSnapshot& t) {
     const std::size_t tables = (rest.size() + kReadingsPerTable - 1) / kReadingsPerTable;
     const std::string peak = std::to_string(t.peak), end = std::to_string(t.end);
     h_.element("p", L("html.readings.legend", {peak, end}), "class=\"legend\"");
+    ReadingsText text;
     for (std::size_t k = 0; k < tables; ++k) {
         std::vector<std::size_t> shown{tIndex};
         for (std::size_t j = k * rest.size() / tables; j < (k + 1) * rest.size() / tables; ++j) {
@@ -574,6 +647,7 @@ void Page::readings(const TestSnapshot& t) {
         }
         const std::string caption = L("html.readings.caption", {std::to_string(t.number), std::to_string(k + 1),
                                                                 std::to_string(tables)});
+        text.fill(t, shown, readingDecimals_);
         h_.open("div", "class=\"scroll\"").open("table", "class=\"readings\"").raw("\n");
         h_.open("thead").open("tr", "class=\"whose\"");
         h_.open("th", "scope=\"colgroup\" colspan=\"" + std::to_string(shown.size() + 1) + "\"")
@@ -584,22 +658,87 @@ void Page::readings(const TestSnapshot& t) {
         for (const auto c : shown) h_.raw(readingHeaders_[c]);
         h_.close("tr").close("thead").open("tbody").raw("\n");
         for (int i = 1; i <= t.readings; ++i) {
-            const bool isPeak = i == t.peak, isEnd = i == t.end;
-            if (isPeak || isEnd) {
-                h_.open("tr", isPeak && isEnd ? "class=\"mark peak end\"" : isPeak ? "class=\"mark peak\"" : "class=\"mark end\"");
-                h_.rowHeader(std::string(isPeak ? "▲" : "") + (isEnd ? "■" : "") + " " + std::to_string(i));
+            if (const char* mark = markClass(t, i)) {
+                h_.open("tr", mark).rowHeader(text.rowName(i));
             } else {
-                h_.open("tr").rowHeader(std::to_string(i));
+                h_.open("tr").rowHeader(text.rowName(i));
             }
-            for (const auto c : shown) {
-                const ReadingCell cell = t.cells.at(i, c);
-                if (cell.shown) h_.bareNumber(cell.value, readingDecimals_[c]);
-                else h_.emptyCell();
+            for (std::size_t c = 0; c < shown.size(); ++c) {
+                const std::string_view cell = text.cell(i, c);
+                if (cell.empty()) {
+                    h_.emptyCell();
+                } else {
+                    h_.raw("<td>").raw(cell).raw("</td>");
+                }
             }
             h_.close("tr");
         }
         tableEnd();
+        printedReadings(t, caption, shown, text);
     }
+}
+
+// A readings table once more as lines of text in columns, as the report prints its tables: the
+// print style shows this form instead of the table. A table of a few cells per reading costs a
+// printer (a browser, WeasyPrint) a box per cell; lines of text cost one per reading, and a page
+// of forty tests prints in seconds instead of minutes. A table of forty readings fits a page, so it
+// is kept whole and its header needs no repeating. Hidden on the screen and from screen readers,
+// which have the table.
+void Page::printedReadings(const TestSnapshot& t, std::string_view caption, const std::vector<std::size_t>& shown,
+                           const ReadingsText& text) {
+    const auto& columns = readingColumns();
+    std::vector<std::size_t> widths{columnsOf(L("html.col.readingNo"))};
+    for (std::size_t c = 0; c < shown.size(); ++c) {
+        widths.push_back(std::max(
+            {columnsOf(columns[shown[c]].name), columnsOf(readingUnits_[shown[c]]), text.width(c)}));
+    }
+    for (int i = 1; i <= t.readings; ++i) widths[0] = std::max(widths[0], columnsOf(text.rowName(i)));
+    constexpr std::string_view kGap = "  ";
+    const auto pad = [this](std::size_t n) {
+        static constexpr std::string_view kBlanks = "                                                            ";
+        for (; n > kBlanks.size(); n -= kBlanks.size()) h_.raw(kBlanks);
+        h_.raw(kBlanks.substr(0, n));
+    };
+    // Text to the left (the first column) or to the right of its column.
+    const auto put = [&](std::string_view s, std::size_t column) {
+        const std::size_t room = widths[column] - std::min(widths[column], columnsOf(s));
+        if (column == 0) {
+            h_.text(s);
+            pad(room);
+        } else {
+            h_.raw(kGap);
+            pad(room);
+            h_.text(s);
+        }
+    };
+    // Seven points, or smaller where the lines are too long for A4's 190 mm at that size (values of
+    // millions): every column stays on the page.
+    std::size_t line = 0;
+    for (const std::size_t w : widths) line += w + kGap.size();
+    const float points = std::min(kPrintedPoints, kPrintedRoom / (kMonoAdvance * static_cast<float>(line)));
+    std::string attrs = "class=\"printed\" aria-hidden=\"true\"";
+    if (points < kPrintedPoints) {
+        char size[32];
+        const auto written = std::to_chars(size, size + sizeof size, points, std::chars_format::fixed, 2);
+        attrs.append(" style=\"font-size: ").append(size, written.ptr).append("pt\"");
+    }
+    h_.open("pre", attrs).raw("<b>").text(caption).raw("</b>\n");
+    h_.open("span", "class=\"head\"");
+    put(L("html.col.readingNo"), 0);
+    for (std::size_t c = 0; c < shown.size(); ++c) put(columns[shown[c]].name, c + 1);
+    h_.raw("\n");
+    put("", 0);
+    for (std::size_t c = 0; c < shown.size(); ++c) put(readingUnits_[shown[c]], c + 1);
+    h_.close("span").raw("\n");
+    for (int i = 1; i <= t.readings; ++i) {
+        const char* mark = markClass(t, i);
+        if (mark) h_.open("span", mark);
+        put(text.rowName(i), 0);
+        for (std::size_t c = 0; c < shown.size(); ++c) put(text.cell(i, c), c + 1);
+        if (mark) h_.close("span");
+        h_.raw("\n");
+    }
+    h_.close("pre");
 }
 
 // ---------------------------------------------------------------------------------------------

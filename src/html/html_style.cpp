@@ -30,6 +30,7 @@ td.title { min-width: 14rem; }
 td.warn, p.warn, .messages li { color: #8a3000; }
 p.ok { color: #1e6b30; }
 tr.mark td, tr.mark th { background: #fff6d6; }
+pre.printed { display: none; }
 tr.whose th { text-align: left; }
 table.summary tr.first > * { border-top: 2px solid #7a8896; }
 div.params { display: flex; flex-wrap: wrap; gap: 0 2rem; align-items: flex-start; }
@@ -61,7 +62,11 @@ a { color: #1f4f8a; }
   section.screened { break-before: auto; margin-bottom: 6mm; }
   section.screened h2 { margin-top: 3mm; }
   table { font-size: 7pt; margin-bottom: 3mm; max-width: 100%; }
-  table.readings { table-layout: fixed; width: 100%; }
+  table.readings { display: none; }
+  pre.printed { display: block; font: 7pt/1.3 "DejaVu Sans Mono", monospace; margin: 0 0 4mm;
+    white-space: pre; break-inside: avoid; }
+  pre.printed span.head { font-weight: bold; }
+  pre.printed span.mark { background: #fff6d6; }
   th, td { padding: .3mm 1mm; }
   td.title { min-width: 30mm; width: 30mm; }
   td.warn { min-width: 24mm; width: 24mm; }
