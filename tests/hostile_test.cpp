@@ -593,7 +593,7 @@ TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1AndNoReportCutShort) {
     const auto fullCsv = snapshot(dir.path() / "c");
 
     int outOfMemory = 0, whole = 0;
-    for (int kb = 1024; kb < 256 * 1024 && whole == 0; kb += kb < 4096 ? 256 : kb / 16) {
+    for (int kb = 1024; kb < 256 * 1024 && whole == 0; kb += kb < 4096 ? 256 : kb / 32) {
         SCOPED_TRACE(std::to_string(kb) + " KiB");
         ShellRun run = runShell(dir, "exec 2>/dev/null; rm -rf o.out p c && (ulimit -v " + std::to_string(kb) +
                                          " && " + kRun + "--plots p --csv c d.dat o.out" + kOut + ")");
