@@ -1,5 +1,5 @@
 // The page on paper: what the top and the bottom of every printed page say, read from the page's
-// own print rules, and (where WeasyPrint and poppler are installed) from a PDF of the page.
+// own print rules, and (where Chromium and poppler are installed) from a PDF of the page.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -176,48 +176,57 @@ std::vector<std::string> pdfPages(const std::string& pdf) {
     return pages;
 }
 
-// The example's page printed by WeasyPrint (tools/render_page.sh prints with it): every page says
-// the data file, its part and "k / n"; a page of a test's readings names that test at its top; no
-// word lies past the right margin of A4.
-TEST(HtmlPrintSlow, ExamplePrintedOnA4) {
-    if (std::system("command -v weasyprint >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "weasyprint or pdftotext (poppler-utils) is not installed";
+// Pages printed by tools/render_page.sh (a headless Chromium): every page says the data file, its
+// part and "k / n"; a page of a test's readings names that test at its top; no word lies past the
+// right margin of A4, not even where stresses run to millions of kPa.
+TEST(HtmlPrintSlow, PagesPrintedOnA4) {
+    if (std::system("command -v chromium >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "chromium or pdftotext (poppler-utils) is not installed";
     }
-    ScratchDir dir;
-    ExportRun r = runWithExport(std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat");
-    r.run.provenance.dataFile = "example.dat";
-    dir.write("example.html", htmlPage(r.run, Lang::En));
-    const std::string base = dir.path().string() + "/example";
-    ASSERT_EQ(std::system(("weasyprint --quiet '" + base + ".html' '" + base + ".pdf'").c_str()), 0);
-    const std::vector<std::string> pages = pdfPages(base + ".pdf");
-    ASSERT_GT(pages.size(), 4u);
-    const std::regex readings("Test (\\d+), readings");
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        SCOPED_TRACE("page " + std::to_string(k + 1));
-        const std::string& text = pages[k];
-        const std::string top = text.substr(0, text.find('\n'));
-        EXPECT_EQ(top.find("example.dat"), top.find_first_not_of(' ')) << top;
-        const std::string number = std::to_string(k + 1) + " / " + std::to_string(pages.size());
-        EXPECT_NE(text.find(number), std::string::npos) << text.substr(text.size() > 200 ? text.size() - 200 : 0);
-        std::smatch m;
-        if (std::regex_search(text, m, readings)) {
-            EXPECT_NE(top.find("Test " + std::string(m[1]) + " — "), std::string::npos) << top;
+    for (const std::string name : {"example.dat", "huge_stresses.dat"}) {
+        SCOPED_TRACE(name);
+        ScratchDir dir;
+        ExportRun r = runWithExport(name == "example.dat" ? std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat"
+                                                           : testDataPath("cases/" + name));
+        r.run.provenance.dataFile = name;
+        dir.write("page.html", htmlPage(r.run, Lang::En));
+        const std::string base = dir.path().string() + "/page";
+        std::string render = "'";
+        render.append(KAMKES_SOURCE_DIR).append("/tools/render_page.sh' '").append(base).append(".html' >/dev/null");
+        ASSERT_EQ(std::system(render.c_str()), 0);
+        const std::vector<std::string> pages = pdfPages(base + ".pdf");
+        ASSERT_GT(pages.size(), 2u);
+        const std::regex readings("Test (\\d+), readings");
+        int readingsPages = 0;
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            SCOPED_TRACE("page " + std::to_string(k + 1));
+            const std::string& text = pages[k];
+            const std::string top = text.substr(0, text.find('\n'));
+            EXPECT_EQ(top.find(name), top.find_first_not_of(' ')) << top;
+            const std::string number = std::to_string(k + 1) + " / " + std::to_string(pages.size());
+            EXPECT_NE(text.find(number), std::string::npos) << text.substr(text.size() > 200 ? text.size() - 200 : 0);
+            std::smatch m;
+            if (std::regex_search(text, m, readings)) {
+                ++readingsPages;
+                EXPECT_NE(top.find("Test " + std::string(m[1]) + " — "), std::string::npos) << top;
+            }
         }
+        EXPECT_GT(readingsPages, 0);
+        // Words and their boxes; A4 is 595 points wide, its right margin 10 mm (28 points).
+        FILE* f = popen(("pdftotext -bbox '" + base + ".pdf' - 2>/dev/null").c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        std::string boxes;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) boxes.append(buf, n);
+        pclose(f);
+        const std::regex word("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<");
+        int words = 0;
+        for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
+            ++words;
+            EXPECT_LE(std::stod((*it)[1]), 595.0 - 28.0 + 1.0) << (*it)[2];
+        }
+        EXPECT_GT(words, 1000);
     }
-    // Words and their boxes; A4 is 595 points wide, its right margin 10 mm (28 points).
-    FILE* f = popen(("pdftotext -bbox '" + base + ".pdf' - 2>/dev/null").c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    std::string boxes;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) boxes.append(buf, n);
-    pclose(f);
-    const std::regex word("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<");
-    int words = 0;
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
-        ++words;
-        EXPECT_LE(std::stod((*it)[1]), 595.0 - 28.0 + 1.0) << (*it)[2];
-    }
-    EXPECT_GT(words, 1000);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 # there): compiler, CMake, GoogleTest, Python with openpyxl, libdeflate, groff and man for the
 # manual-page tests, and less to read the wide report. With the argument "checked", also clang
 # and its runtime for the sanitizer and fuzz builds; with "render", what tools/render_page.sh and
-# tools/render_plots.sh use (weasyprint, chromium, poppler-utils), with which the test of the
+# tools/render_plots.sh use (chromium, poppler-utils), with which the test of the
 # printed page runs instead of being skipped. README.md names the same packages.
 set -euo pipefail
 
@@ -31,7 +31,6 @@ if [ "${1:-}" = checked ]; then
   dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)
 fi
 if [ "${1:-}" = render ]; then
-  command -v weasyprint >/dev/null 2>&1 || need+=(weasyprint)
   command -v chromium >/dev/null 2>&1 || need+=(chromium)
   command -v pdftotext >/dev/null 2>&1 || need+=(poppler-utils)
 fi
