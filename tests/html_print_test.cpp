@@ -178,12 +178,12 @@ std::vector<std::string> pdfPages(const std::string& pdf) {
 
 // Pages printed by tools/render_page.sh (a headless Chromium): every page says the data file, its
 // part and "k / n"; a page of a test's readings names that test at its top; no word lies past the
-// right margin of A4, not even where stresses run to millions of kPa.
+// right margin of A4, not even where stresses run to millions of kPa or a title is one long word.
 TEST(HtmlPrintSlow, PagesPrintedOnA4) {
     if (std::system("command -v chromium >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "chromium or pdftotext (poppler-utils) is not installed";
     }
-    for (const std::string name : {"example.dat", "huge_stresses.dat"}) {
+    for (const std::string name : {"example.dat", "huge_stresses.dat", "long_title_word.dat"}) {
         SCOPED_TRACE(name);
         ScratchDir dir;
         ExportRun r = runWithExport(name == "example.dat" ? std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat"
