@@ -617,6 +617,98 @@ TEST(HtmlPage, DrawingPlacedWithItsIdsPrefixed) {
     }
 }
 
+// The texts of the elements of one class of a drawing's part (between `open` and the next "</g>"),
+// a text's wrapped lines ("...-more") joined again.
+std::vector<std::string> drawnTexts(const std::string& figure, const std::string& open) {
+    std::vector<std::string> texts;
+    const std::size_t at = figure.find(open);
+    if (at == std::string::npos) return texts;
+    std::string problem;
+    const auto els = parseXml(figure.substr(at, figure.find("</g>", at) + 4 - at), problem);
+    EXPECT_EQ(problem, "");
+    for (const XmlElement& e : els) {
+        if (e.name != "text") continue;
+        const auto cls = e.attrs.find("class");
+        const bool more = cls != e.attrs.end() && cls->second.size() > 5 &&
+                          cls->second.compare(cls->second.size() - 5, 5, "-more") == 0;
+        if (more && !texts.empty()) texts.back() += " " + e.text;
+        else texts.push_back(e.text);
+    }
+    return texts;
+}
+
+// The declarations of each selector of a style sheet's rules (not nested), in the order met.
+std::map<std::string, std::string> cssRules(const std::string& css) {
+    std::map<std::string, std::string> rules;
+    const std::regex rule("([^{}]+)\\{([^{}]*)\\}");
+    for (auto it = std::sregex_iterator(css.begin(), css.end(), rule); it != std::sregex_iterator(); ++it) {
+        std::stringstream selectors((*it)[1]);
+        for (std::string sel; std::getline(selectors, sel, ',');) {
+            sel.erase(0, sel.find_first_not_of(" \n"));
+            sel.erase(sel.find_last_not_of(" \n") + 1);
+            rules[sel] += (*it)[2];
+        }
+    }
+    return rules;
+}
+
+// A drawing scaled to a phone's width leaves its legend a few pixels high: the page has the legend
+// of every plot once more under it, entry for entry and note for note the drawing's texts, which
+// the rules for a narrow screen show in place of the drawing's own; elsewhere, and on paper, the
+// drawing keeps its legend and the list is hidden.
+TEST(HtmlPage, EveryPlotsLegendReadableOnANarrowScreen) {
+    std::vector<std::string> cases = pageCases();
+    for (const char* c : {"golden/w0001.dat", "cases/width_zero.dat"}) cases.push_back(testDataPath(c));
+    for (const auto& data : cases) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        for (const Lang lang : {Lang::Tr, Lang::En}) {
+            const std::string html = htmlPage(r.run, lang);
+            std::size_t figures = 0, notes = 0;
+            for (std::size_t at = html.find("<figure"); at != std::string::npos; at = html.find("<figure", at + 1)) {
+                ++figures;
+                const std::string figure = html.substr(at, html.find("</figure>", at) - at);
+                std::vector<std::string> drawn = drawnTexts(figure, "<g class=\"key\">");
+                EXPECT_GT(drawn.size(), 3u);
+                const auto drawnNotes = drawnTexts(figure, "<g class=\"notes\">");
+                notes += drawnNotes.size();
+                drawn.insert(drawn.end(), drawnNotes.begin(), drawnNotes.end());
+                const std::size_t list = figure.find("<ul class=\"key\">");
+                ASSERT_NE(list, std::string::npos);
+                // The list follows the drawing.
+                EXPECT_LT(figure.find("</svg>"), list);
+                std::string problem;
+                const auto els = parseXml(figure.substr(list, figure.find("</ul>", list) + 5 - list), problem);
+                EXPECT_EQ(problem, "");
+                std::vector<std::string> listed;
+                for (const XmlElement& e : els) {
+                    if (e.name == "li") listed.push_back(e.text);
+                }
+                EXPECT_EQ(listed, drawn);
+            }
+            EXPECT_EQ(figures, r.run.tests.size() + (r.run.envelope ? 1u : 0u));
+            if (data.find("w0001") != std::string::npos) {
+                EXPECT_GT(notes, 0u);
+            }
+
+            const std::string style = html.substr(html.find("<style>"), html.find("</style>") - html.find("<style>"));
+            const std::size_t narrow = style.find("@media (max-width:");
+            const std::size_t print = style.find("@media print");
+            ASSERT_NE(narrow, std::string::npos);
+            ASSERT_NE(print, std::string::npos);
+            auto screen = cssRules(style.substr(0, std::min(narrow, print)));
+            auto phone = cssRules(style.substr(style.find('{', narrow) + 1, style.find("\n}", narrow) - style.find('{', narrow)));
+            auto paper = cssRules(style.substr(style.find('{', print) + 1));
+            EXPECT_NE(screen["ul.key"].find("display: none"), std::string::npos);
+            EXPECT_NE(phone["ul.key"].find("display: block"), std::string::npos);
+            EXPECT_NE(phone["figure svg g.key"].find("display: none"), std::string::npos);
+            EXPECT_NE(phone["figure svg g.notes"].find("display: none"), std::string::npos);
+            EXPECT_EQ(paper["ul.key"].find("display: block"), std::string::npos);
+            EXPECT_EQ(screen["figure svg g.key"] + paper["figure svg g.key"], "");
+        }
+    }
+}
+
 // The page of a file is written in pieces as it is made: together they are the page made whole.
 TEST(HtmlPage, WrittenInPiecesItIsTheSamePage) {
     for (const auto& data : pageCases()) {

@@ -14,6 +14,7 @@
 #include "export/run_tables.h"
 #include "export/shear_test_doubt_text.h"
 #include "html/html_doc.h"
+#include "html/html_plot_key.h"
 #include "html/html_style.h"
 #include "plot/envelope_plot.h"
 #include "plot/shear_test_plot.h"
@@ -524,7 +525,9 @@ void Page::evaluated(const TestSnapshot& t) {
     parameters(t.number);
     failureReadings(t);
     h_.open("figure").raw("\n");
-    h_.svg(testPlotSvg(t, lang_), id + "-");
+    const PlotDrawing plot = testPlot(t, lang_);
+    h_.svg(plot.svg, id + "-");
+    plotKey(h_, plot.legend);
     h_.element("figcaption", L("html.test.plot", {std::to_string(t.number)}));
     h_.close("figure");
     readings(t);
@@ -811,7 +814,9 @@ void Page::envelope(const EnvelopeSnapshot& e) {
     if (e.power) strengthLine(e);
     if (e.triaxial) triaxial(e);
     h_.open("figure").raw("\n");
-    h_.svg(envelopePlotSvg(e, lang_), "envelope-");
+    const PlotDrawing plot = envelopePlot(e, lang_);
+    h_.svg(plot.svg, "envelope-");
+    plotKey(h_, plot.legend);
     h_.element("figcaption", L("html.env.plot"));
     h_.close("figure");
     h_.close("section");

@@ -37,6 +37,7 @@ div.params { display: flex; flex-wrap: wrap; gap: 0 2rem; align-items: flex-star
 figure { margin: .5rem 0 1.5rem; }
 figure svg { display: block; width: 100%; max-width: 56rem; height: auto; }
 figcaption { font-size: .85rem; color: #333; }
+ul.key { display: none; }
 a { color: #1f4f8a; }
 @media (max-width: 40rem) {
   body { padding: 0 .5rem 1rem; }
@@ -46,6 +47,15 @@ a { color: #1f4f8a; }
   tbody th { white-space: normal; }
   table.glance tbody th { min-width: 9rem; }
   table.summary > tbody > tr > th { position: sticky; left: 0; z-index: 1; }
+  figure svg g.key, figure svg g.notes { display: none; }
+  ul.key { display: block; list-style: none; margin: .25rem 0 .5rem; padding: 0; font-size: .9rem; }
+  ul.key li { position: relative; padding-left: 2.25rem; margin: .15rem 0; overflow-wrap: anywhere; }
+  ul.key li.heading, ul.key li.warn { padding-left: 0; }
+  ul.key li.heading, ul.key li.bold { font-weight: bold; }
+  ul.key li.heading { margin-top: .5rem; }
+  ul.key li.quiet { color: #444; }
+  ul.key li.warn { color: #8a3000; }
+  ul.key svg.swatch { position: absolute; left: 0; top: .1em; width: 28px; height: 18px; }
 }
 @media print {
   @page { size: A4 portrait; margin: 14mm 10mm 12mm;

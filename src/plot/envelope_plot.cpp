@@ -85,13 +85,14 @@ public:
         : e_(e), lang_(lang), run_(run), n_(static_cast<int>(e.testOfRow.size())),
           svg_(kWidth, kWidth, label("plot.env.docTitle", lang)) {}
 
-    std::string draw();
+    PlotDrawing draw();
 
 private:
     const TestSnapshot* test(int number) const;
     Frame frame() const;
     void paths(const Frame& f);
-    void envelopes(const Frame& f, const Family& fam, double& ly);
+    void envelopes(const Frame& f, const Family& fam);
+    double legend(const Frame& f, double ly);
     void points(const Frame& f, const Family& fam);
     void pointLabels(const Frame& f);
 
@@ -101,6 +102,7 @@ private:
     int n_;
     SvgDoc svg_;
     std::vector<std::string> notes_;
+    std::vector<LegendEntry> legend_;
     struct Label {
         double x, y;
         std::string text;
@@ -174,26 +176,34 @@ void EnvelopePlot::paths(const Frame& f) {
     }
 }
 
-// The envelopes of one family with their legend: parameters, the statistic by name, n, r², RMSE,
+// The envelopes of one family, and their legend: parameters, the statistic by name, n, r², RMSE,
 // and the warnings of the points.
-void EnvelopePlot::envelopes(const Frame& f, const Family& fam, double& ly) {
+void EnvelopePlot::envelopes(const Frame& f, const Family& fam) {
     const int j = fam.column;
     const EnvelopeFits& fit = e_.fits[j];
     const EnvelopeDiagnostics& d = e_.diagnostics[j];
     const std::string col = fam.colour;
     const std::string data = " data-column=\"" + std::to_string(j) + "\"";
     const std::string_view famName = label(fam.name, lang_);
-    const double lx = f.x + f.w + 30, tx = lx + 36, wrapW = kWidth - tx - 10;
-    svg_.text(lx, ly, famName, "font-size=\"13\" font-weight=\"bold\" fill=\"" + col + "\"");
-    ly += 20;
+    const auto entry = [this](LegendKey key, std::string colour, std::string text, LegendText style,
+                              std::string cls, std::string attrs) -> LegendEntry& {
+        LegendEntry& e = legend_.emplace_back();
+        e.key = key;
+        e.colour = std::move(colour);
+        e.text = std::move(text);
+        e.style = style;
+        e.cls = std::move(cls);
+        e.attrs = std::move(attrs);
+        return e;
+    };
+    entry(LegendKey::None, col, std::string(famName), LegendText::Heading, "",
+          "font-size=\"13\" font-weight=\"bold\" fill=\"" + col + "\"");
     // The peak lines wider and lighter, so that an end-of-test line on top leaves them seen.
     const std::string sample = " stroke=\"" + col + "\"" +
                                (j == 1 ? " stroke-width=\"4\" stroke-opacity=\"0.55\""
                                        : " stroke-width=\"1.6\"");
-    if (j == 1) svg_.circle(lx + 14, ly - 4, 5.5, "fill=\"none\" stroke=\"" + col + "\" stroke-width=\"2\"");
-    else svg_.rect(lx + 8, ly - 10, 12, 12, "fill=\"none\" stroke=\"" + col + "\" stroke-width=\"2\"");
-    svg_.text(tx, ly, label("plot.env.measured", lang_), "font-size=\"12\"");
-    ly += 22;
+    entry(j == 1 ? LegendKey::PeakPoint : LegendKey::End, col, std::string(label("plot.env.measured", lang_)),
+          LegendText::Plain, "", "font-size=\"12\"");
 
     struct Env {
         bool fitted;
@@ -241,36 +251,52 @@ void EnvelopePlot::envelopes(const Frame& f, const Family& fam, double& ly) {
         } else {
             notes_.push_back(label("plot.env.lineLost", lang_, {famName, label(env.title, lang_)}));
         }
-        svg_.line(lx, ly - 4, lx + 28, ly - 4, sample.substr(1) + dash);
         const std::string attrs = "data-kind=\"" + std::string(env.kind) + "\"" + data + " font-size=\"12\"";
-        const auto lines = wrapText(env.text, wrapW, 12);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            svg_.text(tx, ly, lines[k], (k == 0 ? "class=\"label\" " : "class=\"label-more\" ") + attrs);
-            ly += 16;
-        }
-        svg_.text(tx, ly,
-                  label("plot.env.quality", lang_,
-                        {std::to_string(env.quality.n), reportNumber(env.quality.r2, 4),
-                         reportNumber(env.quality.rmse, 2)}),
-                  "class=\"quality\" " + attrs + " fill=\"#444444\"");
-        ly += 22;
+        entry(LegendKey::Line, col, env.text, LegendText::Plain, "label", attrs).stroke = sample.substr(1) + dash;
+        entry(LegendKey::None, "",
+              label("plot.env.quality", lang_,
+                    {std::to_string(env.quality.n), reportNumber(env.quality.r2, 4),
+                     reportNumber(env.quality.rmse, 2)}),
+              LegendText::Quiet, "quality", attrs + " fill=\"#444444\"");
     }
     std::vector<std::pair<std::string, std::string>> warnings; // code, sentence
     for (const FoundWarning& w : d.warnings)
         warnings.emplace_back(fitWarningCode(w.warning), fitWarningText(w, e_.testOfRow, lang_));
     if (!d.asterisks.empty()) warnings.emplace_back("asterisks", envelopeAsteriskText(d.asterisks, lang_));
     for (const auto& [code, sentence] : warnings) {
-        const std::string text = label("plot.env.warning", lang_, {sentence});
-        bool first = true;
-        for (const auto& l : wrapText(text, wrapW + 36, 12)) {
-            svg_.text(lx, ly, l,
-                      std::string(first ? "class=\"warning\" data-code=\"" + code + "\"" : "class=\"warning-more\"") +
-                          data + " font-size=\"12\" fill=\"#a04000\"");
-            first = false;
-            ly += 16;
-        }
+        entry(LegendKey::None, "", label("plot.env.warning", lang_, {sentence}), LegendText::Warning, "warning",
+              "data-code=\"" + code + "\"" + data + " font-size=\"12\" fill=\"#a04000\"");
     }
-    ly += 18;
+    legend_.back().space = 18;
+}
+
+// The legend beside the plot area from page y `ly` on; returns the y below it.
+double EnvelopePlot::legend(const Frame& f, double ly) {
+    const double lx = f.x + f.w + 30, tx = lx + 36, wrapW = kWidth - tx - 10;
+    svg_.raw("<g class=\"key\">\n");
+    for (const LegendEntry& e : legend_) {
+        drawLegendKey(svg_, e, lx, ly);
+        const std::string cls = e.cls.empty() ? "" : "class=\"" + e.cls;
+        if (e.style == LegendText::Heading) {
+            svg_.text(lx, ly, e.text, e.attrs);
+            ly += 20;
+        } else if (e.style == LegendText::Warning || e.cls == "label") {
+            // Fit labels and warnings wrapped, the warnings from the left of the keys.
+            const bool warning = e.style == LegendText::Warning;
+            bool first = true;
+            for (const auto& l : wrapText(e.text, warning ? wrapW + 36 : wrapW, 12)) {
+                svg_.text(warning ? lx : tx, ly, l, cls + (first ? "\" " : "-more\" ") + e.attrs);
+                first = false;
+                ly += 16;
+            }
+        } else {
+            svg_.text(tx, ly, e.text, cls + (cls.empty() ? "" : "\" ") + e.attrs);
+            ly += 22;
+        }
+        ly += e.space;
+    }
+    svg_.raw("</g>\n");
+    return ly;
 }
 
 // Open markers, so that a point under another stays seen; the peak family comes last.
@@ -330,7 +356,7 @@ void EnvelopePlot::pointLabels(const Frame& f) {
     }
 }
 
-std::string EnvelopePlot::draw() {
+PlotDrawing EnvelopePlot::draw() {
     double y = 34;
     for (const auto& line :
          wrapText(label("plot.env.heading", lang_, {std::to_string(n_)}), kWidth - 80, 17)) {
@@ -342,15 +368,17 @@ std::string EnvelopePlot::draw() {
     drawAxes(svg_, f, label("plot.env.axis.sigma", lang_), label("plot.env.axis.tau", lang_),
              "plot", 8, 8);
 
-    double ly = f.y + 20;
-    for (const auto& fam : kFamilies) envelopes(f, fam, ly);
+    for (const auto& fam : kFamilies) envelopes(f, fam);
     paths(f); // thin, over the envelopes, under the markers
     if (run_) {
-        svg_.line(f.x + f.w + 30, ly - 4, f.x + f.w + 58, ly - 4,
-                  "stroke=\"" + std::string(kPathColour) + "\" stroke-width=\"1\"");
-        svg_.text(f.x + f.w + 66, ly, label("plot.env.path", lang_), "font-size=\"12\"");
-        ly += 22;
+        LegendEntry& e = legend_.emplace_back();
+        e.key = LegendKey::Line;
+        e.colour = kPathColour;
+        e.stroke = "stroke=\"" + std::string(kPathColour) + "\" stroke-width=\"1\"";
+        e.text = label("plot.env.path", lang_);
+        e.attrs = "font-size=\"12\"";
     }
+    const double ly = legend(f, f.y + 20);
     for (auto fam = std::rbegin(kFamilies); fam != std::rend(kFamilies); ++fam) points(f, *fam);
     pointLabels(f);
     if (!e_.origin && !e_.linear && !e_.power) notes_.emplace_back(label("plot.env.noFit", lang_));
@@ -361,13 +389,17 @@ std::string EnvelopePlot::draw() {
     y = drawNotes(svg_, notes_, std::max(f.y + f.h + 70, ly + 10), kWidth - 80, lang_);
     if (run_) y = drawProvenance(svg_, *run_, nullptr, y + 8, kWidth - 80, lang_);
     svg_.resize(kWidth, y + 4);
-    return svg_.str();
+    return {svg_.str(), {std::move(legend_), noteTexts(notes_, lang_)}};
 }
 
 } // namespace
 
-std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang, const RunExport* run) {
+PlotDrawing envelopePlot(const EnvelopeSnapshot& e, Lang lang, const RunExport* run) {
     return EnvelopePlot(e, lang, run).draw();
+}
+
+std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang, const RunExport* run) {
+    return envelopePlot(e, lang, run).svg;
 }
 
 } // namespace kamkes

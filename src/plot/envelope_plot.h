@@ -8,6 +8,7 @@
 
 #include "export/labels.h"
 #include "export/run_export.h"
+#include "plot/plot_legend.h"
 #include "plot/plot_frame.h"
 
 namespace kamkes {
@@ -16,6 +17,9 @@ namespace kamkes {
 // provenance (a <desc>, metadata and a footer line) and the notes of what cut the run short.
 std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang = Lang::Tr,
                             const RunExport* run = nullptr);
+
+// The same document with its legend and notes as a list.
+PlotDrawing envelopePlot(const EnvelopeSnapshot& e, Lang lang = Lang::Tr, const RunExport* run = nullptr);
 
 // A value as the report prints it with d decimals, without the blanks of its field.
 std::string reportNumber(float v, int d);

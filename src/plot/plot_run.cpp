@@ -19,8 +19,10 @@ std::vector<std::string> runNoteTexts(const RunExport& run, Lang lang) {
 double drawNotes(SvgDoc& svg, const std::vector<std::string>& notes, double y, double width,
                  Lang lang) {
     constexpr double kFont = 12.0;
-    for (const auto& n : notes) {
-        const auto lines = wrapText(label("plot.note", lang, {n}), width, kFont);
+    if (notes.empty()) return y;
+    svg.raw("<g class=\"notes\">\n");
+    for (const auto& n : noteTexts(notes, lang)) {
+        const auto lines = wrapText(n, width, kFont);
         for (std::size_t k = 0; k < lines.size(); ++k) {
             svg.text(40, y, lines[k],
                      k == 0 ? "class=\"note\" font-size=\"12\" fill=\"#a04000\""
@@ -28,7 +30,15 @@ double drawNotes(SvgDoc& svg, const std::vector<std::string>& notes, double y, d
             y += 16;
         }
     }
+    svg.raw("</g>\n");
     return y;
+}
+
+std::vector<std::string> noteTexts(const std::vector<std::string>& notes, Lang lang) {
+    std::vector<std::string> out;
+    out.reserve(notes.size());
+    for (const auto& n : notes) out.push_back(label("plot.note", lang, {n}));
+    return out;
 }
 
 double drawProvenance(SvgDoc& svg, const RunExport& run, const SampleIdentity* sample, double y,

@@ -15,6 +15,9 @@ namespace kamkes {
 // error that ended the run.
 std::vector<std::string> runNoteTexts(const RunExport& run, Lang lang);
 
+// The notes as they stand under a plot, each prefixed "Not:"/"Note:".
+std::vector<std::string> noteTexts(const std::vector<std::string>& notes, Lang lang);
+
 // Notes under a plot from page y on, each prefixed "Not:"/"Note:" and wrapped to `width` px;
 // returns the y below the last.
 double drawNotes(SvgDoc& svg, const std::vector<std::string>& notes, double y, double width,

@@ -8,6 +8,7 @@
 #include "export/shear_test_doubt_text.h"
 #include "plot/envelope_plot.h"
 #include "plot/plot_frame.h"
+#include "plot/plot_legend.h"
 #include "plot/plot_run.h"
 #include "plot/svg.h"
 
@@ -76,14 +77,15 @@ class TestPlot {
 public:
     TestPlot(const TestSnapshot& t, Lang lang) : t_(t), lang_(lang), svg_(kWidth, 100, docTitle(t, lang)) {}
 
-    std::string draw(const RunExport* run);
+    PlotDrawing draw(const RunExport* run);
 
 private:
     double titles(double y);
     Frame panel(double y, double h, const char* titleKey, const std::vector<const char*>& curves,
                 Range xr, const char* yTitleKey, int yTicks, const char* clip);
     void curve(const Frame& f, const Curve& c, const char* clip);
-    double legend(double y);
+    std::vector<LegendEntry> legendEntries() const;
+    double legend(double y, const std::vector<LegendEntry>& entries);
     void lostNote(const char* name);
 
     const TestSnapshot& t_;
@@ -200,74 +202,84 @@ void TestPlot::lostNote(const char* name) {
     notes_.push_back(label("plot.readingsLost", lang_, {name, std::to_string(nan + inf), detail}));
 }
 
-void legendLine(SvgDoc& svg, double x, double y, const Curve& c, const std::string& text) {
-    svg.line(x, y - 4, x + 28, y - 4,
-             "stroke=\"" + std::string(c.colour) + "\" stroke-width=\"" + svgNum(c.width) + "\"" +
-                 dashAttr(c.dash));
-    svg.circle(x + 14, y - 4, c.width + 1.0, "fill=\"" + std::string(c.colour) + "\"");
-    svg.text(x + 36, y, text, "font-size=\"12\"");
+LegendEntry curveEntry(const Curve& c, Lang lang, double space = 0) {
+    LegendEntry e;
+    e.key = LegendKey::Curve;
+    e.colour = c.colour;
+    e.stroke = "stroke=\"" + e.colour + "\" stroke-width=\"" + svgNum(c.width) + "\"" + dashAttr(c.dash);
+    e.markRadius = c.width + 1.0;
+    e.text = label(c.label, lang);
+    e.space = space;
+    return e;
 }
 
-double TestPlot::legend(double y) {
-    const double x = kLegendX, tx = x + 36, wrapW = kWidth - tx - 12;
-    // SS first: the curve the envelopes use.
-    for (auto c = std::rbegin(kShear); c != std::rend(kShear); ++c) {
-        legendLine(svg_, x, y, *c, std::string(label(c->label, lang_)));
-        y += 22;
-    }
-    legendLine(svg_, x, y, kRatio, std::string(label(kRatio.label, lang_)));
-    y += 22;
-    legendLine(svg_, x, y, kDilatancy, std::string(label(kDilatancy.label, lang_)));
-    y += 30;
+// The legend: the curves (SS first, the curve the envelopes use), the marks, what chose the peak
+// and the peak values as the report prints them.
+std::vector<LegendEntry> TestPlot::legendEntries() const {
+    std::vector<LegendEntry> out;
+    for (auto c = std::rbegin(kShear); c != std::rend(kShear); ++c) out.push_back(curveEntry(*c, lang_));
+    out.push_back(curveEntry(kRatio, lang_));
+    out.push_back(curveEntry(kDilatancy, lang_, 8));
     const std::string grey = "#444444";
-    // A legend text, wrapped; the lines after the first of class "-more".
-    const auto text = [&](const std::string& s, const std::string& cls,
-                          const std::string& attrs = "font-size=\"12\"") {
+    const auto entry = [&](LegendKey key, std::string text, const char* cls, double space = 0,
+                           LegendText style = LegendText::Plain) {
+        LegendEntry e;
+        e.key = key;
+        e.colour = key == LegendKey::None ? "" : grey;
+        e.text = std::move(text);
+        e.style = style;
+        e.cls = cls;
+        e.attrs = style == LegendText::Bold ? "font-size=\"12\" font-weight=\"bold\"" : "font-size=\"12\"";
+        e.space = space;
+        out.push_back(std::move(e));
+    };
+    entry(LegendKey::Reading,
+          std::string(label("plot.readingMark", lang_)) + " (" +
+              label("plot.readings", lang_, {std::to_string(t_.readings)}) + ")",
+          "legend", 4);
+    if (t_.peak == t_.end) {
+        entry(LegendKey::PeakAndEnd, label("plot.peakAndEnd", lang_, {std::to_string(t_.peak)}), "legend-peak");
+    } else {
+        entry(LegendKey::Peak, label("plot.peakReading", lang_, {std::to_string(t_.peak)}), "legend-peak", 4);
+        entry(LegendKey::End, label("plot.endReading", lang_, {std::to_string(t_.end)}), "legend");
+    }
+    entry(LegendKey::None, std::string(label(criterionKey(t_), lang_)), "criterion", 14);
+    if (validReading(t_, t_.peak)) {
+        const int p = t_.peak;
+        entry(LegendKey::None, label("plot.peakValues", lang_, {std::to_string(p)}), "legend", 0,
+              LegendText::Bold);
+        entry(LegendKey::None, "σ = TNSAVE = " + reportNumber(t_.at("TNSAVE", p), 1) + " kPa", "peak-value");
+        entry(LegendKey::None, "τ = SS = " + reportNumber(t_.at("SS", p), 1) + " kPa", "peak-value");
+        entry(LegendKey::None, "UBAR = " + reportNumber(t_.at("UBAR", p), 1) + " mm", "peak-value");
+        entry(LegendKey::None, "φ = arctan(τ/σ) = " + reportNumber(t_.frictionAngle(p), 3) + "°", "peak-value");
+    }
+    return out;
+}
+
+double TestPlot::legend(double y, const std::vector<LegendEntry>& entries) {
+    const double x = kLegendX, tx = x + 36, wrapW = kWidth - tx - 12;
+    svg_.raw("<g class=\"key\">\n");
+    for (const LegendEntry& e : entries) {
+        drawLegendKey(svg_, e, x, y);
+        if (e.key == LegendKey::Curve) {
+            // One line each, whatever its length.
+            svg_.text(tx, y, e.text, "font-size=\"12\"");
+            y += 22 + e.space;
+            continue;
+        }
         bool first = true;
-        for (const auto& line : wrapText(s, wrapW, 12)) {
-            svg_.text(tx, y, line, "class=\"" + cls + (first ? "" : "-more") + "\" " + attrs);
+        for (const auto& line : wrapText(e.text, wrapW, 12)) {
+            svg_.text(tx, y, line, "class=\"" + e.cls + (first ? "" : "-more") + "\" " + e.attrs);
             first = false;
             y += 17;
         }
-    };
-    svg_.circle(x + 14, y - 4, 2.5, "fill=\"" + grey + "\"");
-    text(std::string(label("plot.readingMark", lang_)) + " (" +
-             label("plot.readings", lang_, {std::to_string(t_.readings)}) + ")",
-         "legend");
-    y += 4;
-    if (t_.peak == t_.end) {
-        svg_.circle(x + 14, y - 4, 5.5, "fill=\"" + grey + "\" stroke=\"" + grey + "\"");
-        svg_.rect(x + 5.5, y - 12.5, 17, 17,
-                  "fill=\"none\" stroke=\"" + grey + "\" stroke-width=\"2\"");
-        text(label("plot.peakAndEnd", lang_, {std::to_string(t_.peak)}),
-             "legend-peak");
-    } else {
-        svg_.circle(x + 14, y - 4, 5.5, "fill=\"" + grey + "\" stroke=\"" + grey + "\"");
-        text(label("plot.peakReading", lang_, {std::to_string(t_.peak)}),
-             "legend-peak");
-        y += 4;
-        svg_.rect(x + 8, y - 10, 12, 12, "fill=\"none\" stroke=\"" + grey + "\" stroke-width=\"2\"");
-        text(label("plot.endReading", lang_, {std::to_string(t_.end)}), "legend");
+        y += e.space;
     }
-    text(std::string(label(criterionKey(t_), lang_)), "criterion");
-    y += 14;
-    // The peak values as the report prints them.
-    if (validReading(t_, t_.peak)) {
-        const int p = t_.peak;
-        text(label("plot.peakValues", lang_, {std::to_string(p)}),
-             "legend", "font-size=\"12\" font-weight=\"bold\"");
-        const std::string lines[] = {
-            "σ = TNSAVE = " + reportNumber(t_.at("TNSAVE", p), 1) + " kPa",
-            "τ = SS = " + reportNumber(t_.at("SS", p), 1) + " kPa",
-            "UBAR = " + reportNumber(t_.at("UBAR", p), 1) + " mm",
-            "φ = arctan(τ/σ) = " + reportNumber(t_.frictionAngle(p), 3) + "°",
-        };
-        for (const auto& l : lines) text(l, "peak-value");
-    }
+    svg_.raw("</g>\n");
     return y;
 }
 
-std::string TestPlot::draw(const RunExport* run) {
+PlotDrawing TestPlot::draw(const RunExport* run) {
     double y = titles(34) + 22;
 
     std::vector<double> keep;
@@ -287,7 +299,9 @@ std::string TestPlot::draw(const RunExport* run) {
                                "plot.axis.vbar", 4, "bottom");
     curve(bottom, kDilatancy, "bottom");
     y = bottom.y + bottom.h + 62;
-    const double legendEnd = legend(legendTop);
+    PlotDrawing out;
+    out.legend.entries = legendEntries();
+    const double legendEnd = legend(legendTop, out.legend.entries);
 
     // Notes: the readings off the scale (once per reading), the peak at the last reading, the
     // end of test before the peak, values not drawn, and what cut the run short.
@@ -325,13 +339,19 @@ std::string TestPlot::draw(const RunExport* run) {
     y = drawNotes(svg_, notes, std::max(y, legendEnd + 10), kWidth - 80, lang_);
     if (run) y = drawProvenance(svg_, *run, &t_.sample, y + 8, kWidth - 80, lang_);
     svg_.resize(kWidth, y + 4);
-    return svg_.str();
+    out.svg = svg_.str();
+    out.legend.notes = noteTexts(notes, lang_);
+    return out;
 }
 
 } // namespace
 
-std::string testPlotSvg(const TestSnapshot& t, Lang lang, const RunExport* run) {
+PlotDrawing testPlot(const TestSnapshot& t, Lang lang, const RunExport* run) {
     return TestPlot(t, lang).draw(run);
+}
+
+std::string testPlotSvg(const TestSnapshot& t, Lang lang, const RunExport* run) {
+    return testPlot(t, lang, run).svg;
 }
 
 } // namespace kamkes

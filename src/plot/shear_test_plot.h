@@ -8,11 +8,15 @@
 
 #include "export/labels.h"
 #include "export/run_export.h"
+#include "plot/plot_legend.h"
 
 namespace kamkes {
 
 // A complete SVG document (UTF-8). With the run: its provenance (a <desc>, metadata and a footer
 // line) and the notes of what cut it short.
 std::string testPlotSvg(const TestSnapshot& t, Lang lang = Lang::Tr, const RunExport* run = nullptr);
+
+// The same document with its legend and notes as a list.
+PlotDrawing testPlot(const TestSnapshot& t, Lang lang = Lang::Tr, const RunExport* run = nullptr);
 
 } // namespace kamkes

@@ -41,6 +41,8 @@ public:
 
     // The finished document.
     std::string str() const;
+    // The elements drawn so far, for a drawing inside another document.
+    const std::string& body() const { return body_; }
 
 private:
     void coordinate(std::string_view name, double v);
