@@ -490,11 +490,12 @@ TEST(Parameters, PageWorkbookAndReportAgreeOnEveryParameter) {
     std::sort(files.begin(), files.end());
     const std::regex assignment("([A-Z][A-Z0-9]*)(\\((AS|MD)\\))? *= *([-+]?[0-9]*\\.?[0-9]*|\\*+)");
     const std::map<std::string, std::string> stands = {{"X1", "X1C"}, {"ALFA", "ALFN"}};
-    std::size_t compared = 0, stagesNamed = 0;
+    std::size_t compared = 0, stagesNamed = 0, cutShort = 0;
     for (const auto& data : files) {
         SCOPED_TRACE(data);
         const ExportRun r = runWithExport(data);
-        const ParsedPage page = parsePage(htmlPage(r.run, Lang::En));
+        const std::string html = htmlPage(r.run, Lang::En);
+        const ParsedPage page = parsePage(html);
         const ExportTable sheet = parametersTable(r.run, Lang::En);
         struct Shown {
             std::string read, setUp, used, stage;
@@ -536,14 +537,22 @@ TEST(Parameters, PageWorkbookAndReportAgreeOnEveryParameter) {
                 }
             }
         }
-        // Every test with a section (evaluated, screened, stopped) has them all; a test an input
-        // error cut short has no section, its parameters are in the workbook.
-        std::size_t ofSections = 0;
-        for (const auto& [key, shown] : book) {
-            const std::string id = "test-" + std::to_string(key.first);
-            ofSections += std::find(page.sections.begin(), page.sections.end(), id) != page.sections.end() ? 1 : 0;
+        // Every test read has them all: the evaluated, screened and stopped ones in their sections,
+        // the test an input error cut short in a section of its own, which names the error.
+        EXPECT_EQ(onPage, book.size());
+        for (const TestParameters& tp : r.run.parameters) {
+            const auto is = [&](const auto& t) { return t.number == tp.number; };
+            if (std::any_of(r.run.tests.begin(), r.run.tests.end(), is) ||
+                std::any_of(r.run.screened.begin(), r.run.screened.end(), is) ||
+                (r.run.stopped && r.run.stopped->number == tp.number)) {
+                continue;
+            }
+            const std::size_t at = html.find("<section id=\"test-" + std::to_string(tp.number) + "\" class=\"test cut\">");
+            ASSERT_NE(at, std::string::npos) << "test " << tp.number;
+            ASSERT_FALSE(r.run.notes.inputError.empty());
+            EXPECT_LT(html.find(xmlEscape(r.run.notes.inputError), at), html.find("</section>", at));
+            ++cutShort;
         }
-        EXPECT_EQ(onPage, ofSections);
 
         // The report's echo of each test, in the order of the tests read.
         const std::vector<std::string> ls = lines(convert(r.report, "CP857", "UTF-8"));
@@ -591,6 +600,7 @@ TEST(Parameters, PageWorkbookAndReportAgreeOnEveryParameter) {
     }
     EXPECT_GT(compared, 0u);
     EXPECT_GT(stagesNamed, 0u);
+    EXPECT_GE(cutShort, 2u); // nrdg41, nrdg1_pdatch0
 }
 
 // The page writes its numbers by a shorter way than the report's field writer; the digits are

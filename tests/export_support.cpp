@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "driver/check_run.h"
 #include "driver/report_run.h"
 #include "input/data_file.h"
 #include "input/input_error.h"
@@ -22,8 +23,12 @@ ExportRun runWithExport(const std::string& dataPath) {
     ExportCollector collector;
     try {
         runReport(*r, data, out, &collector);
-    } catch (const InputError&) {
+    } catch (const InputError& e) {
+        // As the program notes it for the page and the workbook.
         result.inputError = true;
+        std::string note = inputErrorLine(e, Encoding::Utf8);
+        while (!note.empty() && note.back() == '\n') note.pop_back();
+        collector.inputError(note);
     }
     result.report = file.str();
     result.run = collector.result();

@@ -786,6 +786,13 @@ constexpr LabelEntry kLabels[] = {
      "The run stopped at a fault in the data file; the page shows the tests evaluated before "
      "it: {1}"},
     {"html.test.heading", "Deney {1}", "Test {1}"},
+    {"html.cut.heading", "Deney {1} — veri kütüğündeki bir yanlışta kesildi",
+     "Test {1} — cut short by a fault in the data file"},
+    {"html.cut.intro",
+     "Değerlendirme bu deneyin verilerindeki bir yanlışta durdu: {1}. Parametreleri, okunabildiği "
+     "kadarıyla aşağıda; çıktı kütüğü de onları gösteriyor.",
+     "The run stopped at a fault in this test's data: {1}. Its parameters as far as they were read "
+     "are below; the report shows them too."},
     {"html.test.results", "En yüksek dayanım ve deney sonu, üç kesme düzlemi modelinde",
      "Peak shear strength and end of test on the three models of the shear plane"},
     {"html.test.plot", "Deney {1}: kayma gerilmesi ve dilatansi",

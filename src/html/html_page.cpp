@@ -180,6 +180,8 @@ private:
                          const ReadingsText& text);
     void screened(const ScreenedSnapshot& s);
     void stopped(const TestHeading& t);
+    int cutShortTest() const;
+    void cutShort(int number);
     void glossarySection();
     void envelope(const EnvelopeSnapshot& e);
     void collected(const EnvelopeSnapshot& e);
@@ -224,6 +226,7 @@ void Page::build() {
     messages();
     inFileOrder([this](const TestSnapshot& t) { evaluated(t); }, [this](const ScreenedSnapshot& t) { screened(t); });
     if (run_.stopped) stopped(*run_.stopped);
+    if (const int n = cutShortTest()) cutShort(n);
     if (run_.envelope) envelope(*run_.envelope);
     glossarySection();
     h_.close("body").close("html");
@@ -268,6 +271,9 @@ std::vector<PrintedPart> Page::printedParts() {
             last.heading += ", " + name(screenedFrom) + (screenedFrom == s.number ? "" : " – " + name(s.number));
         });
     if (run_.stopped) test(run_.stopped->number, run_.stopped->prismatic);
+    if (const int n = cutShortTest()) {
+        parts.push_back({{testId(n)}, L("html.cut.heading", {std::to_string(n)})});
+    }
     if (run_.envelope) parts.push_back({{"envelope"}, std::string(L("html.env.heading"))});
     parts.push_back({{"glossary"}, std::string(L("html.glossary"))});
     return parts;
@@ -774,6 +780,28 @@ void Page::screened(const ScreenedSnapshot& s) {
 void Page::stopped(const TestHeading& t) {
     testHeading(t, "test stopped");
     parameters(t.number);
+    h_.close("section");
+}
+
+// The test whose data the run stopped at (an input error), when it was read far enough to have
+// parameters: the last one read, not evaluated, screened or stopped. 0 when there is none.
+int Page::cutShortTest() const {
+    if (run_.notes.inputError.empty() || run_.parameters.empty()) return 0;
+    const int n = run_.parameters.back().number;
+    const auto is = [n](const auto& t) { return t.number == n; };
+    if (std::any_of(run_.tests.begin(), run_.tests.end(), is) ||
+        std::any_of(run_.screened.begin(), run_.screened.end(), is) || (run_.stopped && run_.stopped->number == n)) {
+        return 0;
+    }
+    return n;
+}
+
+// That test: the fault and the parameters read before it, which the report echoes too.
+void Page::cutShort(int number) {
+    h_.open("section", "id=\"" + testId(number) + "\" class=\"test cut\"").raw("\n");
+    h_.element("h2", L("html.cut.heading", {std::to_string(number)}));
+    h_.element("p", L("html.cut.intro", {run_.notes.inputError}), "class=\"warn\"");
+    parameters(number);
     h_.close("section");
 }
 
