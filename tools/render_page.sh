@@ -28,10 +28,13 @@ pdf=$(realpath -m "$base.pdf")
 url="file://$(realpath "$page")"
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
+# A browser that hangs is stopped after ten minutes, with a message.
 chrome() {
-    "$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+    status=0
+    timeout 600 "$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
         --disable-background-networking --disable-component-update --disable-sync \
-        --user-data-dir="$profile" "$@" >/dev/null 2>&1
+        --user-data-dir="$profile" "$@" >/dev/null 2>&1 || status=$?
+    [ "$status" -ne 124 ] || { echo "$0: chromium did not finish in 10 minutes" >&2; exit 1; }
 }
 written() {
     [ -s "$1" ] || { echo "$0: nothing written for $1" >&2; exit 1; }
