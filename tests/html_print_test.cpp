@@ -2,6 +2,7 @@
 // own print rules, and (where Chromium and poppler are installed) from a PDF of the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -105,11 +106,13 @@ bool namesTest(const std::string& heading, int n, Lang lang) {
     return false;
 }
 
-// Every test, the stopped one, the screened ones (alone, in a run, or after the summary), the
-// envelopes and the glossary name their printed pages; the data file is on every page, numbered.
+// Every test, the stopped one, the screened ones (alone between two evaluated tests, in a run, or
+// after the summary), the envelopes and the glossary name their printed pages; the data file is on
+// every page, numbered.
 TEST(HtmlPrint, EveryPrintedPageNamesItsDataFileAndItsTest) {
     const std::string kExample = std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat";
-    for (const std::string& data : {kExample, testDataPath("golden/g0016.dat"), testDataPath("golden/g0026.dat")}) {
+    for (const std::string& data : {kExample, testDataPath("golden/g0016.dat"), testDataPath("golden/g0026.dat"),
+                                    testDataPath("cases/screened_between.dat")}) {
         SCOPED_TRACE(data);
         ExportRun r = runWithExport(data);
         r.run.provenance.dataFile = data;
@@ -177,13 +180,15 @@ std::vector<std::string> pdfPages(const std::string& pdf) {
 }
 
 // Pages printed by tools/render_page.sh (a headless Chromium): every page says the data file, its
-// part and "k / n"; a page of a test's readings names that test at its top; no word lies past the
-// right margin of A4, not even where stresses run to millions of kPa or a title is one long word.
+// part and "k / n"; a page of a test's readings names that test at its top; a screened test after
+// an evaluated one starts on the last page of that test's readings, which names it too, and the
+// next test starts on the page after; no word lies past the right margin of A4, not even where
+// stresses run to millions of kPa or a title is one long word.
 TEST(HtmlPrintSlow, PagesPrintedOnA4) {
     if (std::system("command -v chromium >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "chromium or pdftotext (poppler-utils) is not installed";
     }
-    for (const std::string name : {"example.dat", "huge_stresses.dat", "long_title_word.dat"}) {
+    for (const std::string name : {"example.dat", "huge_stresses.dat", "long_title_word.dat", "screened_between.dat"}) {
         SCOPED_TRACE(name);
         ScratchDir dir;
         ExportRun r = runWithExport(name == "example.dat" ? std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat"
@@ -212,6 +217,33 @@ TEST(HtmlPrintSlow, PagesPrintedOnA4) {
             }
         }
         EXPECT_GT(readingsPages, 0);
+        // The first page whose text under its top holds the pattern, or 0.
+        const auto pageWith = [&pages](const std::string& pattern, bool last = false) {
+            std::size_t found = 0;
+            for (std::size_t k = 0; k < pages.size(); ++k) {
+                if (std::regex_search(pages[k].substr(pages[k].find('\n')), std::regex(pattern))) {
+                    found = k + 1;
+                    if (!last) break;
+                }
+            }
+            return found;
+        };
+        for (const ScreenedSnapshot& s : r.run.screened) {
+            const int n = s.number;
+            const auto evaluated = [&r](int number) {
+                return std::any_of(r.run.tests.begin(), r.run.tests.end(),
+                                   [number](const TestSnapshot& t) { return t.number == number; });
+            };
+            if (!evaluated(n - 1)) continue;
+            SCOPED_TRACE("screened test " + std::to_string(n));
+            const std::size_t page = pageWith("\n *Test " + std::to_string(n) + " — ");
+            ASSERT_GT(page, 0u);
+            EXPECT_EQ(page, pageWith("Test " + std::to_string(n - 1) + ", readings", true));
+            EXPECT_TRUE(namesTest(pages[page - 1].substr(0, pages[page - 1].find('\n')), n, Lang::En));
+            if (evaluated(n + 1)) {
+                EXPECT_EQ(pageWith("\n *Test " + std::to_string(n + 1) + " — "), page + 1);
+            }
+        }
         // Words and their boxes; A4 is 595 points wide, its right margin 10 mm (28 points).
         FILE* f = popen(("pdftotext -bbox '" + base + ".pdf' - 2>/dev/null").c_str(), "r");
         ASSERT_NE(f, nullptr);

@@ -71,6 +71,7 @@ a { color: #1f4f8a; }
   section.test, section.envelope, section.glossary { break-before: page; }
   section.screened { break-before: auto; margin-bottom: 6mm; }
   section.screened h2 { margin-top: 3mm; }
+  details:not([open]) > :not(summary) { display: none; }
   table { font-size: 7pt; margin-bottom: 3mm; max-width: 100%; }
   table.readings { display: none; }
   pre.printed { display: block; font: 7pt/1.3 "DejaVu Sans Mono", monospace; margin: 0 0 4mm;
