@@ -41,14 +41,17 @@ bool showsAsZero(float v, const char* begin, const char* end) {
 } // namespace
 
 void appendPageNumber(std::string& out, float v, int d) {
-    const std::size_t at = out.size();
-    appendDecimalText(out, v, d);
-    if (showsAsZero(v, out.data() + at, out.data() + out.size())) {
-        out.resize(at);
+    // The digits written backwards into a buffer on the stack and appended at once: the page has
+    // several numbers for every reading.
+    char buf[kDecimalTextRoom];
+    char* end = buf + kDecimalTextRoom;
+    const char* begin = decimalTextBefore(end, v, d);
+    if (showsAsZero(v, begin, end)) {
         appendSmall(out, v, d);
         return;
     }
-    if (d == 0 && out.back() == '.') out.pop_back();
+    if (d == 0 && end[-1] == '.') --end;
+    out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 HtmlDoc::HtmlDoc(Sink sink, std::size_t piece) : sink_(std::move(sink)), piece_(piece) {

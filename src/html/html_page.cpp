@@ -124,6 +124,10 @@ public:
                 unit.append("(").append(shown).append(")");
             }
         }
+        for (const EchoParameter& e : echoParameters()) {
+            const std::string title = quantityTitle(e.name, lang_);
+            parameterTitles_.push_back(title.empty() ? std::string() : "title=\"" + xmlEscape(title) + "\"");
+        }
     }
 
     void build();
@@ -135,6 +139,7 @@ private:
     std::vector<int> readingDecimals_;       // of readingColumns()
     std::vector<std::string> readingHeaders_; // their header cells, made once
     std::vector<std::string> readingUnits_;   // their units in parentheses, for the printed form
+    std::vector<std::string> parameterTitles_; // of echoParameters(): the title attribute of each, made once
 
     // The header cell of a quantity: its name, its unit on a second line, its meaning as a title.
     std::string header(std::string_view name, std::string_view unit, std::string_view glossaryName = {}) const;
@@ -580,8 +585,7 @@ void Page::parameters(int number, bool folded) {
             }
             const std::size_t q = shown[j];
             const EchoParameter& e = params[q];
-            const std::string title = quantityTitle(e.name, lang_);
-            h_.rowHeader(e.name, title.empty() ? "" : "title=\"" + xmlEscape(title) + "\"");
+            h_.rowHeader(e.name, parameterTitles_[q]);
             h_.cell(unitLabel(e.unit, lang_), "class=\"unit\"");
             if (p.fromFile[q]) value(p.read[q], shownDecimals(e, p.read[q], true), false);
             else h_.emptyCell();
@@ -666,21 +670,17 @@ void Page::readings(const TestSnapshot& t) {
         h_.open("tr").colHeader(L("html.col.readingNo"));
         for (const auto c : shown) h_.raw(readingHeaders_[c]);
         h_.close("tr").close("thead").open("tbody").raw("\n");
+        // A row put together whole and written at once: a page has one for every reading of every
+        // table. Its texts are digits, signs, blanks and the marks: nothing to escape.
+        std::string row;
         for (int i = 1; i <= t.readings; ++i) {
-            if (const char* mark = markClass(t, i)) {
-                h_.open("tr", mark).rowHeader(text.rowName(i));
-            } else {
-                h_.open("tr").rowHeader(text.rowName(i));
-            }
-            for (std::size_t c = 0; c < shown.size(); ++c) {
-                const std::string_view cell = text.cell(i, c);
-                if (cell.empty()) {
-                    h_.emptyCell();
-                } else {
-                    h_.raw("<td>").raw(cell).raw("</td>");
-                }
-            }
-            h_.close("tr");
+            row.clear();
+            row += "<tr";
+            if (const char* mark = markClass(t, i)) row.append(" ").append(mark);
+            row.append("><th scope=\"row\">").append(text.rowName(i)).append("</th>");
+            for (std::size_t c = 0; c < shown.size(); ++c) row.append("<td>").append(text.cell(i, c)).append("</td>");
+            row += "</tr>\n";
+            h_.raw(row);
         }
         tableEnd();
         printedReadings(t, caption, shown, text);
@@ -703,27 +703,25 @@ void Page::printedReadings(const TestSnapshot& t, std::string_view caption, cons
     }
     for (int i = 1; i <= t.readings; ++i) widths[0] = std::max(widths[0], columnsOf(text.rowName(i)));
     constexpr std::string_view kGap = "  ";
-    const auto pad = [this](std::size_t n) {
-        static constexpr std::string_view kBlanks = "                                                            ";
-        for (; n > kBlanks.size(); n -= kBlanks.size()) h_.raw(kBlanks);
-        h_.raw(kBlanks.substr(0, n));
-    };
-    // Text to the left (the first column) or to the right of its column.
-    const auto put = [&](std::string_view s, std::size_t column) {
+    std::size_t line = 0; // characters, a gap before each column
+    for (const std::size_t w : widths) line += w + kGap.size();
+    // Lines put together whole and written at once. Text to the left of the first column, to the
+    // right of the others; the numbers and the reading names need no escaping, the names of the
+    // quantities and their units are escaped once, for the header.
+    std::string out;
+    out.reserve(static_cast<std::size_t>(t.readings + 3) * (line + 8));
+    const auto put = [&](std::string_view s, std::size_t column, bool escape = false) {
         const std::size_t room = widths[column] - std::min(widths[column], columnsOf(s));
-        if (column == 0) {
-            h_.text(s);
-            pad(room);
-        } else {
-            h_.raw(kGap);
-            pad(room);
-            h_.text(s);
-        }
+        if (column != 0) out.append(kGap.size() + room, ' ');
+        if (escape) appendXmlEscaped(out, s);
+        else out += s;
+        if (column == 0) out.append(room, ' ');
     };
+    // Where each column ends, in characters.
+    std::vector<std::size_t> ends{widths[0]};
+    for (std::size_t c = 1; c < widths.size(); ++c) ends.push_back(ends.back() + kGap.size() + widths[c]);
     // Seven points, or smaller where the lines are too long for A4's 190 mm at that size (values of
     // millions): every column stays on the page.
-    std::size_t line = 0;
-    for (const std::size_t w : widths) line += w + kGap.size();
     const float points = std::min(kPrintedPoints, kPrintedRoom / (kMonoAdvance * static_cast<float>(line)));
     std::string attrs = "class=\"printed\" aria-hidden=\"true\"";
     if (points < kPrintedPoints) {
@@ -732,22 +730,32 @@ void Page::printedReadings(const TestSnapshot& t, std::string_view caption, cons
         attrs.append(" style=\"font-size: ").append(size, written.ptr).append("pt\"");
     }
     h_.open("pre", attrs).raw("<b>").text(caption).raw("</b>\n");
-    h_.open("span", "class=\"head\"");
-    put(L("html.col.readingNo"), 0);
-    for (std::size_t c = 0; c < shown.size(); ++c) put(columns[shown[c]].name, c + 1);
-    h_.raw("\n");
+    out += "<span class=\"head\">";
+    put(L("html.col.readingNo"), 0, true);
+    for (std::size_t c = 0; c < shown.size(); ++c) put(columns[shown[c]].name, c + 1, true);
+    out += '\n';
     put("", 0);
-    for (std::size_t c = 0; c < shown.size(); ++c) put(readingUnits_[shown[c]], c + 1);
-    h_.close("span").raw("\n");
+    for (std::size_t c = 0; c < shown.size(); ++c) put(readingUnits_[shown[c]], c + 1, true);
+    out += "</span>\n";
+    // A reading's line: blanks, and over them its name at the left and each number (ASCII, a byte a
+    // column) at the right of its column; a line for every reading of every table.
     for (int i = 1; i <= t.readings; ++i) {
         const char* mark = markClass(t, i);
-        if (mark) h_.open("span", mark);
-        put(text.rowName(i), 0);
-        for (std::size_t c = 0; c < shown.size(); ++c) put(text.cell(i, c), c + 1);
-        if (mark) h_.close("span");
-        h_.raw("\n");
+        if (mark) out.append("<span ").append(mark).append(">");
+        const std::string_view name = text.rowName(i);
+        const std::size_t extra = name.size() - columnsOf(name); // bytes of the marks beyond their columns
+        const std::size_t at = out.size();
+        out.append(ends.back() + extra, ' ');
+        char* p = out.data() + at;
+        std::copy(name.begin(), name.end(), p);
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            const std::string_view cell = text.cell(i, c);
+            std::copy(cell.begin(), cell.end(), p + extra + ends[c + 1] - cell.size());
+        }
+        if (mark) out += "</span>";
+        out += '\n';
     }
-    h_.close("pre");
+    h_.raw(out).close("pre");
 }
 
 // ---------------------------------------------------------------------------------------------
