@@ -74,7 +74,7 @@ a { color: #1f4f8a; }
   details:not([open]) > :not(summary) { display: none; }
   table { font-size: 7pt; margin-bottom: 3mm; max-width: 100%; }
   table.readings { display: none; }
-  pre.printed { display: block; font: 7pt/1.3 "DejaVu Sans Mono", monospace; margin: 0 0 4mm;
+  pre.printed { display: block; font: 7pt/1.15 "DejaVu Sans Mono", monospace; margin: 0 0 4mm;
     white-space: pre; break-inside: avoid; }
   pre.printed span.head { font-weight: bold; }
   pre.printed span.mark { background: #fff6d6; }
