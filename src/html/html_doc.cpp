@@ -35,7 +35,8 @@ void appendSmall(std::string& out, float v, int d) {
 }
 
 bool showsAsZero(float v, const char* begin, const char* end) {
-    return v != 0.0f && std::isfinite(v) && allZero(begin, end);
+    // A magnitude of 1 or more always shows a digit other than 0.
+    return v != 0.0f && std::fabs(v) < 1.0f && allZero(begin, end);
 }
 
 } // namespace

@@ -97,6 +97,21 @@ public:
         }
     }
     std::string_view rowName(int i) const { return names_[static_cast<std::size_t>(i)]; }
+    // A reading's numbers as the cells of its row, "<td>1.5</td>" (an empty cell where it has none),
+    // copied into room made for them all at once.
+    void appendCells(std::string& out, int i) const {
+        static constexpr std::string_view kOpen = "<td>", kClose = "</td>";
+        const std::size_t first = static_cast<std::size_t>(i - 1) * columns_;
+        const std::size_t bytes = ends_[first + columns_] - ends_[first];
+        const std::size_t at = out.size();
+        out.resize(at + bytes + columns_ * (kOpen.size() + kClose.size()));
+        char* p = out.data() + at;
+        for (std::size_t k = first; k < first + columns_; ++k) {
+            p = std::copy(kOpen.begin(), kOpen.end(), p);
+            p = std::copy(text_.data() + ends_[k], text_.data() + ends_[k + 1], p);
+            p = std::copy(kClose.begin(), kClose.end(), p);
+        }
+    }
     std::string_view cell(int i, std::size_t c) const {
         const std::size_t k = static_cast<std::size_t>(i - 1) * columns_ + c;
         return std::string_view(text_).substr(ends_[k], ends_[k + 1] - ends_[k]);
@@ -678,7 +693,7 @@ void Page::readings(const TestSnapshot& t) {
             row += "<tr";
             if (const char* mark = markClass(t, i)) row.append(" ").append(mark);
             row.append("><th scope=\"row\">").append(text.rowName(i)).append("</th>");
-            for (std::size_t c = 0; c < shown.size(); ++c) row.append("<td>").append(text.cell(i, c)).append("</td>");
+            text.appendCells(row, i);
             row += "</tr>\n";
             h_.raw(row);
         }
