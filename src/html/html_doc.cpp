@@ -140,27 +140,6 @@ HtmlDoc& HtmlDoc::number(float v, int d, std::string_view attrs) {
     return *this;
 }
 
-HtmlDoc& HtmlDoc::bareNumber(float v, int d) {
-    // The cell put together around the number where its digits are written, and appended at
-    // once: a page has a cell like this for every value of every reading.
-    constexpr std::string_view kOpen = "<td>", kClose = "</td>";
-    char buf[kOpen.size() + kDecimalTextRoom + kClose.size()];
-    char* end = buf + kOpen.size() + kDecimalTextRoom;
-    char* begin = decimalTextBefore(end, v, d);
-    if (showsAsZero(v, begin, end)) {
-        out_ += kOpen;
-        appendSmall(out_, v, d);
-        out_ += kClose;
-        return *this;
-    }
-    if (d == 0 && end[-1] == '.') --end;
-    end = std::copy(kClose.begin(), kClose.end(), end);
-    begin -= kOpen.size();
-    std::copy(kOpen.begin(), kOpen.end(), begin);
-    out_.append(begin, static_cast<std::size_t>(end - begin));
-    return *this;
-}
-
 HtmlDoc& HtmlDoc::integer(long long v, std::string_view attrs) {
     std::string a = "class=\"n\"";
     if (!attrs.empty()) {

@@ -50,8 +50,6 @@ public:
     HtmlDoc& colHeader(std::string_view utf8, std::string_view attrs = "");
     HtmlDoc& rowHeader(std::string_view utf8, std::string_view attrs = "");
     HtmlDoc& number(float v, int d, std::string_view attrs = "");
-    // A number in a table whose style sheet sets all its data cells as numbers: a bare <td>.
-    HtmlDoc& bareNumber(float v, int d);
     HtmlDoc& integer(long long v, std::string_view attrs = "");
     HtmlDoc& cell(std::string_view utf8, std::string_view attrs = "");
     HtmlDoc& emptyCell();
