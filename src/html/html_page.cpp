@@ -718,26 +718,24 @@ void Page::printedReadings(const TestSnapshot& t, std::string_view caption, cons
     }
     for (int i = 1; i <= t.readings; ++i) widths[0] = std::max(widths[0], columnsOf(text.rowName(i)));
     constexpr std::string_view kGap = "  ";
-    std::size_t line = 0; // characters, a gap before each column
-    for (const std::size_t w : widths) line += w + kGap.size();
-    // Lines put together whole and written at once. Text to the left of the first column, to the
-    // right of the others; the numbers and the reading names need no escaping, the names of the
-    // quantities and their units are escaped once, for the header.
-    std::string out;
-    out.reserve(static_cast<std::size_t>(t.readings + 3) * (line + 8));
-    const auto put = [&](std::string_view s, std::size_t column, bool escape = false) {
-        const std::size_t room = widths[column] - std::min(widths[column], columnsOf(s));
-        if (column != 0) out.append(kGap.size() + room, ' ');
-        if (escape) appendXmlEscaped(out, s);
-        else out += s;
-        if (column == 0) out.append(room, ' ');
-    };
-    // Where each column ends, in characters.
+    // Where each column ends, in characters; the last end is the length of a line.
     std::vector<std::size_t> ends{widths[0]};
     for (std::size_t c = 1; c < widths.size(); ++c) ends.push_back(ends.back() + kGap.size() + widths[c]);
+    const std::size_t line = ends.back();
+    // Lines put together whole and written at once. The header's texts to the left of the first
+    // column and to the right of the others, escaped.
+    std::string out;
+    out.reserve(static_cast<std::size_t>(t.readings + 3) * (line + 8));
+    const auto put = [&](std::string_view s, std::size_t column) {
+        const std::size_t room = widths[column] - std::min(widths[column], columnsOf(s));
+        if (column != 0) out.append(kGap.size() + room, ' ');
+        appendXmlEscaped(out, s);
+        if (column == 0) out.append(room, ' ');
+    };
     // Seven points, or smaller where the lines are too long for A4's 190 mm at that size (values of
-    // millions): every column stays on the page.
-    const float points = std::min(kPrintedPoints, kPrintedRoom / (kMonoAdvance * static_cast<float>(line)));
+    // millions), with a gap's room to spare: every column stays on the page.
+    const float points =
+        std::min(kPrintedPoints, kPrintedRoom / (kMonoAdvance * static_cast<float>(line + kGap.size())));
     std::string attrs = "class=\"printed\" aria-hidden=\"true\"";
     if (points < kPrintedPoints) {
         char size[32];
@@ -746,14 +744,15 @@ void Page::printedReadings(const TestSnapshot& t, std::string_view caption, cons
     }
     h_.open("pre", attrs).raw("<b>").text(caption).raw("</b>\n");
     out += "<span class=\"head\">";
-    put(L("html.col.readingNo"), 0, true);
-    for (std::size_t c = 0; c < shown.size(); ++c) put(columns[shown[c]].name, c + 1, true);
+    put(L("html.col.readingNo"), 0);
+    for (std::size_t c = 0; c < shown.size(); ++c) put(columns[shown[c]].name, c + 1);
     out += '\n';
     put("", 0);
-    for (std::size_t c = 0; c < shown.size(); ++c) put(readingUnits_[shown[c]], c + 1, true);
+    for (std::size_t c = 0; c < shown.size(); ++c) put(readingUnits_[shown[c]], c + 1);
     out += "</span>\n";
     // A reading's line: blanks, and over them its name at the left and each number (ASCII, a byte a
-    // column) at the right of its column; a line for every reading of every table.
+    // column) at the right of its column; a line for every reading of every table. Names and
+    // numbers need no escaping.
     for (int i = 1; i <= t.readings; ++i) {
         const char* mark = markClass(t, i);
         if (mark) out.append("<span ").append(mark).append(">");
