@@ -26,9 +26,7 @@ ExportRun runWithExport(const std::string& dataPath) {
     } catch (const InputError& e) {
         // As the program notes it for the page and the workbook.
         result.inputError = true;
-        std::string note = inputErrorLine(e, Encoding::Utf8);
-        while (!note.empty() && note.back() == '\n') note.pop_back();
-        collector.inputError(note);
+        collector.inputError(inputErrorNote(e));
     }
     result.report = file.str();
     result.run = collector.result();

@@ -470,6 +470,12 @@ std::string inputErrorLine(const InputError& e, Encoding enc) {
     return programText(diagnosticLine(msg::quotedText(e.file()), fromError(e)) + '\n', enc);
 }
 
+std::string inputErrorNote(const InputError& e) {
+    std::string note = inputErrorLine(e, Encoding::Utf8);
+    note.pop_back(); // the line end
+    return note;
+}
+
 int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc) {
     Diagnostics found;
     std::optional<Stop> stopped;

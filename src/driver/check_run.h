@@ -15,6 +15,9 @@ namespace kamkes {
 // message.
 std::string inputErrorLine(const InputError& e, Encoding enc);
 
+// The same message as the exports note it: UTF-8, without the line end.
+std::string inputErrorNote(const InputError& e);
+
 // Reads the whole file as a run does (title lines taken as for a report in enc.report) and writes
 // its problems and a summary line to err, in enc.console. Returns 0 without errors (warnings
 // allowed), 1 with errors or when the file cannot be read.

@@ -149,9 +149,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     } catch (const InputError& e) {
         // An end the run chooses: the report so far is the report, and the exports say why.
         err << inputErrorLine(e, enc.console);
-        std::string note = inputErrorLine(e, Encoding::Utf8);
-        note.pop_back(); // the line end
-        collector.inputError(note);
+        collector.inputError(inputErrorNote(e));
         status = kExitFailure;
     }
     file.flush();
