@@ -164,16 +164,21 @@ TEST(HtmlPrint, AnyDataFileNameStaysInItsPlace) {
     }
 }
 
-// The text of each page of a PDF.
-std::vector<std::string> pdfPages(const std::string& pdf) {
-    std::vector<std::string> pages;
-    FILE* f = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
-    if (!f) return pages;
+// What pdftotext writes for a PDF with the given option ("" when it cannot be run).
+std::string pdfText(const std::string& option, const std::string& pdf) {
     std::string text;
+    FILE* f = popen(("pdftotext " + option + " '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    if (!f) return text;
     char buf[4096];
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
     pclose(f);
-    std::stringstream in(text);
+    return text;
+}
+
+// The text of each page of a PDF.
+std::vector<std::string> pdfPages(const std::string& pdf) {
+    std::vector<std::string> pages;
+    std::stringstream in(pdfText("-layout", pdf));
     for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
     if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) pages.pop_back();
     return pages;
@@ -245,12 +250,7 @@ TEST(HtmlPrintSlow, PagesPrintedOnA4) {
             }
         }
         // Words and their boxes; A4 is 595 points wide, its right margin 10 mm (28 points).
-        FILE* f = popen(("pdftotext -bbox '" + base + ".pdf' - 2>/dev/null").c_str(), "r");
-        ASSERT_NE(f, nullptr);
-        std::string boxes;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) boxes.append(buf, n);
-        pclose(f);
+        const std::string boxes = pdfText("-bbox", base + ".pdf");
         const std::regex word("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<");
         int words = 0;
         for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
