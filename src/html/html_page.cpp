@@ -70,25 +70,32 @@ const char* markClass(const TestSnapshot& t, int i) {
     return nullptr;
 }
 
-// The texts of one readings table, written once and used for the table and for its printed
-// form: for every reading its name (its number, marked at the peak and the end of test) and a
-// number as the page shows it for each quantity, empty where the report leaves the field blank.
+// The texts of a test's readings tables, written once and used for each table and for its printed
+// form: for every reading its name (its number, marked at the peak and the end of test), and for
+// the table in hand a number as the page shows it for each quantity, empty where the report leaves
+// the field blank.
 class ReadingsText {
 public:
-    void fill(const TestSnapshot& t, const std::vector<std::size_t>& shown, const std::vector<int>& decimals) {
-        columns_ = shown.size();
-        text_.clear();
-        ends_.assign(1, 0);
-        widths_.assign(columns_, 0);
-        names_.assign(1, std::string());
+    // The names of a test's readings, the same in each of its tables.
+    explicit ReadingsText(const TestSnapshot& t) : t_(t), names_(1) {
         for (int i = 1; i <= t.readings; ++i) {
             std::string& name = names_.emplace_back();
             if (i == t.peak) name += "▲";
             if (i == t.end) name += "■";
             if (i == t.peak || i == t.end) name += ' ';
             name += std::to_string(i);
+            nameWidth_ = std::max(nameWidth_, columnsOf(name));
+        }
+    }
+    // The numbers of one table's quantities.
+    void fill(const std::vector<std::size_t>& shown, const std::vector<int>& decimals) {
+        columns_ = shown.size();
+        text_.clear();
+        ends_.assign(1, 0);
+        widths_.assign(columns_, 0);
+        for (int i = 1; i <= t_.readings; ++i) {
             for (std::size_t c = 0; c < columns_; ++c) {
-                const ReadingCell cell = t.cells.at(i, shown[c]);
+                const ReadingCell cell = t_.cells.at(i, shown[c]);
                 const std::size_t from = text_.size();
                 if (cell.shown) appendPageNumber(text_, cell.value, decimals[shown[c]]);
                 ends_.push_back(text_.size());
@@ -97,6 +104,8 @@ public:
         }
     }
     std::string_view rowName(int i) const { return names_[static_cast<std::size_t>(i)]; }
+    // The widest name, in characters.
+    std::size_t nameWidth() const { return nameWidth_; }
     // A reading's numbers as the cells of its row, "<td>1.5</td>" (an empty cell where it has none),
     // copied into room made for them all at once.
     void appendCells(std::string& out, int i) const {
@@ -120,11 +129,13 @@ public:
     std::size_t width(std::size_t c) const { return widths_[c]; }
 
 private:
+    const TestSnapshot& t_;
+    std::vector<std::string> names_; // [reading]
+    std::size_t nameWidth_ = 0;
     std::size_t columns_ = 0;
     std::string text_;              // every number, one after the other
     std::vector<std::size_t> ends_; // where each ends (reading by reading, quantity by quantity)
     std::vector<std::size_t> widths_;
-    std::vector<std::string> names_;
 };
 
 class Page {
@@ -667,7 +678,7 @@ void Page::readings(const TestSnapshot& t) {
     const std::size_t tables = (rest.size() + kReadingsPerTable - 1) / kReadingsPerTable;
     const std::string peak = std::to_string(t.peak), end = std::to_string(t.end);
     h_.element("p", L("html.readings.legend", {peak, end}), "class=\"legend\"");
-    ReadingsText text;
+    ReadingsText text(t);
     for (std::size_t k = 0; k < tables; ++k) {
         std::vector<std::size_t> shown{tIndex};
         for (std::size_t j = k * rest.size() / tables; j < (k + 1) * rest.size() / tables; ++j) {
@@ -675,7 +686,7 @@ void Page::readings(const TestSnapshot& t) {
         }
         const std::string caption = L("html.readings.caption", {std::to_string(t.number), std::to_string(k + 1),
                                                                 std::to_string(tables)});
-        text.fill(t, shown, readingDecimals_);
+        text.fill(shown, readingDecimals_);
         h_.open("div", "class=\"scroll\"").open("table", "class=\"readings\"").raw("\n");
         h_.open("thead").open("tr", "class=\"whose\"");
         h_.open("th", "scope=\"colgroup\" colspan=\"" + std::to_string(shown.size() + 1) + "\"")
@@ -711,12 +722,11 @@ void Page::readings(const TestSnapshot& t) {
 void Page::printedReadings(const TestSnapshot& t, std::string_view caption, const std::vector<std::size_t>& shown,
                            const ReadingsText& text) {
     const auto& columns = readingColumns();
-    std::vector<std::size_t> widths{columnsOf(L("html.col.readingNo"))};
+    std::vector<std::size_t> widths{std::max(columnsOf(L("html.col.readingNo")), text.nameWidth())};
     for (std::size_t c = 0; c < shown.size(); ++c) {
         widths.push_back(std::max(
             {columnsOf(columns[shown[c]].name), columnsOf(readingUnits_[shown[c]]), text.width(c)}));
     }
-    for (int i = 1; i <= t.readings; ++i) widths[0] = std::max(widths[0], columnsOf(text.rowName(i)));
     constexpr std::string_view kGap = "  ";
     // Where each column ends, in characters; the last end is the length of a line.
     std::vector<std::size_t> ends{widths[0]};
