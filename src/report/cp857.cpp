@@ -44,6 +44,10 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
 } // namespace
 
 std::string toCp857(std::string_view utf8) {
+    // Most texts of the report are plain ASCII, which is the same in both.
+    std::size_t ascii = 0;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    if (ascii == utf8.size()) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {

@@ -1,6 +1,7 @@
 #include "report/field.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -36,18 +37,39 @@ std::size_t decimalText(float value, int d, char* buf) {
 
 namespace {
 
+// "00" to "99", the two digits of each number below 100.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+template <typename U>
+char* twoDigitsBefore(char* p, U n) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs.data() + 2 * static_cast<std::size_t>(n), 2);
+    return p;
+}
+
 // The digits of a whole number of hundredths, thousandths... written backwards from p, with the
 // decimal point before the last d of them (after all of them when d is 0); returns where they
-// begin. In 32 bits when the number fits, which is nearly always and cheaper.
+// begin. Two digits at a time; in 32 bits when the number fits, which is nearly always and cheaper.
 template <typename U>
 char* scaledDigitsBefore(char* p, U a, int d) {
     if (d == 0) *--p = '.';
-    for (int k = 0; k < d; ++k, a /= 10) *--p = static_cast<char>('0' + a % 10);
-    if (d > 0) *--p = '.';
-    do {
+    int k = 0;
+    for (; k + 2 <= d; k += 2, a /= 100) p = twoDigitsBefore(p, a % 100);
+    if (k < d) {
         *--p = static_cast<char>('0' + a % 10);
         a /= 10;
-    } while (a != 0);
+    }
+    if (d > 0) *--p = '.';
+    for (; a >= 100; a /= 100) p = twoDigitsBefore(p, a % 100);
+    if (a >= 10) return twoDigitsBefore(p, a);
+    *--p = static_cast<char>('0' + a);
     return p;
 }
 
@@ -55,13 +77,15 @@ char* scaledDigitsBefore(char* p, U a, int d) {
 
 char* decimalTextBefore(char* end, float value, int d) {
     // A float times 10^d, d up to 6, is exact in a double (24 + 20 bits), so rounding that
-    // product to a whole number in the default mode (to nearest, ties to even) is the rounding
-    // of the exact binary value that fixedDigits does, at a fraction of its cost.
-    constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    // product to a whole number to nearest, ties to even, is the rounding of the exact binary
+    // value that fixedDigits does, at a fraction of its cost. Below 2^52, adding and taking away
+    // 2^52 does that rounding (the default mode's); from 2^52 on, a double is a whole number.
+    static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
     if (d >= 0 && d <= 6 && std::fabs(value) < 1.0e12f) {
-        const long long n = std::llrint(static_cast<double>(value) * kScale[d]);
-        const unsigned long long a = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
-                                           : static_cast<unsigned long long>(n);
+        constexpr double kTwo52 = 4503599627370496.0;
+        const double scaled = static_cast<double>(std::fabs(value)) * kScale[d];
+        const double whole = scaled < kTwo52 ? (scaled + kTwo52) - kTwo52 : scaled;
+        const auto a = static_cast<std::uint64_t>(whole);
         char* p = a <= 0xFFFFFFFFull ? scaledDigitsBefore(end, static_cast<std::uint32_t>(a), d)
                                      : scaledDigitsBefore(end, a, d);
         if (std::signbit(value)) *--p = '-';
@@ -80,17 +104,29 @@ void appendDecimalText(std::string& out, float value, int d) {
 }
 
 void appendDecimalField(std::string& out, float value, int w, int d) {
-    char buf[160];
-    std::size_t len = decimalText(value, d, buf);
+    char buf[kDecimalTextRoom];
+    char* const end = buf + sizeof buf;
+    char* p = decimalTextBefore(end, value, d);
+    auto len = static_cast<std::size_t>(end - p);
     if (static_cast<int>(len) > w) {
         // A number below 1 may give up its leading 0 to fit: "0.50" -> ".50", "-0.50" -> "-.50".
-        const std::size_t zeroAt = buf[0] == '-' ? 1 : 0;
-        if (len > zeroAt + 1 && buf[zeroAt] == '0' && buf[zeroAt + 1] == '.') {
-            std::memmove(buf + zeroAt, buf + zeroAt + 1, len - zeroAt - 1);
+        const std::size_t zeroAt = p[0] == '-' ? 1 : 0;
+        if (len > zeroAt + 1 && p[zeroAt] == '0' && p[zeroAt + 1] == '.') {
+            if (zeroAt == 1) p[1] = '-';
+            ++p;
             --len;
         }
     }
-    appendFitted(out, buf, len, w);
+    const auto width = static_cast<std::size_t>(w < 0 ? 0 : w);
+    const auto room = static_cast<std::size_t>(p - buf);
+    if (len <= width && width - len <= room) {
+        // The blanks before the number go into the buffer, and the field out in one piece.
+        p -= width - len;
+        std::memset(p, ' ', width - len);
+        out.append(p, width);
+        return;
+    }
+    appendFitted(out, p, len, w);
 }
 
 bool decimalFieldFits(float value, int w, int d) {

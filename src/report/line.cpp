@@ -38,10 +38,16 @@ Line& Line::i(long long value, int w) {
     return *this;
 }
 
-std::string Line::report(Encoding enc) const {
+std::string_view Line::reportCp857() const {
     std::size_t end = buf_.size();
     while (end > kept_ && buf_[end - 1] == ' ') --end;
-    return encoded(end, enc);
+    return std::string_view(buf_).substr(0, end);
+}
+
+std::string Line::report(Encoding enc) const {
+    const std::string_view cp857 = reportCp857();
+    if (enc == Encoding::Cp857) return std::string(cp857);
+    return encoded(cp857.size(), enc);
 }
 
 std::string Line::console(Encoding enc) const { return encoded(buf_.size(), enc); }

@@ -13,6 +13,9 @@ namespace kamkes {
 
 class Line {
 public:
+    // Room for a line of the widest table at once, so that building it never grows the buffer.
+    Line() { buf_.reserve(kRoom); }
+
     // A literal text of the program (UTF-8 in the source, code page 857 in the line). Its blanks
     // are always written, also at the end of a line.
     Line& text(std::string_view utf8);
@@ -30,6 +33,8 @@ public:
 
     // The line as written to the report: trailing blank runs dropped, blanks of literals kept.
     std::string report(Encoding enc = Encoding::Cp857) const;
+    // The same line in code page 857, as a view of the line's own bytes.
+    std::string_view reportCp857() const;
     // The line as written to the console: every character as built.
     const std::string& console() const { return buf_; }
     std::string console(Encoding enc) const;
@@ -37,6 +42,8 @@ public:
 private:
     // The first `end` bytes of the line in the given encoding.
     std::string encoded(std::size_t end, Encoding enc) const;
+
+    static constexpr std::size_t kRoom = 160;
 
     std::string buf_;      // code page 857, except the outside texts
     std::size_t kept_ = 0; // length up to the end of the last literal or field

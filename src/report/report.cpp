@@ -3,7 +3,13 @@
 namespace kamkes {
 
 void Report::line(const Line& l) {
-    file_ << l.report(enc_) << '\n';
+    if (enc_ == Encoding::Cp857) {
+        const std::string_view bytes = l.reportCp857();
+        file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file_.put('\n');
+    } else {
+        file_ << l.report(enc_) << '\n';
+    }
 }
 
 void Report::empty(int n) {
