@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "export/sample_types.h"
 
 namespace kamkes::ags {
 namespace {
@@ -176,28 +179,6 @@ constexpr Abbreviation kAbbreviations[] = {
     {"DICT_STAT", "REQUIRED", "Required field"},
     {"DICT_TYPE", "GROUP", "Flag to indicate definition is a GROUP"},
     {"DICT_TYPE", "HEADING", "Flag to indicate definition is a HEADING"},
-    {"SAMP_TYPE", "AMAL", "Amalgamated sample"},
-    {"SAMP_TYPE", "B", "Bulk disturbed sample"},
-    {"SAMP_TYPE", "BLK", "Block sample"},
-    {"SAMP_TYPE", "C", "Core sample"},
-    {"SAMP_TYPE", "CBR", "CBR mould sample"},
-    {"SAMP_TYPE", "COMP", "Composite sample - where the sample is made up of material from disparate unrecorded locations, coned and quartered into one composite sample"},
-    {"SAMP_TYPE", "CONCB", "Concrete Cube"},
-    {"SAMP_TYPE", "CONCC", "Concrete Core"},
-    {"SAMP_TYPE", "D", "Small disturbed sample"},
-    {"SAMP_TYPE", "ES", "Soil sample for environmental testing"},
-    {"SAMP_TYPE", "EW", "Water sample for environmental testing"},
-    {"SAMP_TYPE", "G", "Gas sample"},
-    {"SAMP_TYPE", "L", "Liner sample (dynamic)"},
-    {"SAMP_TYPE", "LB", "Large bulk disturbed sample (for earthworks testing)"},
-    {"SAMP_TYPE", "M", "Mazier type sample"},
-    {"SAMP_TYPE", "MOS", "Mostap sample"},
-    {"SAMP_TYPE", "P", "Piston sample"},
-    {"SAMP_TYPE", "SPTLS", "Standard penetration test liner sample"},
-    {"SAMP_TYPE", "TW", "Thin walled push in sample"},
-    {"SAMP_TYPE", "U", "Undisturbed sample - open drive"},
-    {"SAMP_TYPE", "UT", "Thin wall open drive tube sampler"},
-    {"SAMP_TYPE", "W", "Water sample"},
     {"SHBG_COND", "REMOULDED", "Remoulded"},
     {"SHBG_COND", "UNDISTURBED", "Undisturbed"},
     // The wedge shear test has no code in the standard list of SHBG_TYPE (shear boxes and ring
@@ -244,10 +225,18 @@ const Heading& heading(const Group& g, std::string_view name) {
 std::string_view unitDescription(std::string_view unit) { return describe(kUnits, unit); }
 std::string_view typeDescription(std::string_view type) { return describe(kTypes, type); }
 
-std::span<const Abbreviation> abbreviations() { return kAbbreviations; }
+std::span<const Abbreviation> abbreviations() {
+    // The program's own list and the sample types of the identity's catalogue.
+    static const std::vector<Abbreviation> all = [] {
+        std::vector<Abbreviation> v(std::begin(kAbbreviations), std::end(kAbbreviations));
+        for (const SampleType& t : sampleTypes()) v.push_back({"SAMP_TYPE", t.code, t.descriptionEn});
+        return v;
+    }();
+    return all;
+}
 
 const Abbreviation* findAbbreviation(std::string_view heading, std::string_view code) {
-    for (const auto& a : kAbbreviations) {
+    for (const auto& a : abbreviations()) {
         if (a.heading == heading && a.code == code) return &a;
     }
     return nullptr;
