@@ -5,7 +5,8 @@
 // cost as much as the rest of a run, once each; the AGS4 file with the identity empty as a data
 // file leaves it) built in memory and checked for its form: every plot, the page and every part of
 // the workbook well-formed XML in UTF-8, every CSV file records of the header's width, the AGS4
-// file printable ASCII in groups of quoted fields, the workbook's ZIP container whole. The first bytes of the input also
+// file printable ASCII in groups of quoted fields, the workbook's ZIP container whole. The run is the program's run in memory
+// (driver/memory_run.h), which the page in a browser makes too. The first bytes of the input also
 // name the data file, so that file names of any bytes reach the exports. A run must end with the
 // report or with an InputError; anything else (a crash, a sanitizer report, a hang, a runaway
 // allocation, an export that is not well-formed) is a finding.
@@ -13,46 +14,29 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <sstream>
+#include <string>
 
 #include "export_form.h"
-#include "driver/report_run.h"
-#include "export/run_export.h"
-#include "input/data_file.h"
-#include "input/input_error.h"
-#include "record/record.h"
-#include "report/report.h"
+#include "driver/memory_run.h"
 #include "report/text_encoding.h"
 
 namespace {
 
 void runOnce(const std::uint8_t* bytes, std::size_t size, kamkes::Encoding enc, kamkes::Lang lang, bool workbook,
              bool page) {
-    // fmemopen refuses an empty buffer; an empty data file reads the same as /dev/null.
-    std::FILE* fp = size > 0 ? fmemopen(const_cast<std::uint8_t*>(bytes), size, "rb")
-                             : std::fopen("/dev/null", "rb");
-    if (fp == nullptr) std::abort();
-
-    auto r = std::make_unique<kamkes::TestRecord>();
-    r->DATFIL = "FUZZ.DAT    ";
-    r->OUTFIL = "FUZZ.OUT    ";
-    kamkes::DataFile data(fp, "FUZZ.DAT");
-    std::ostringstream file;
-    std::ostringstream console;
-    kamkes::Report out(file, console, enc);
-    kamkes::ExportCollector collector;
-    const std::string name(reinterpret_cast<const char*>(bytes), size < 6 ? size : 6);
-    collector.setProvenance({kamkes::titleUtf8(name + ".DAT"), "FUZZ.OUT", "fuzz", "2026-01-01T00:00:00Z"});
-    try {
-        kamkes::runReport(*r, data, out, &collector);
-    } catch (const kamkes::InputError& e) {
-        // A clear input error is one of the two proper ends of a run; the exports then hold the
-        // tests evaluated before it.
-        collector.inputError(e.what());
-    }
-    // run.csv and the CSV headers are always there: every run has exports to check.
-    if (const std::string f = kamkes::form::exportsFault(collector.result(), lang, page, workbook); !f.empty()) {
+    kamkes::MemoryRunRequest q;
+    q.dataName = std::string(reinterpret_cast<const char*>(bytes), size < 6 ? size : 6) + ".DAT";
+    q.dataBytes.assign(reinterpret_cast<const char*>(bytes), size);
+    q.reportName = "FUZZ.OUT";
+    q.enc = {enc, enc};
+    q.lang = lang;
+    q.runSeconds = 1767225600; // 2026-01-01T00:00:00Z
+    const kamkes::MemoryRunResult result = kamkes::runInMemory(q);
+    // A clear input error is one of the two proper ends of a run; the exports then hold the tests
+    // evaluated before it. run.csv and the CSV headers are always there: every run has exports
+    // to check.
+    if (!result.run) return; // the input could not be opened: a message, no report
+    if (const std::string f = kamkes::form::exportsFault(*result.run, lang, page, workbook); !f.empty()) {
         std::fprintf(stderr, "an export is not well-formed: %s\n", f.c_str());
         std::abort();
     }

@@ -6,25 +6,20 @@
 // at a checksum. A run must end with the report or with an input error; anything else (a crash, a
 // sanitizer report, a hang, a runaway allocation, an export that is not well-formed: every export of
 // the run is built and checked as in fuzz_data_file.cpp, with the texts the workbook's cells
-// gave) is a finding.
+// gave) is a finding. The run is the program's run in memory (driver/memory_run.h); a whole file
+// that is not a ZIP container is read as a data file there, as the program reads it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "convert/converters.h"
 #include "convert/input_book.h"
-#include "driver/report_run.h"
-#include "export/run_export.h"
+#include "driver/memory_run.h"
 #include "export_form.h"
 #include "input/data_file.h"
-#include "input/input_error.h"
-#include "record/record.h"
-#include "report/report.h"
-#include "spreadsheet/book_source.h"
 #include "zip/zip_archive.h"
 #include "zip/zip_reader.h"
 
@@ -92,21 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     } else {
         file = withPart(kParts[mode - 1], rest);
     }
-    kamkes::ExportCollector collector;
-    collector.setProvenance({"FUZZ.xlsx", "FUZZ.OUT", "fuzz", "2026-01-01T00:00:00Z"});
-    try {
-        kamkes::WorkbookSource source("FUZZ.xlsx", std::move(file));
-        auto r = std::make_unique<kamkes::TestRecord>();
-        r->DATFIL = "FUZZ.XLSX   ";
-        r->OUTFIL = "FUZZ.OUT    ";
-        std::ostringstream report, console;
-        kamkes::Report out(report, console, kamkes::Encoding::Cp857);
-        kamkes::runReport(*r, source, out, &collector);
-    } catch (const kamkes::InputError& e) {
-        // A clear input error is one of the two proper ends of a run.
-        collector.inputError(e.what());
-    }
-    if (const std::string f = kamkes::form::exportsFault(collector.result(), kamkes::Lang::Tr, true, true); !f.empty()) {
+    kamkes::MemoryRunRequest q;
+    q.dataName = "FUZZ.xlsx";
+    q.dataBytes = std::move(file);
+    q.reportName = "FUZZ.OUT";
+    q.runSeconds = 1767225600; // 2026-01-01T00:00:00Z
+    // A clear input error is one of the two proper ends of a run.
+    const kamkes::MemoryRunResult result = kamkes::runInMemory(q);
+    if (!result.run) return 0; // the workbook could not be opened: a message, no report
+    if (const std::string f = kamkes::form::exportsFault(*result.run, kamkes::Lang::Tr, true, true); !f.empty()) {
         std::fprintf(stderr, "an export is not well-formed: %s\n", f.c_str());
         std::abort();
     }

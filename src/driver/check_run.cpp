@@ -477,10 +477,15 @@ std::string inputErrorNote(const InputError& e) {
 }
 
 int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc) {
+    return runCheckOn([&] { return openInput(dataFile); }, dataFile, err, enc);
+}
+
+int runCheckOn(const std::function<std::unique_ptr<RecordSource>()>& open, const std::string& dataFile,
+               std::ostream& err, OutputEncodings enc) {
     Diagnostics found;
     std::optional<Stop> stopped;
     try {
-        const std::unique_ptr<RecordSource> data = openInput(dataFile);
+        const std::unique_ptr<RecordSource> data = open();
         Checker checker(found, enc, *data);
         stopped = walkFile(*data, checker, checker, found, enc);
     } catch (const InputError& e) {

@@ -2,10 +2,13 @@
 // editors read, --fields lists every record with the value of each field.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "input/input_error.h"
+#include "input/record_source.h"
 #include "report/text_encoding.h"
 
 namespace kamkes {
@@ -22,6 +25,10 @@ std::string inputErrorNote(const InputError& e);
 // its problems and a summary line to err, in enc.console. Returns 0 without errors (warnings
 // allowed), 1 with errors or when the file cannot be read.
 int runCheck(const std::string& dataFile, std::ostream& err, OutputEncodings enc);
+
+// The same on an input that `open` opens (one held in memory), named `dataFile` in the lines.
+int runCheckOn(const std::function<std::unique_ptr<RecordSource>()>& open, const std::string& dataFile,
+               std::ostream& err, OutputEncodings enc);
 
 // Writes every record as read to out, one line each; errors go to err as --check writes them.
 // Returns 0, or 1 after an error.

@@ -47,4 +47,17 @@ std::unique_ptr<RecordSource> openInput(const std::string& path) {
     return std::make_unique<WorkbookSource>(path, std::move(bytes));
 }
 
+std::unique_ptr<RecordSource> inputOfBytes(const std::string& name, std::string bytes) {
+    if (ZipReader::looksLikeZip(bytes)) return std::make_unique<WorkbookSource>(name, std::move(bytes));
+    // A stream over the bytes that the data file owns; an empty input is a stream at its end
+    // (fmemopen takes no empty buffer).
+    auto owned = std::make_shared<std::string>(std::move(bytes));
+    const bool empty = owned->empty();
+    if (empty) owned->push_back('\n');
+    std::FILE* fp = fmemopen(owned->data(), owned->size(), "rb");
+    if (fp == nullptr) throw InputError(msg::cannotOpenDataFile(name, std::strerror(errno)));
+    if (empty) std::fseek(fp, 0, SEEK_END);
+    return std::make_unique<DataFile>(fp, name, std::move(owned));
+}
+
 } // namespace kamkes

@@ -13,6 +13,9 @@ namespace kamkes {
 // use (its layout is checked here, before anything is written).
 std::unique_ptr<RecordSource> openInput(const std::string& path);
 
+// The same for an input held in memory, shown in messages as `name`.
+std::unique_ptr<RecordSource> inputOfBytes(const std::string& name, std::string bytes);
+
 // True when the file's first bytes are those of a ZIP container; false too when it cannot be read.
 bool isWorkbookFile(const std::string& path);
 

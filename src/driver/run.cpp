@@ -27,7 +27,6 @@
 #include "input/input_error.h"
 #include "plot/plot_files.h"
 #include "report/messages.h"
-#include "spreadsheet/book_source.h"
 #include "workbook/run_workbook.h"
 
 namespace kamkes {
@@ -69,16 +68,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     // An AGS file keys its rows by the identity of the tests: a data file holds none, and a
     // workbook must have it filled in. Both are known before the report begins.
     if (!exports.ags.empty()) {
-        std::string problem;
-        if (const auto* book = dynamic_cast<const WorkbookSource*>(data.get())) {
-            std::vector<TestIdentity> tests;
-            for (int k = 1; k <= book->testCount(); ++k) tests.push_back({k, book->sample(k)});
-            const std::vector<std::string> problems = agsIdentityProblems(book->project(), tests);
-            if (!problems.empty()) problem = msg::agsIdentityMissing(files.dataPath, problems);
-        } else {
-            problem = msg::agsNeedsWorkbook(files.dataPath);
-        }
-        if (!problem.empty()) {
+        if (const std::string problem = agsInputProblem(*data, files.dataPath); !problem.empty()) {
             err << msg::consoleLine(problem, enc.console);
             return kExitFailure;
         }
@@ -144,14 +134,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
         collector.setProvenance({titleUtf8(files.dataPath), titleUtf8(files.outputPath),
                                  KAMKES_VERSION, isoUtc(when), static_cast<std::int64_t>(when)});
     }
-    try {
-        runReport(*r, *data, out, exporting ? &collector : nullptr);
-    } catch (const InputError& e) {
-        // An end the run chooses: the report so far is the report, and the exports say why.
-        err << inputErrorLine(e, enc.console);
-        collector.inputError(inputErrorNote(e));
-        status = kExitFailure;
-    }
+    status = runToReport(*r, *data, out, exporting ? &collector : nullptr, err, enc.console);
     file.flush();
     console.flush();
     // A report that could not be written whole is no report: nothing stays under its name.

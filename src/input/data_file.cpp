@@ -24,7 +24,8 @@ DataFile::DataFile(const std::string& path) : RecordSource(path) {
     }
 }
 
-DataFile::DataFile(std::FILE* fp, std::string name) : RecordSource(std::move(name)), fp_(fp) {}
+DataFile::DataFile(std::FILE* fp, std::string name, std::shared_ptr<const std::string> bytes)
+    : RecordSource(std::move(name)), fp_(fp), bytes_(std::move(bytes)) {}
 
 DataFile::~DataFile() {
     if (fp_ != nullptr) std::fclose(fp_);

@@ -28,8 +28,9 @@ public:
     // Opens an existing file for reading; throws InputError when it cannot be read.
     explicit DataFile(const std::string& path);
     // Reads from a stream that is already open (a pipe, a buffer in memory); takes it over and
-    // closes it. `name` is the name shown in messages.
-    DataFile(std::FILE* fp, std::string name);
+    // closes it. `name` is the name shown in messages; `bytes`, the buffer a stream in memory
+    // reads, is kept as long as the stream.
+    DataFile(std::FILE* fp, std::string name, std::shared_ptr<const std::string> bytes = {});
     ~DataFile() override;
 
     // The next line as the record `rec`: its fields' columns and numbers (a title line whole).
@@ -63,6 +64,7 @@ private:
     bool fill(bool inLine);
 
     std::FILE* fp_ = nullptr;
+    std::shared_ptr<const std::string> bytes_;
     std::unique_ptr<char[]> buf_; // kBlock bytes, allocated at the first read
     std::size_t size_ = 0;        // bytes in buf_
     std::size_t pos_ = 0;         // next unread byte of buf_
