@@ -1,9 +1,8 @@
 #include "envelope/collect.h"
 
-#include <cmath>
-
 #include "envelope/envreg.h"
 #include "envelope/friction_angle.h"
+#include "floatmath/float_math.h"
 
 namespace kamkes {
 
@@ -39,8 +38,8 @@ void fitOverLogarithms(TestRecord& r) {
     r.SIGREF = r.SIGTST[r.NCOLL][1];
     for (int i = 1; i <= r.NCOLL; ++i) {
         for (int j = 1; j <= ENVCOL; ++j) {
-            r.SIGLOG[i][j] = std::log(r.SIGTST[i][j]);
-            r.TAULOG[i][j] = std::log(r.TAUTST[i][j]);
+            r.SIGLOG[i][j] = floatmath::log(r.SIGTST[i][j]);
+            r.TAULOG[i][j] = floatmath::log(r.TAUTST[i][j]);
         }
     }
     ENVREG(r.SIGLOG, r.TAULOG, r.NCOLL, ENVCOL, r);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "envelope/envelope_choice.h"
+#include "floatmath/float_math.h"
 
 namespace kamkes {
 namespace {
@@ -33,7 +34,7 @@ void fitColumn(const EnvTable& x, const EnvTable& y, int n, int j, int IPARRG, i
     if (fitsOrigin(IPARRG)) {
         // Envelope through the origin: tau = sigma * tan(PHI).
         const float b0 = sumxy / sumxx;
-        e.PHI[j] = std::atan(b0) * 180.0f / PI;
+        e.PHI[j] = floatmath::atan(b0) * 180.0f / PI;
         float sse = 0.0f, sst = 0.0f;
         for (int i = 1; i <= n; ++i) {
             const float res = y[i][j] - b0 * x[i][j];
@@ -48,14 +49,14 @@ void fitColumn(const EnvTable& x, const EnvTable& y, int n, int j, int IPARRG, i
     if (fitsLinear(IPARRG)) {
         // Mohr-Coulomb line: tau = COHESN + sigma * tan(PHILRG).
         const float b = sxy / sxx;
-        e.PHILRG[j] = std::atan(b) * 180.0f / PI;
+        e.PHILRG[j] = floatmath::atan(b) * 180.0f / PI;
         e.COHESN[j] = ybar - xbar * b;
     }
 
     if (REGPAS == 8) {
         // On logarithms the straight line is the power law tau = ACONST * sigma ** BEXPNT.
         e.BEXPNT[j] = sxy / sxx;
-        e.ACONST[j] = std::exp(ybar - xbar * e.BEXPNT[j]);
+        e.ACONST[j] = floatmath::exp(ybar - xbar * e.BEXPNT[j]);
     }
 }
 

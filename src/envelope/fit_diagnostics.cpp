@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "floatmath/float_math.h"
+
 namespace kamkes {
 
 float envelopeTau(const EnvelopeLine& line, float sigma, float PI) {
     switch (line.kind) {
-    case EnvelopeKind::Origin: return sigma * std::tan(line.a * PI / 180.0f);
-    case EnvelopeKind::Linear: return line.a + sigma * std::tan(line.b * PI / 180.0f);
-    case EnvelopeKind::Power: return line.a * std::pow(sigma, line.b);
+    case EnvelopeKind::Origin: return sigma * floatmath::tan(line.a * PI / 180.0f);
+    case EnvelopeKind::Linear: return line.a + sigma * floatmath::tan(line.b * PI / 180.0f);
+    case EnvelopeKind::Power: return line.a * floatmath::pow(sigma, line.b);
     }
     return 0.0f;
 }

@@ -2,12 +2,12 @@
 // normal stress, in degrees.
 #pragma once
 
-#include <cmath>
+#include "floatmath/float_math.h"
 
 namespace kamkes {
 
 inline float frictionAngle(float tau, float sigma, float PI) {
-    return std::atan(tau / sigma) * 180.0f / PI;
+    return floatmath::atan(tau / sigma) * 180.0f / PI;
 }
 
 } // namespace kamkes

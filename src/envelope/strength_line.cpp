@@ -1,7 +1,6 @@
 #include "envelope/strength_line.h"
 
-#include <cmath>
-
+#include "floatmath/float_math.h"
 #include "record/trunc.h"
 
 namespace kamkes {
@@ -13,7 +12,7 @@ void strengthLine(EnvelopeData& e) {
     for (int k = 1; k <= 10; ++k) {
         sig = sig + step;
         e.SIGVAL[k] = sig;
-        e.TAUFVL[k] = std::pow(e.SIGVAL[k], e.BEXPNT[1]) * e.ACONST[1];
+        e.TAUFVL[k] = floatmath::pow(e.SIGVAL[k], e.BEXPNT[1]) * e.ACONST[1];
     }
 }
 

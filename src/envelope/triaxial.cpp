@@ -1,6 +1,6 @@
 #include "envelope/triaxial.h"
 
-#include <cmath>
+#include "floatmath/float_math.h"
 
 namespace kamkes {
 
@@ -12,9 +12,9 @@ void triaxialOrigin(const EnvTable& sig, const EnvTable& tau, int n, float POISN
                     EnvelopeData& e) {
     const float phi = PI * e.PHI[1] / 180.0f;
     for (int i = 1; i <= n; ++i) {
-        e.PCENTO[i] = sig[i][1] + tau[i][1] * std::tan(phi);
+        e.PCENTO[i] = sig[i][1] + tau[i][1] * floatmath::tan(phi);
         e.SMEANO[i] = (POISNR + 1.0f) * 2.0f / 3.0f * e.PCENTO[i];
-        e.CNFPRO[i] = (1.0f - std::sin(phi)) * e.SMEANO[i];
+        e.CNFPRO[i] = (1.0f - floatmath::sin(phi)) * e.SMEANO[i];
     }
 }
 
@@ -23,9 +23,9 @@ void triaxialCohesion(const EnvTable& sig, const EnvTable& tau, int n, float POI
     const float phi = PI * e.PHILRG[1] / 180.0f;
     const float c = e.COHESN[1];
     for (int i = 1; i <= n; ++i) {
-        e.PCENTC[i] = sig[i][1] + tau[i][1] * std::tan(phi);
+        e.PCENTC[i] = sig[i][1] + tau[i][1] * floatmath::tan(phi);
         e.SMEANC[i] = (POISNR + 1.0f) * 2.0f / 3.0f * e.PCENTC[i];
-        e.CNFPRC[i] = (1.0f - std::sin(phi)) * e.SMEANC[i] - std::cos(phi) * c;
+        e.CNFPRC[i] = (1.0f - floatmath::sin(phi)) * e.SMEANC[i] - floatmath::cos(phi) * c;
     }
 }
 

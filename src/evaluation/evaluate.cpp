@@ -1,12 +1,11 @@
 #include "evaluation/evaluate.h"
 
-#include <cmath>
-
 #include "evaluation/lateral.h"
 #include "evaluation/moments.h"
+#include "evaluation/negative_shear.h"
 #include "evaluation/section.h"
 #include "evaluation/shear_plane.h"
-#include "evaluation/negative_shear.h"
+#include "floatmath/float_math.h"
 
 namespace kamkes {
 namespace {
@@ -73,15 +72,15 @@ void realPlaneGeometry(TestRecord& r) {
     const float beta = r.BETA;
     const float a = (r.XSPECL - x) / 2.0f;
     const float b = -(2.0f * r.YHALFS - y) / 2.0f;
-    const float phi = std::atan(-b / a);
-    const float rad = -b / std::sin(phi);
-    const float n = beta * rad * std::cos(phi) + (-2.0f * b);
-    r.ALPHT = std::atan(n / (2.0f * a - beta * rad * std::sin(phi)));
+    const float phi = floatmath::atan(-b / a);
+    const float rad = -b / floatmath::sin(phi);
+    const float n = beta * rad * floatmath::cos(phi) + (-2.0f * b);
+    r.ALPHT = floatmath::atan(n / (2.0f * a - beta * rad * floatmath::sin(phi)));
     r.ALPHRR = r.ALPHT - beta;
-    r.SINAT = std::sin(r.ALPHT);
-    r.COSAT = std::cos(r.ALPHT);
-    r.SINAR = std::sin(r.ALPHRR);
-    r.COSAR = std::cos(r.ALPHRR);
+    r.SINAT = floatmath::sin(r.ALPHT);
+    r.COSAT = floatmath::cos(r.ALPHT);
+    r.SINAR = floatmath::sin(r.ALPHRR);
+    r.COSAR = floatmath::cos(r.ALPHRR);
     r.LRCONT = n / r.SINAT;
     if (r.PGT45D == 1.0f) {
         r.LRPLNE = r.YPROJL / r.SINAT;

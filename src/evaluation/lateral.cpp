@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "floatmath/float_math.h"
+
 namespace kamkes {
 namespace {
 
 // Direction of the line from (xp, yp) to (xs, ys), in [0, PI).
 float lineDirection(const TestRecord& r, float xp, float yp, float xs, float ys) {
     if (xp - xs == 0.0f) return r.PI / 2.0f;
-    float w = std::atan((ys - yp) / (xp - xs));
+    float w = floatmath::atan((ys - yp) / (xp - xs));
     if (w < 0.0f) w = w + r.PI;
     return w;
 }
@@ -45,12 +47,12 @@ void LATGEO(TestRecord& r, int i, float x, float y, float beta, float psi) {
     const float yq = (y / 2.0f + r.YGAPOF) + r.YBARQT;
     float phi = r.PI / 2.0f;
     if (xq != 0.0f) {
-        phi = std::atan(yq / (-xq));
+        phi = floatmath::atan(yq / (-xq));
         if (phi < 0.0f) phi = phi + r.PI;
     }
-    const float rho = yq / std::sin(phi);
-    const float dxr = -(std::sin(phi) * (rho * beta));
-    const float dyr = std::cos(phi) * (rho * beta);
+    const float rho = yq / floatmath::sin(phi);
+    const float dxr = -(floatmath::sin(phi) * (rho * beta));
+    const float dyr = floatmath::cos(phi) * (rho * beta);
     const float xp = (r.XTOTAL - r.XBARQT) + dxr;
     const float yp = (r.YBARQT + y) + dyr;
 
@@ -72,8 +74,8 @@ void LATGEO(TestRecord& r, int i, float x, float y, float beta, float psi) {
                 if (r.ITQREL > MAXITR) return;
             }
             const float defl = r.CONDES * r.DEFSUP[i];
-            xs = r.XSBTPQ - defl * std::cos(r.QANGLE);
-            ys = defl * std::sin(r.QANGLE) + r.YSBTPQ;
+            xs = r.XSBTPQ - defl * floatmath::cos(r.QANGLE);
+            ys = defl * floatmath::sin(r.QANGLE) + r.YSBTPQ;
             omega = lineDirection(r, xp, yp, xs, ys);
             if (!(std::fabs(omega - r.QANGLE) > 0.0017f)) break;
             r.QANGLE = omega;
@@ -82,7 +84,7 @@ void LATGEO(TestRecord& r, int i, float x, float y, float beta, float psi) {
     r.QANGLE = omega;
 
     const float dq = r.DIVPRQ * r.QRDG[i];
-    const float lq = (ys - yp) / std::sin(omega);
+    const float lq = (ys - yp) / floatmath::sin(omega);
     r.WQNCKG = weightShare(r, i, x, dq, lq);
     r.ANGQRD = omega + beta;
     if (r.THERAD >= 0.0f) {
@@ -108,15 +110,15 @@ void FRCRES(TestRecord& r, int i, float spsi, float cpsi, float sp, float cp, fl
     }
     r.RMVCUR = r.RMVKG[i];
 
-    r.SLATKG[i] = std::sin(r.GRDQRD) * r.WROD + r.PRCONQ * r.QRDG[i];
+    r.SLATKG[i] = floatmath::sin(r.GRDQRD) * r.WROD + r.PRCONQ * r.QRDG[i];
     if (r.WQNCKG == 0.0f) {
         r.PWQCUR = 0.0f;
     } else {
         r.PWQCUR = (r.WQNCKG - (r.WROD + r.WQ) / 2.0f) * 100.0f / r.WQNCKG;
     }
-    const float ca = std::cos(r.ANGQRD);
-    const float sa = std::sin(r.ANGQRD);
-    const float cg = std::cos(r.GRDQRD);
+    const float ca = floatmath::cos(r.ANGQRD);
+    const float sa = floatmath::sin(r.ANGQRD);
+    const float cg = floatmath::cos(r.GRDQRD);
     r.QFORCX = ca * r.SLATKG[i] - r.WQNCKG * r.SGNTHE * cg * sa;
     r.QFORCY = r.WQNCKG * r.SGNTHE * cg * ca + sa * r.SLATKG[i];
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "evaluation/section.h"
+#include "floatmath/float_math.h"
 
 namespace kamkes {
 namespace {
@@ -37,7 +38,7 @@ void MOMREL(TestRecord& r, float a1, float yref, float a3) {
     const float dd = y - yref;
     const float halfc = r.LRCONT / 2.0f;
     // Centre of the real contact and the half projections of the plane beyond it.
-    const float xc = std::cos(r.BETA) * (r.XRCENT - halfc * r.COSAT);
+    const float xc = floatmath::cos(r.BETA) * (r.XRCENT - halfc * r.COSAT);
     const float yc = halfc * r.SINAR - ((r.YHALFS - (a1 + a3)) - r.XRCENT * r.BETA);
     const float xh = r.XHALFL - halfc * r.COSAR;
     const float yh = r.YHALFL - halfc * r.SINAR;
@@ -61,12 +62,12 @@ void alternativeMomentChecks(TestRecord& r, int i, bool freshPlane) {
     const float xa = (r.XRMV - x) + dx;
     const float xb2 = xa + r.XPBAS2;
     // Rise of the loading point along the wedge as cut, before any toe correction.
-    const float yt = dx * std::tan(r.PI * r.ALFNIN / 180.0f);
+    const float yt = dx * floatmath::tan(r.PI * r.ALFNIN / 180.0f);
     // Inclination of the lateral-load rod pushed over by dx.
     const float delta = dx / ((r.HTROD + r.HTQPRP) - yt);
     const float gamma = r.PI / 2.0f - delta;
-    const float qh = std::cos(gamma) * r.SLATKG[i] - std::fabs(r.SINTHE) * (r.WQ * r.SGNTHE / 2.0f);
-    const float qv = std::sin(gamma) * r.SLATKG[i];
+    const float qh = floatmath::cos(gamma) * r.SLATKG[i] - std::fabs(r.SINTHE) * (r.WQ * r.SGNTHE / 2.0f);
+    const float qv = floatmath::sin(gamma) * r.SLATKG[i];
     const float mq = -(yt + r.YQATT) * qh - (xb2 - r.XQATT) * qv;
     float fh = pkg - (r.WBC + r.W + r.WLP) * r.SINTHE + qh;
     if (r.THETA < 0.0f) fh = fh - r.SINTHE * r.WLC;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "floatmath/float_math.h"
+
 namespace kamkes {
 namespace {
 
@@ -40,14 +42,14 @@ bool rotationIteration(TestRecord& r, int i) {
         const float yb = y / 2.0f + r.YCENSP;
         const float xb = r.XCENSP - x / 2.0f;
         const float xb1 = xb - r.D1 + x;
-        const float phi1 = (xb1 == 0.0f) ? r.PI / 2.0f : std::atan(yb / xb1);
-        const float r1 = yb / std::sin(phi1);
-        const float phi2 = (xb == 0.0f) ? r.PI / 2.0f : std::atan((yb - r.D2 - y) / xb);
-        const float r2 = xb / std::cos(phi2);
-        const float s1 = std::sin(phi1);
-        const float c1 = std::cos(phi1);
-        const float s2 = std::sin(phi2);
-        const float c2 = std::cos(phi2);
+        const float phi1 = (xb1 == 0.0f) ? r.PI / 2.0f : floatmath::atan(yb / xb1);
+        const float r1 = yb / floatmath::sin(phi1);
+        const float phi2 = (xb == 0.0f) ? r.PI / 2.0f : floatmath::atan((yb - r.D2 - y) / xb);
+        const float r2 = xb / floatmath::cos(phi2);
+        const float s1 = floatmath::sin(phi1);
+        const float c1 = floatmath::cos(phi1);
+        const float s2 = floatmath::sin(phi2);
+        const float c2 = floatmath::cos(phi2);
 
         r.UBAR[i] = r.U[i] + beta * ((c2 * beta + s2) * r2 * r.COSALF +
                                      (c1 - s1 * beta) * r1 * r.SINALF);
@@ -66,8 +68,8 @@ bool rotationIteration(TestRecord& r, int i) {
     r.VW = r.VBAR[i];
     planeDisplacements(r);
     r.BETA = (r.YW - dt - r.DELYP - dr) / (r.XTOTAL - r.XW / 2.0f);
-    r.SINBT = std::sin(r.BETA + r.THERAD);
-    r.COSBT = std::cos(r.BETA + r.THERAD);
+    r.SINBT = floatmath::sin(r.BETA + r.THERAD);
+    r.COSBT = floatmath::cos(r.BETA + r.THERAD);
     r.BETABC[i] = r.BETA * 180.0f / r.PI;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "floatmath/float_math.h"
 #include "record/rod_table.h"
 #include "record/trunc.h"
 #include "setup/spcset.h"
@@ -37,15 +38,15 @@ void specimenGeometry(RecordCore& r) {
 // An in-situ wedge whose base was shortened by DH: the cut triangle leaves the moving part and
 // the shear plane becomes steeper and shorter.
 void baseCorrection(RecordCore& r) {
-    r.ALFRAD = std::atan(r.YPROJL / (r.XPROJL - r.DH));
+    r.ALFRAD = floatmath::atan(r.YPROJL / (r.XPROJL - r.DH));
     const float xcut = (r.XPROJL - r.DH / 2.0f) / 3.0f - (r.XPROJL - r.DH) / 2.0f;
     const float ycut = r.YPROJL / 6.0f;
     const float wcut = (r.YPROJL * r.DH / 2.0f) * r.B * r.DENSOL / 1000.0f;
     r.X1C = (r.X1C * r.W - xcut * wcut) / (r.W - wcut);
     r.Y1C = (r.Y1C * r.W - ycut * wcut) / (r.W - wcut);
     r.W = r.W - wcut;
-    r.SINALF = std::sin(r.ALFRAD);
-    r.COSALF = std::cos(r.ALFRAD);
+    r.SINALF = floatmath::sin(r.ALFRAD);
+    r.COSALF = floatmath::cos(r.ALFRAD);
     r.ALFN = r.ALFRAD * 180.0f / r.PI;
     r.L = r.YPROJL / r.SINALF;
 }
@@ -101,8 +102,8 @@ void setUpTest(TestRecord& r) {
     r.WQNCKG = 0.0f;
     clearResultArrays(r);
 
-    r.COSALF = std::cos(r.ALFRAD);
-    r.SINALF = std::sin(r.ALFRAD);
+    r.COSALF = floatmath::cos(r.ALFRAD);
+    r.SINALF = floatmath::sin(r.ALFRAD);
     r.XPROJL = r.COSALF * r.L;
     r.YPROJL = r.SINALF * r.L;
     r.XHALFL = r.XPROJL / 2.0f;
@@ -128,8 +129,8 @@ void correctShortenedBase(RecordCore& r) {
 }
 
 void setUpLoadLines(RecordCore& r) {
-    r.COSTHE = std::cos(r.THERAD);
-    r.SINTHE = std::sin(r.THERAD);
+    r.COSTHE = floatmath::cos(r.THERAD);
+    r.SINTHE = floatmath::sin(r.THERAD);
     r.ANPQRD = r.PI * r.ANPQIN / 180.0f;
     r.NQEVAL = 0.0f;
     r.SGNTHE = (r.THERAD + 0.00001f) / std::fabs(r.THERAD + 0.00001f);
