@@ -7,6 +7,7 @@
 
 #include "driver/check_run.h"
 #include "driver/report_run.h"
+#include "driver/input_source.h"
 #include "input/data_file.h"
 #include "input/input_error.h"
 
@@ -17,12 +18,13 @@ ExportRun runWithExport(const std::string& dataPath) {
     auto r = std::make_unique<TestRecord>();
     r->DATFIL = "d.dat       ";
     r->OUTFIL = "o.out       ";
-    DataFile data(dataPath);
     std::ostringstream file, console;
     Report out(file, console);
     ExportCollector collector;
     try {
-        runReport(*r, data, out, &collector);
+        // A data file or an input workbook, as the program opens them.
+        const std::unique_ptr<RecordSource> data = openInput(dataPath);
+        runReport(*r, *data, out, &collector);
     } catch (const InputError& e) {
         // As the program notes it for the page and the workbook.
         result.inputError = true;

@@ -16,7 +16,7 @@ struct ExportRun {
     bool inputError = false;
 };
 
-// Runs the tests of a data file with an ExportCollector listening.
+// Runs the tests of a data file or an input workbook with an ExportCollector listening.
 ExportRun runWithExport(const std::string& dataPath);
 
 // The lines of a report (without their line ends).

@@ -14,6 +14,9 @@ const std::vector<SampleField>& sampleFields() {
         {&S::specimenDepth, "col.id.specimenDepth", "xlsx.input.meaning.specimenDepth", "m", "specimen-depth"},
         {&S::testDate, "col.id.testDate", "xlsx.input.meaning.testDate", "", "test-date"},
         {&S::operatorName, "col.id.operator", "xlsx.input.meaning.operator", "", "operator"},
+        {&S::set, "col.id.set", "xlsx.input.meaning.set", "", "set"},
+        {&S::inEnvelope, "col.id.inEnvelope", "xlsx.input.meaning.inEnvelope", "", "in-envelope"},
+        {&S::leftOutReason, "col.id.leftOutReason", "xlsx.input.meaning.leftOutReason", "", "left-out-reason"},
     };
     return fields;
 }
@@ -28,6 +31,11 @@ const std::vector<ProjectField>& projectFields() {
         {&P::remarks, "col.project.remarks", "project-remarks"},
     };
     return fields;
+}
+
+bool isChoiceField(const SampleField& f) {
+    return f.member == &SampleIdentity::set || f.member == &SampleIdentity::inEnvelope ||
+           f.member == &SampleIdentity::leftOutReason;
 }
 
 std::string projectLine(const ProjectIdentity& p, Lang lang) {
@@ -47,7 +55,7 @@ std::string sampleLine(const SampleIdentity& s, Lang lang) {
     std::string line;
     for (const SampleField& f : sampleFields()) {
         const std::string& v = s.*(f.member);
-        if (v.empty()) continue;
+        if (v.empty() || isChoiceField(f)) continue;
         if (!line.empty()) line += " · ";
         line += label(f.key, lang);
         line += ' ';

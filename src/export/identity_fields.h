@@ -26,7 +26,11 @@ struct ProjectField {
 const std::vector<SampleField>& sampleFields();
 const std::vector<ProjectField>& projectFields();
 
-// The non-empty fields of a specimen's identity in one line, each after its name:
+// True for the fields that say how the engineer fits the test (its set, whether it enters the set's
+// envelope and why not), which are not where the specimen comes from.
+bool isChoiceField(const SampleField& f);
+
+// The non-empty fields of a specimen's identity in one line (without the choice fields), each after its name:
 // "KONUM NO SK-3 · NUMUNE REF B1 · ... · ÖRNEK DERİNLİĞİ 2.6 m"; the same for a project.
 std::string sampleLine(const SampleIdentity& s, Lang lang);
 std::string projectLine(const ProjectIdentity& p, Lang lang);

@@ -60,7 +60,7 @@ double drawProvenance(SvgDoc& svg, const RunExport& run, const SampleIdentity* s
         for (const SampleField& f : sampleFields()) {
             if (!(sample->*(f.member)).empty()) attributes.emplace_back(f.name, sample->*(f.member));
         }
-        if (!sample->empty()) line += " · " + sampleLine(*sample, lang);
+        if (const std::string s = sampleLine(*sample, lang); !s.empty()) line += " · " + s;
     }
     svg.describe(line, "kamkes-run", attributes);
     for (const auto& l : wrapText(line, width, 10.0)) {

@@ -3,7 +3,9 @@
 // input workbook brings it. Texts are UTF-8 as the engineer typed them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kamkes {
 
@@ -31,12 +33,23 @@ struct SampleIdentity {
     std::string specimenDepth; // depth of the specimen, m, as written (a decimal number)
     std::string testDate;      // date of the test, yyyy-mm-dd
     std::string operatorName;  // who made the test
+    // How the engineer fits the test (src/export/specimen_sets.h): the specimen set it belongs to
+    // when named (else the sample's), whether it enters the set's envelope (enteredChoice()) and
+    // why not.
+    std::string set;
+    std::string inEnvelope;    // as typed: empty, or yes/no in either language (envelopeChoice())
+    std::string leftOutReason;
 
     bool empty() const {
         return location.empty() && sampleRef.empty() && sampleType.empty() && sampleId.empty() &&
                sampleTop.empty() && specimenRef.empty() && specimenDepth.empty() &&
-               testDate.empty() && operatorName.empty();
+               testDate.empty() && operatorName.empty() && set.empty() && inEnvelope.empty() &&
+               leftOutReason.empty();
     }
 };
+
+// The engineer's choice in the text of the in-envelope column: true for empty, "evet", "e", "yes",
+// "y", "1" (any case), false for "hayır", "h", "no", "n", "0"; nothing for any other text.
+std::optional<bool> envelopeChoice(std::string_view text);
 
 } // namespace kamkes

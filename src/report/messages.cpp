@@ -461,6 +461,8 @@ constexpr MessageEntry kMessages[] = {
      "'{1}' is not an item of the project sheet"},
     {"book.notADate", "{1}: '{2}' bir tarih değil (yyyy-aa-gg)", "{1}: '{2}' is not a date (yyyy-mm-dd)"},
     {"book.notADepth", "{1}: '{2}' metre olarak bir derinlik değil", "{1}: '{2}' is not a depth in metres"},
+    {"book.notAChoice", "{1}: '{2}' evet ya da hayır değil (boş, evet, e, 1 ya da hayır, h, 0)",
+     "{1}: '{2}' is neither yes nor no (empty, yes, y, 1 or no, n, 0)"},
     {"book.formulaNoText", "{1}: metin beklenen yerde değeri olmayan bir formül",
      "{1}: a formula without a value where a text is expected"},
     {"book.booleanNoText", "{1}: metin beklenen yerde bir doğruluk değeri",
@@ -916,6 +918,10 @@ std::string notADate(const std::string& place, std::string_view t) {
 }
 std::string notADepth(const std::string& place, std::string_view t) {
     return text("book.notADepth", {place, shownField(t)});
+}
+
+std::string notAChoice(const std::string& place, std::string_view t) {
+    return text("book.notAChoice", {place, shownField(t)});
 }
 std::string formulaWithoutText(const std::string& place) { return text("book.formulaNoText", {place}); }
 std::string booleanWithoutText(const std::string& place) { return text("book.booleanNoText", {place}); }

@@ -230,6 +230,8 @@ std::string badTestNumber(std::string_view text);
 std::string unknownProjectItem(std::string_view text);
 std::string notADate(const std::string& place, std::string_view text);
 std::string notADepth(const std::string& place, std::string_view text);
+// The in-envelope column of an input workbook holds neither yes nor no.
+std::string notAChoice(const std::string& place, std::string_view text);
 std::string formulaWithoutText(const std::string& place);
 std::string booleanWithoutText(const std::string& place);
 // A file that is not a readable workbook: the ZIP container (`why`) or a part of it.

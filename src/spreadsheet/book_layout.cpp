@@ -19,7 +19,9 @@ std::vector<BookColumn> identityColumns() {
         c.meaningEn = label(f.meaning, Lang::En);
         c.text = *f.unit != '\0'                        ? T::Depth
                  : f.member == &SampleIdentity::testDate ? T::Date
+                 : f.member == &SampleIdentity::inEnvelope ? T::Choice
                                                          : T::Plain;
+        c.optional = isChoiceField(f);
         columns.push_back(c);
     }
     return columns;

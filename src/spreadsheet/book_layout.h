@@ -49,7 +49,8 @@ struct BookColumn {
     std::string_view unit{}; // the unit as the exports name it (unitLabel gives it in a language)
     std::string_view meaningTr{};
     std::string_view meaningEn{};
-    enum class Text { Plain, Depth, Date } text = Text::Plain; // Identity: what the text must be
+    enum class Text { Plain, Depth, Date, Choice } text = Text::Plain; // Identity: what the text must be
+    bool optional = false; // a workbook may leave the column out (the set and choice columns)
 
     // The header as written: "NAME (unit)" or "NAME".
     std::string header(Lang lang) const;

@@ -176,7 +176,7 @@ std::vector<int> WorkbookSource::mapColumns(const Sheet& sheet, const std::vecto
         }
     }
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (at[i] == 0) fail(sheet, kNameRow, 0, msg::missingColumn(columns[i].en));
+        if (at[i] == 0 && !columns[i].optional) fail(sheet, kNameRow, 0, msg::missingColumn(columns[i].en));
     }
     return at;
 }
@@ -224,6 +224,8 @@ void WorkbookSource::readIdentity(TestRow& test) {
             if (c->kind == Cell::Kind::Date || !v || text.find(' ') != std::string::npos) {
                 bad(msg::notADepth(place, c->text));
             }
+        } else if (col.text == BookColumn::Text::Choice) {
+            if (!envelopeChoice(text)) bad(msg::notAChoice(place, c->text));
         }
         test.identity.*(col.identity) = std::move(text);
     }
