@@ -124,12 +124,13 @@ TEST(Worksheet, CellsAsNumbersTextsOrNothing) {
     EXPECT_TRUE(has(x, "<dimension ref=\"A1:C4\"/>")) << x;
     EXPECT_TRUE(has(x, "<sheetView tabSelected=\"1\" workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" "
                        "activePane=\"bottomLeft\" state=\"frozen\"/>"));
-    EXPECT_TRUE(has(x, "<c r=\"B1\" s=\"1\" t=\"inlineStr\"><is><t>A &amp; &lt;B&gt;</t></is></c>"));
-    EXPECT_TRUE(has(x, "<c r=\"A2\" s=\"6\"><v>-26.933739</v></c>")); // "0.0"
-    EXPECT_TRUE(has(x, "<c r=\"B2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">  x_x0001_y &quot;q&quot;  </t></is></c>"));
-    EXPECT_TRUE(has(x, "<c r=\"C2\" s=\"5\"><v>40</v></c>"));
-    EXPECT_TRUE(has(x, "<c r=\"A3\" s=\"2\" t=\"inlineStr\"><is><t>NaN</t></is></c></row>"));
-    EXPECT_TRUE(has(x, "<c r=\"A4\" s=\"2\" t=\"inlineStr\"><is><t>-Inf</t></is></c><c r=\"C4\""));
+    // A cell right after the one before it in its row has no reference; one after a gap names its place.
+    EXPECT_TRUE(has(x, "<c s=\"1\" t=\"inlineStr\"><is><t>A &amp; &lt;B&gt;</t></is></c>"));
+    EXPECT_TRUE(has(x, "<row r=\"2\"><c s=\"6\"><v>-26.933739</v></c>" // "0.0"
+                       "<c t=\"inlineStr\"><is><t xml:space=\"preserve\">  x_x0001_y &quot;q&quot;  </t></is></c>"
+                       "<c s=\"5\"><v>40</v></c></row>"));
+    EXPECT_TRUE(has(x, "<row r=\"3\"><c s=\"2\" t=\"inlineStr\"><is><t>NaN</t></is></c></row>"));
+    EXPECT_TRUE(has(x, "<row r=\"4\"><c s=\"2\" t=\"inlineStr\"><is><t>-Inf</t></is></c><c r=\"C4\" s=\"5\"><v>7</v></c></row>"));
     EXPECT_FALSE(has(x, "r=\"B3\"")); // an empty text is no cell
     // widths: "-26.9" -> 5 + 2 characters (the words of a header may wrap), kept in 256ths with the
     // cell margin
@@ -176,7 +177,7 @@ TEST(Worksheet, NotFiniteNumbersAreAlignedLikeNumbersWhateverTheirDecimals) {
     }
     const std::string x = sheetMarkup(t);
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
-        const std::string cell = "<c r=\"A" + std::to_string(r + 2) + "\" s=\"" + std::to_string(XlsxStyle::kNotFinite) +
+        const std::string cell = "<row r=\"" + std::to_string(r + 2) + "\"><c s=\"" + std::to_string(XlsxStyle::kNotFinite) +
                                  "\" t=\"inlineStr\">";
         EXPECT_NE(x.find(cell), std::string::npos) << cell;
     }
@@ -263,9 +264,13 @@ TEST(Worksheet, HeadersStandUprightWhereThatMakesAWideSheetMuchNarrower) {
     wide.startRow().integer(2).text("a title");
     for (int c = 0; c < 24; ++c) wide.number(94.52136f, 1);
     std::string x = sheetMarkup(wide);
-    EXPECT_TRUE(has(x, "<c r=\"A1\" s=\"3\" t=\"inlineStr\"><is><t>DENEY NO</t>")) << x;
-    EXPECT_TRUE(has(x, "<c r=\"B1\" s=\"1\" t=\"inlineStr\"><is><t>BAŞLIK</t>")); // a column of texts
-    EXPECT_TRUE(has(x, "<c r=\"Z1\" s=\"3\" t=\"inlineStr\"><is><t>TNSAVE(IENDTS) (kPa)</t>"));
+    EXPECT_TRUE(has(x, "customHeight=\"1\"><c s=\"3\" t=\"inlineStr\"><is><t>DENEY NO</t></is></c>"
+                       "<c s=\"1\" t=\"inlineStr\"><is><t>BAŞLIK</t></is></c>")) << x; // a column of texts
+    const std::string upright = "<c s=\"3\" t=\"inlineStr\"><is><t>TNSAVE(IENDTS) (kPa)</t></is></c>";
+    const std::string header = x.substr(x.find("<row r=\"1\""), x.find("<row r=\"2\"") - x.find("<row r=\"1\""));
+    std::size_t count = 0;
+    for (auto at = header.find(upright); at != std::string::npos; at = header.find(upright, at + 1)) ++count;
+    EXPECT_EQ(count, 24u); // C1 to Z1
     // as narrow as the numbers ("94.5", 4 + 2 characters) and the two lines of the header allow
     EXPECT_TRUE(has(x, "<col min=\"26\" max=\"26\" width=\"6.7109375\" customWidth=\"1\"/>"));
     const auto height = std::stod(x.substr(x.find("<row r=\"1\" ht=\"") + 15));
@@ -277,7 +282,7 @@ TEST(Worksheet, HeadersStandUprightWhereThatMakesAWideSheetMuchNarrower) {
     narrow.header("TNSAVE(IENDTS) (kPa)").header("SS(IENDTS) (kPa)");
     narrow.add({ExportCell::numberCell(94.52136f, 1), ExportCell::numberCell(1.0f, 1)});
     x = sheetMarkup(narrow);
-    EXPECT_TRUE(has(x, "<c r=\"A1\" s=\"1\" t=\"inlineStr\"><is><t>TNSAVE(IENDTS) (kPa)</t>")) << x;
+    EXPECT_TRUE(has(x, "customHeight=\"1\"><c s=\"1\" t=\"inlineStr\"><is><t>TNSAVE(IENDTS) (kPa)</t>")) << x;
     EXPECT_TRUE(has(x, "<row r=\"1\" ht=\"45\" customHeight=\"1\">")); // two lines and the button's
 }
 
@@ -289,9 +294,9 @@ TEST(Worksheet, ALongTextWrapsInItsColumnAndItsRowIsAsHighAsItsLines) {
     t.add({ExportCell::integerCell(2), ExportCell::textCell(title)});
     t.add({ExportCell::integerCell(3), ExportCell::textCell("short")});
     const std::string x = sheetMarkup(t);
-    EXPECT_TRUE(has(x, "<row r=\"2\" ht=\"60\" customHeight=\"1\"><c r=\"A2\" s=\"5\"><v>2</v></c>"
-                       "<c r=\"B2\" s=\"4\" t=\"inlineStr\">")) << x;
-    EXPECT_TRUE(has(x, "<row r=\"3\"><c r=\"A3\" s=\"5\"><v>3</v></c><c r=\"B3\" t=\"inlineStr\">"));
+    EXPECT_TRUE(has(x, "<row r=\"2\" ht=\"60\" customHeight=\"1\"><c s=\"5\"><v>2</v></c>"
+                       "<c s=\"4\" t=\"inlineStr\">")) << x;
+    EXPECT_TRUE(has(x, "<row r=\"3\"><c s=\"5\"><v>3</v></c><c t=\"inlineStr\">"));
     EXPECT_TRUE(has(x, "<col min=\"2\" max=\"2\" width=\"47.7109375\" customWidth=\"1\"/>"));
 }
 

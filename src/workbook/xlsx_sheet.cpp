@@ -112,8 +112,10 @@ template <typename Out> void appendEscaped(Out& out, std::string_view text) {
 template <typename Out>
 void appendTextCell(Out& out, std::string_view cellStart, std::string_view row, std::string_view text, int style) {
     out += cellStart;
-    out += row;
-    out += '"';
+    if (!row.empty()) {
+        out += row;
+        out += '"';
+    }
     if (style != 0) {
         out += " s=\"";
         out += std::to_string(style);
@@ -349,8 +351,12 @@ std::string_view worksheetPart(ByteBuffer& buffer, const WorkbookSheet& ws, bool
     // What follows a numeric cell's reference, by its decimals (-1: no display format).
     std::vector<std::string> numberStarts;
     for (int d = -1; d <= std::max(sheet.mostDecimals(), 0); ++d) {
-        numberStarts.push_back(d < 0 ? "\"><v>" : "\" s=\"" + std::to_string(XlsxStyle::kFirstNumber + d) + "\"><v>");
+        numberStarts.push_back(d < 0 ? "><v>" : " s=\"" + std::to_string(XlsxStyle::kFirstNumber + d) + "\"><v>");
     }
+    // A cell right after the one before it in its row needs no reference: the programs place it
+    // in the next column, as the format allows. Only a cell after a gap names its place, which
+    // leaves a quarter of the readings' markup out, and as much of the time to compress it.
+    constexpr std::string_view kNextCell = "<c";
 
     // The sheet's rows are written first, after room for the part's head: the column widths and
     // the header row there are known only once every cell has been seen.
@@ -385,19 +391,26 @@ std::string_view worksheetPart(ByteBuffer& buffer, const WorkbookSheet& ws, bool
             buffer += "\" customHeight=\"1\"";
         }
         buffer += '>';
+        std::size_t next = 0; // the column a cell without a reference lands in
         for (std::size_t c = 0; c < sheet.rowSize(r); ++c) {
             sheet.cell(r, c, cell);
             if (cell.kind == ExportCell::Kind::Empty) continue;
             const std::size_t shown = shownWidth(cell);
             seen[c].data = std::max(seen[c].data, std::min(shown, kWidest));
+            const bool placed = c == next;
+            const std::string_view start = placed ? kNextCell : std::string_view(cellStarts[c]);
+            const std::string_view place = placed ? std::string_view() : std::string_view(row);
             if (cell.numeric()) {
-                const std::string_view start = cellStarts[c];
+                next = c + 1;
                 const std::string_view style = numberStarts[static_cast<std::size_t>(cell.decimals + 1)];
                 const std::string_view text = cell.text();
-                char* p = buffer.room(start.size() + row.size() + style.size() + text.size() + 8);
+                char* p = buffer.room(start.size() + place.size() + style.size() + text.size() + 9);
                 char* const begin = p;
                 put(p, start);
-                put(p, row);
+                if (!placed) {
+                    put(p, place);
+                    *p++ = '"';
+                }
                 put(p, style);
                 put(p, text);
                 put(p, "</v></c>");
@@ -406,7 +419,8 @@ std::string_view worksheetPart(ByteBuffer& buffer, const WorkbookSheet& ws, bool
                 const bool mark = cell.decimals >= 0; // of a number that is not finite
                 seen[c].texts = seen[c].texts || !mark;
                 const int style = mark ? XlsxStyle::kNotFinite : shown > kWidest ? XlsxStyle::kWrapped : 0;
-                appendTextCell(buffer, cellStarts[c], row, cell.text(), style);
+                appendTextCell(buffer, start, place, cell.text(), style);
+                next = c + 1;
             }
         }
         buffer += "</row>";
@@ -489,7 +503,7 @@ std::string_view worksheetPart(ByteBuffer& buffer, const WorkbookSheet& ws, bool
         if (plan.headerPoints > 0.0) head += " ht=\"" + decimalText(plan.headerPoints) + "\" customHeight=\"1\"";
         head += '>';
         for (std::size_t c = 0; c < sheet.columns.size(); ++c) {
-            appendTextCell(head, cellStarts[c], "1", sheet.columns[c].header,
+            appendTextCell(head, kNextCell, "", sheet.columns[c].header,
                            plan.turned[c] ? XlsxStyle::kHeaderUpright : XlsxStyle::kHeader);
         }
         head += "</row>";
