@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""Malformed input workbooks, each made here from the workbook of examples/example.dat by one
-small change to its XML or its ZIP container, and the one line kamkes must say about each, in a
-run (exit status 1, on standard error) and in --check.
+"""Malformed and hostile input workbooks, each made here from the workbook of examples/example.dat
+by one small change to its XML or its ZIP container (or, for an .ods, written whole), and the one
+line kamkes must say about each, in a run (exit status 1, on standard error) and in --check; a
+book that must run as the example does is marked so, one that only --to-dat refuses too. Every
+run must stay within 64 MB of memory (its peak resident size), whatever the book asks for.
 
 Usage: tests/bad_books.py KAMKES WORKDIR
 """
@@ -17,6 +19,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TESTS = "xl/worksheets/sheet1.xml"      # deneyler
 READINGS = "xl/worksheets/sheet2.xml"   # okumalar
 WORKBOOK = "xl/workbook.xml"
+MOST_KB = 64 * 1024  # the peak resident size a run may reach
+
+OFFICE = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+          'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+          'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"')
 
 
 def column_of(xml, name):
@@ -53,6 +60,57 @@ def rewrite(src, dst, change):
             zout.writestr(item, change(item.filename, data).encode("utf-8"))
 
 
+def with_member(src, dst, name, data, content_type, rel_type):
+    """Copies the workbook with a new member, listed in [Content_Types].xml and the workbook's
+    relationships."""
+    def change(n, d):
+        if n == "[Content_Types].xml":
+            return d.replace("</Types>", '<Override PartName="/%s" ContentType="%s"/></Types>' % (name, content_type))
+        if n == "xl/_rels/workbook.xml.rels":
+            return d.replace("</Relationships>", '<Relationship Id="rIdX" Type="http://schemas.openxmlformats.org/'
+                             'officeDocument/2006/relationships/%s" Target="%s"/></Relationships>'
+                             % (rel_type, name[3:]))
+        return d
+    rewrite(src, dst, change)
+    with zipfile.ZipFile(dst, "a", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(name, data)
+
+
+def with_sheet(src, dst, sheet_name, rows):
+    """Copies the workbook with one more sheet of `rows` (the sheet's XML rows, made lazily)."""
+    name = "xl/worksheets/sheetX.xml"
+    def change(n, d):
+        if n == WORKBOOK:
+            return d.replace("</sheets>", '<sheet name="%s" sheetId="99" r:id="rIdX"/></sheets>' % sheet_name)
+        return d
+    tmp = dst + ".tmp"
+    rewrite(src, tmp, change)
+    data = ('<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>%s'
+            '</sheetData></worksheet>' % "".join(rows))
+    with_member(tmp, dst, name, data, "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml",
+                "worksheet")
+    os.remove(tmp)
+
+
+def shared_strings(src, dst, items, sheet_change=None):
+    """Copies the workbook with a shared strings part of `items` (<si> elements) and the tests
+    sheet changed by `sheet_change`."""
+    tmp = dst + ".tmp"
+    rewrite(src, tmp, lambda n, d: sheet_change(d) if n == TESTS and sheet_change else d)
+    data = '<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">%s</sst>' % items
+    with_member(tmp, dst, "xl/sharedStrings.xml", data,
+                "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml", "sharedStrings")
+    os.remove(tmp)
+
+
+def ods(dst, tables):
+    """An OpenDocument spreadsheet of one content.xml holding `tables` (table:table elements)."""
+    with zipfile.ZipFile(dst, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        z.writestr("content.xml", '<office:document-content %s><office:body><office:spreadsheet>%s'
+                   '</office:spreadsheet></office:body></office:document-content>' % (OFFICE, tables))
+
+
 def patch_directory_size(src, dst, member, size):
     """Copies the workbook with the size its central directory gives `member` set to `size`."""
     data = bytearray(open(src, "rb").read())
@@ -75,7 +133,60 @@ def cases(base, work):
     def in_sheet(member, f):
         return lambda dst: rewrite(base, dst, lambda n, d: f(d) if n == member else d)
 
-    return [
+    title = col("TITLE(1)") + "5"
+    too_large = "kamkes: cannot read workbook 'bad.%s': %s: too large: more than 16 MB of cells and text, " \
+                "far beyond any workbook of tests"
+    hostile = [
+        # A 100 kB text repeated across every column of a row.
+        ("ods_repeated_text", lambda dst: ods(dst, '<table:table table:name="deneyler"><table:table-row>'
+                                                   '<table:table-cell office:value-type="string" '
+                                                   'table:number-columns-repeated="16384"><text:p>%s</text:p>'
+                                                   '</table:table-cell></table:table-row></table:table>'
+                                                   % ("x" * 100000)),
+         too_large % ("ods", "content.xml"), "ods"),
+        # A row of one cell repeated over every row of the sheet.
+        ("ods_repeated_rows", lambda dst: ods(dst, '<table:table table:name="deneyler">'
+                                                   '<table:table-row table:number-rows-repeated="1048576">'
+                                                   '<table:table-cell office:value-type="string"><text:p>%s</text:p>'
+                                                   '</table:table-cell></table:table-row></table:table>' % ("y" * 400)),
+         too_large % ("ods", "content.xml"), "ods"),
+        # Spaces written as counts: 13 MB of XML that would be a text of 600 MB.
+        ("ods_spaces", lambda dst: ods(dst, '<table:table table:name="deneyler"><table:table-row>'
+                                            '<table:table-cell office:value-type="string"><text:p>%s</text:p>'
+                                            '</table:table-cell></table:table-row></table:table>'
+                                            % ('<text:s text:c="1000"/>' * 600000)),
+         "kamkes: cannot read workbook 'bad.ods': content.xml: a text of more than 32767 characters, longer "
+         "than a cell of a spreadsheet holds", "ods"),
+        # Repeat counts past what a long holds, added up.
+        ("ods_repeat_overflow", lambda dst: ods(dst, '<table:table table:name="deneyler"><table:table-row>%s'
+                                                     '<table:table-cell office:value-type="float" office:value="1"/>'
+                                                     '</table:table-row></table:table>'
+                                                     % ('<table:table-cell table:number-columns-repeated='
+                                                        '"9223372036854775807"/>' * 3)),
+         "kamkes: cannot read workbook 'bad.ods': content.xml: a row wider than XFD columns", "ods"),
+        # A 64 kB shared string that 300 cells refer to.
+        ("shared_string_copies",
+         lambda dst: shared_strings(base, dst, "<si><t>%s</t></si>" % ("z" * 65536), lambda d: d.replace(
+             "</sheetData>", '<row r="900">%s</row></sheetData>'
+             % "".join('<c r="%s900" t="s"><v>0</v></c>' % column_letters(c) for c in range(1, 301)))),
+         too_large % ("xlsx", TESTS)),
+        # Three million empty shared strings.
+        ("empty_shared_strings", lambda dst: shared_strings(base, dst, "<si/>" * 3000000),
+         too_large % ("xlsx", "xl/sharedStrings.xml")),
+        # A sheet the program does not read, of a million cells (a logger's readings): the book runs.
+        ("logger_sheet", lambda dst: with_sheet(base, dst, "logger", [
+            "<row>%s</row>" % "".join("<c><v>%d.125</v></c>" % c for c in range(1, 21))] * 60000),
+         None),
+        # The names of the sheets and a title with escapes: the report shows what they stand for.
+        ("escapes", in_sheet(WORKBOOK, lambda d: d.replace('name="okumalar"', 'name="_x006F_kumalar"')), None),
+        ("formula_empty_value", in_sheet(READINGS, lambda d: set_cell(d, "E6", '<c r="E6"><f>200+21</f><v></v></c>')),
+         "bad.xlsx:okumalar!E6: error: DXABS: a formula whose result the file does not hold: open the "
+         "workbook in a spreadsheet program, let it calculate and save it"),
+        ("title_line_break", in_sheet(TESTS, lambda d: set_cell(d, title, text(title, "ABC\nDEF"))),
+         "bad.xlsx:deneyler!%s: error: TITLE(1): a line break, which a line of a data file cannot hold: "
+         "write the title on one line" % title, "to-dat"),
+    ]
+    return hostile + [
         ("text", in_sheet(TESTS, lambda d: set_cell(d, col("THETA") + "4", text(col("THETA") + "4", "abc"))),
          "bad.xlsx:deneyler!%s4: error: THETA: 'abc' is not a number" % col("THETA")),
         ("numeric_text", in_sheet(TESTS, lambda d: set_cell(d, col("L") + "5", text(col("L") + "5", "31.5"))),
@@ -113,10 +224,37 @@ def cases(base, work):
         ("cut_short", lambda dst: open(dst, "wb").write(open(base, "rb").read()[:3000]),
          "kamkes: cannot read workbook 'bad.xlsx': not a ZIP container, or one cut short"),
         ("inflates_past_bound", lambda dst: patch_directory_size(base, dst, TESTS, 0x20000000),
-         "kamkes: cannot read workbook 'bad.xlsx': a member that inflates past 256 MB (xl/worksheets/sheet1.xml)"),
+         "kamkes: cannot read workbook 'bad.xlsx': too large: members that inflate past 16 MB (xl/worksheets/sheet1.xml)"),
         ("inflates_past_size", lambda dst: patch_directory_size(base, dst, TESTS, 1000),
          "kamkes: cannot read workbook 'bad.xlsx': a member whose data are damaged (xl/worksheets/sheet1.xml)"),
     ]
+
+
+def column_letters(n):
+    letters = ""
+    while n > 0:
+        n, r = divmod(n - 1, 26)
+        letters = chr(65 + r) + letters
+    return letters
+
+
+def run(args, cwd):
+    """Runs kamkes: its exit status, standard error and peak resident size (kB). It is started by
+    a small process of its own (this script with --measure), since a child counts the peak of the
+    process it was forked from, and this one has just made books of many megabytes."""
+    with open(os.path.join(cwd, "stderr"), "w+b") as err:
+        measured = subprocess.run([sys.executable, os.path.abspath(__file__), "--measure"] + args,
+                                  cwd=cwd, stdout=subprocess.PIPE, stderr=err, check=True)
+        status, peak = (int(n) for n in measured.stdout.split())
+        err.seek(0)
+        return status, err.read().decode("cp857"), peak
+
+
+def measure(args):
+    p = subprocess.Popen(args, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    print(p.returncode, usage.ru_maxrss)
 
 
 def main():
@@ -125,30 +263,50 @@ def main():
     os.makedirs(work)
     base = os.path.join(work, "base.xlsx")
     subprocess.run([kamkes, "--to-workbook", os.path.join(ROOT, "examples", "example.dat"), base], check=True)
+    subprocess.run([kamkes, "base.xlsx", "base.out"], cwd=work, check=True, capture_output=True)
+    report = open(os.path.join(work, "base.out"), "rb").read().split(b"\n", 1)[1]
     failed = 0
-    for name, make, expected in cases(base, work):
+    all_cases = cases(base, work)
+    for name, make, expected, *kind in all_cases:
+        kind = kind[0] if kind else "xlsx"
+        book = "bad.ods" if kind == "ods" else "bad.xlsx"
         folder = os.path.join(work, name)
         os.makedirs(folder)
-        make(os.path.join(folder, "bad.xlsx"))
-        run = subprocess.run([kamkes, "--lang", "en", "bad.xlsx", "bad.out"], cwd=folder, capture_output=True)
-        check = subprocess.run([kamkes, "--lang", "en", "--check", "bad.xlsx"], cwd=folder, capture_output=True)
-        said = run.stderr.decode("cp857").rstrip("\n")
-        checked = check.stderr.decode("cp857").splitlines()
+        make(os.path.join(folder, book))
+        status, said, peak = run([kamkes, "--lang", "en", book, "bad.out"], folder)
+        check_status, checked, check_peak = run([kamkes, "--lang", "en", "--check", book], folder)
         problems = []
-        if run.returncode != 1:
-            problems.append("exit status %d" % run.returncode)
-        if said != expected:
-            problems.append("run said:\n    %s" % said)
-        if expected not in checked:
-            problems.append("--check said:\n    %s" % "\n    ".join(checked))
-        if check.returncode != 1:
-            problems.append("--check exit status %d" % check.returncode)
+        if expected is None or kind == "to-dat":
+            made = open(os.path.join(folder, "bad.out"), "rb").read().split(b"\n", 1)[1] if status == 0 else b""
+            # The run shows a title's line break in the report, never writes it as one.
+            if made != report if kind != "to-dat" else b" ABC\\x0ADEF " not in made:
+                problems.append("exit status %d, or a report not the example's: %s" % (status, said))
+        if expected is not None and kind == "to-dat":
+            status, said, peak = run([kamkes, "--lang", "en", "--to-dat", book, "bad.dat"], folder)
+            if status != 1 or said.rstrip("\n") != expected or os.path.exists(os.path.join(folder, "bad.dat")):
+                problems.append("--to-dat: exit status %d, said:\n    %s" % (status, said))
+        elif expected is not None:
+            if status != 1:
+                problems.append("exit status %d" % status)
+            if said.rstrip("\n") != expected:
+                problems.append("run said:\n    %s" % said)
+            if expected not in checked.splitlines():
+                problems.append("--check said:\n    %s" % checked.replace("\n", "\n    "))
+            if check_status != 1:
+                problems.append("--check exit status %d" % check_status)
+        for what, kb in (("run", peak), ("--check", check_peak)):
+            if kb > MOST_KB:
+                problems.append("%s: a peak of %d MB" % (what, kb // 1024))
+        print("%s: peak %d MB (run), %d MB (--check)" % (name, peak // 1024, check_peak // 1024))
         if problems:
             failed += 1
             print("%s: expected\n    %s\n  %s" % (name, expected, "\n  ".join(problems)))
-    print("%d passed, %d failed" % (len(cases(base, work)) - failed, failed))
+    print("%d passed, %d failed" % (len(all_cases) - failed, failed))
     return 1 if failed else 0
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--measure":
+        measure(sys.argv[2:])
+        sys.exit(0)
     sys.exit(main())

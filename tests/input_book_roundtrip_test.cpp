@@ -44,12 +44,9 @@ std::string asIfFromDat(std::string report, const std::string& name) {
     return report;
 }
 
-class RoundTrip : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(RoundTrip, WorkbookAndBackRunAsTheDataFile) {
-    const std::string path = GetParam().front() == '/' ? GetParam() : testDataPath(GetParam());
+void expectRoundTrip(const std::string& data) {
     ScratchDir dir;
-    dir.write("d.dat", readFile(path));
+    dir.write("d.dat", data);
     const RunResult dat = runProgram(dir, "d.dat\no.out\n", "o.out");
     const RunResult toBook = runWithArgs(dir, {"--to-workbook", "d.dat", "d.xlsx"}, "none");
     if (dat.status != 0) {
@@ -72,6 +69,23 @@ TEST_P(RoundTrip, WorkbookAndBackRunAsTheDataFile) {
     EXPECT_EQ(back.status, 0) << back.errors;
     EXPECT_TRUE(sameText("report", dat.report, asIfFromDat(back.report, "e.dat")));
     EXPECT_TRUE(sameText("console", dat.console, back.console));
+}
+
+class RoundTrip : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RoundTrip, WorkbookAndBackRunAsTheDataFile) {
+    expectRoundTrip(readFile(GetParam().front() == '/' ? GetParam() : testDataPath(GetParam())));
+}
+
+// Title lines that the workbook must escape (a control character, a text that looks like an
+// escape) come back as they were.
+TEST(RoundTrip, EscapedTitlesComeBackAsTheyWere) {
+    std::string data = readFile(std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat");
+    const std::string title = "ANKARA - G";
+    const auto at = data.find(title);
+    ASSERT_NE(at, std::string::npos);
+    data.replace(at, title.size(), std::string("CTRL-Z \x1A _x0041_ _x005F_ __x00e9_ _X0041_ _x00"));
+    expectRoundTrip(data);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, RoundTrip, ::testing::ValuesIn(dataFiles()),

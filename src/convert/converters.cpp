@@ -72,7 +72,13 @@ public:
     void recordRead(const RecordSpec& rec, RecordPlace at, const RecordValues& values) override {
         std::string line;
         if (rec.id == RecordId::Title) {
-            line = toCp857(values.fields[0].text);
+            const std::string_view title = values.fields[0].text;
+            if (title.find('\n') != std::string_view::npos) {
+                const FieldSpec& f = rec.fields[0];
+                throw InputError(source_.name(), values.line, 0, msg::titleLineBreak(source_.fieldPlace(rec, at, f)),
+                                 source_.where(values.line, &f));
+            }
+            line = toCp857(title);
         } else {
             for (std::size_t i = 0; i < rec.fields.size(); ++i) {
                 const FieldSpec& f = rec.fields[i];

@@ -38,8 +38,8 @@ std::unique_ptr<RecordSource> openInput(const std::string& path) {
     for (;;) {
         const std::size_t n = std::fread(buf, 1, sizeof buf, f.get());
         bytes.append(buf, n);
-        if (bytes.size() > ZipReader::kMostInflated) {
-            throw InputError(msg::unreadableWorkbook(path, msg::zipProblem(3, {})));
+        if (bytes.size() > ZipReader::kMostArchive) {
+            throw InputError(msg::unreadableWorkbook(path, msg::workbookFileTooLarge(ZipReader::kMostArchive >> 20)));
         }
         if (n < sizeof buf) break;
     }

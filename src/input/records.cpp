@@ -17,6 +17,18 @@ std::string titleText(std::string_view line, Encoding enc) {
     return title;
 }
 
+// A line break in a title (a workbook's cell may hold one; a line of a data file cannot) would
+// break the report's fixed lines: it is shown as `\x0A`, as the report shows a control character
+// of a file name.
+std::string lineBreaksShown(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        if (c == '\n') shown += "\\x0A";
+        else shown += c;
+    }
+    return shown;
+}
+
 } // namespace
 
 void readGeneralRecords(RecordCore& r, RecordSource& file) {
@@ -40,7 +52,7 @@ int readTitleLines(RecordCore& r, RecordSource& file, Encoding enc) {
         if (read == 0) file.noteRecord(RecordId::Title, values->line);
         ++read;
         if (file.watch() != nullptr) file.watch()->recordRead(titleLine, {r.ITEST + 1, read}, *values);
-        const std::string_view text = values->fields[0].text;
+        const std::string text = lineBreaksShown(values->fields[0].text);
         title = (file.titlesInUtf8() && enc == Encoding::Cp857) ? titleText(toCp857(text), enc)
                                                                 : titleText(text, enc);
     }

@@ -473,13 +473,21 @@ constexpr MessageEntry kMessages[] = {
     {"zip.unsupported",
      "programın okuyamadığı bir ZIP kabı (şifreli, bölünmüş, ZIP64 ya da bilinmeyen bir sıkıştırma)",
      "a ZIP container the program cannot read (encrypted, split, ZIP64 or an unknown compression)"},
-    {"zip.tooLarge", "açıldığında 256 MB'ı aşan bir üye", "a member that inflates past 256 MB"},
+    {"zip.tooLarge", "çok büyük: açıldığında {1} MB'ı aşan üyeler", "too large: members that inflate past {1} MB"},
+    {"book.fileTooLarge", "çok büyük: {1} MB'tan büyük bir dosya, bir deney kitabının çok ötesinde",
+     "too large: a file of more than {1} MB, far beyond any workbook of tests"},
+    {"book.longText", "{1} karakterden uzun bir metin, bir hesap tablosu hücresinin tuttuğundan uzun",
+     "a text of more than {1} characters, longer than a cell of a spreadsheet holds"},
+    {"book.tooLarge", "çok büyük: {1} MB'tan çok hücre ve metin, bir deney kitabının çok ötesinde",
+     "too large: more than {1} MB of cells and text, far beyond any workbook of tests"},
     {"zip.badData", "verisi bozuk bir üye", "a member whose data are damaged"},
     {"zip.missing", "bir üye eksik", "a member is missing"},
     {"xml.doctype", "bir belge türü bildirimi (DTD); bir çalışma kitabında olmaz",
      "a document type declaration (DTD), which a workbook never has"},
     {"xml.entity", "bir varlık bildirimi; bir çalışma kitabında olmaz",
      "an entity declaration, which a workbook never has"},
+    {"toDat.lineBreak", "{1}: bir satır sonu, veri kütüğünün bir satırı tutamaz: başlığı tek satıra yazın",
+     "{1}: a line break, which a line of a data file cannot hold: write the title on one line"},
     {"toDat.doesNotFit",
      "{1}: {2} için aynı sayıya geri okunan {3} sütunluk bir metin yok: çalışma kitabında yuvarlayın",
      "{1}: {2} has no text of {3} columns that reads back to the same number: round it in the "
@@ -928,11 +936,21 @@ std::string booleanWithoutText(const std::string& place) { return text("book.boo
 std::string unreadableWorkbook(const std::string& file, const std::string& why) {
     return text("book.unreadable", {quotedText(file), why});
 }
-std::string zipProblem(int kind, const std::string& member) {
+std::string zipProblem(int kind, const std::string& member, std::size_t most) {
     static const char* const kKeys[] = {"zip.notZip", "zip.broken", "zip.unsupported",
                                         "zip.tooLarge", "zip.badData", "zip.missing"};
-    const std::string why = text(kind >= 0 && kind < 6 ? kKeys[kind] : "zip.broken");
+    const std::string why = text(kind >= 0 && kind < 6 ? kKeys[kind] : "zip.broken",
+                                 {number(static_cast<long long>(most))});
     return member.empty() ? why : why + " (" + member + ")";
+}
+std::string workbookFileTooLarge(std::size_t most) {
+    return text("book.fileTooLarge", {number(static_cast<long long>(most))});
+}
+std::string cellTextTooLong(std::size_t most) {
+    return text("book.longText", {number(static_cast<long long>(most))});
+}
+std::string bookTooLarge(std::size_t most) {
+    return text("book.tooLarge", {number(static_cast<long long>(most))});
 }
 std::string partProblem(const std::string& part, long line, const std::string& what) {
     std::string where = part;
@@ -944,6 +962,7 @@ std::string partProblem(const std::string& part, long line, const std::string& w
 }
 std::string xmlDoctype() { return text("xml.doctype"); }
 std::string xmlEntity() { return text("xml.entity"); }
+std::string titleLineBreak(const std::string& place) { return text("toDat.lineBreak", {place}); }
 std::string doesNotFit(const std::string& place, std::string_view t, int width) {
     return text("toDat.doesNotFit", {place, t, number(width)});
 }

@@ -236,13 +236,22 @@ std::string formulaWithoutText(const std::string& place);
 std::string booleanWithoutText(const std::string& place);
 // A file that is not a readable workbook: the ZIP container (`why`) or a part of it.
 std::string unreadableWorkbook(const std::string& file, const std::string& why);
-std::string zipProblem(int kind, const std::string& member);
+// `most` the bound of a container's members inflated, in MB (for one that inflates past it).
+std::string zipProblem(int kind, const std::string& member, std::size_t most);
+// A workbook file larger than the program reads (`most` MB).
+std::string workbookFileTooLarge(std::size_t most);
+// A workbook whose cells and texts would hold more than `most` MB.
+std::string bookTooLarge(std::size_t most);
+// A cell's text longer than `most` characters.
+std::string cellTextTooLong(std::size_t most);
 std::string partProblem(const std::string& part, long line, const std::string& what);
 // XML that a workbook never holds.
 std::string xmlDoctype();
 std::string xmlEntity();
 // --to-dat: a value that no text of the field's width reads back to.
 std::string doesNotFit(const std::string& place, std::string_view text, int width);
+// --to-dat: a title line holding a line break.
+std::string titleLineBreak(const std::string& place);
 
 // A data-file line longer than the bound (`limit` bytes); the caller puts the file and line first.
 std::string lineTooLong(std::size_t limit);

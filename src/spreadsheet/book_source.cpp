@@ -53,9 +53,16 @@ std::size_t titleColumnIndex(int title) {
 
 WorkbookSource::WorkbookSource(const std::string& path, std::string bytes) : RecordSource(path) {
     try {
-        book_ = std::make_unique<Spreadsheet>(readSpreadsheet(std::move(bytes)));
+        // Only the sheets of the layout are read: a book may hold others (a logger's readings, a
+        // calculation), whatever their size.
+        book_ = std::make_unique<Spreadsheet>(readSpreadsheet(std::move(bytes), [](std::string_view sheet) {
+            for (BookSheet s : {BookSheet::Project, BookSheet::Tests, BookSheet::Readings}) {
+                if (sheet == bookSheetName(s, Lang::Tr) || sheet == bookSheetName(s, Lang::En)) return true;
+            }
+            return false;
+        }));
     } catch (const ZipError& e) {
-        throw InputError(msg::unreadableWorkbook(path, msg::zipProblem(static_cast<int>(e.kind()), e.member())));
+        throw InputError(msg::unreadableWorkbook(path, msg::zipProblem(static_cast<int>(e.kind()), e.member(), ZipReader::kMostInflated >> 20)));
     } catch (const SpreadsheetError& e) {
         throw InputError(msg::unreadableWorkbook(path, msg::partProblem(e.part(), e.line(), e.what())));
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "report/messages.h"
+
 namespace kamkes {
 
 const SheetRow* Sheet::findRow(int row) const {
@@ -23,6 +25,17 @@ const Sheet* Spreadsheet::findSheet(std::string_view name) const {
         if (s.name == name) return &s;
     }
     return nullptr;
+}
+
+void HeldBytes::take(std::size_t bytes) {
+    if (bytes > kMostHeld - held_) throw SpreadsheetError(msg::bookTooLarge(kMostHeld >> 20));
+    held_ += bytes;
+}
+
+void HeldBytes::checkText(std::size_t size, std::size_t more) {
+    if (more > kMostCellText || size > kMostCellText - more) {
+        throw SpreadsheetError(msg::cellTextTooLong(kMostCellText / 4));
+    }
 }
 
 std::string columnLetters(int column) {

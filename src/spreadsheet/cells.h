@@ -72,9 +72,31 @@ bool parseCellName(std::string_view name, int& row, int& column);
 // The largest sheet read: the bounds of the file formats themselves.
 inline constexpr int kMostRows = 1048576;
 inline constexpr int kMostColumns = 16384;
-// The most cells held for a whole file: far above a workbook of tests, a bound for a file whose
-// repeated rows or columns would otherwise fill memory.
-inline constexpr std::size_t kMostCells = 4u << 20;
+// The most a file's reading holds at once, in bytes of cells and text (shared strings, cells,
+// their texts, the copies a repeat makes): a workbook of the most tests and readings the program
+// takes holds about 2 MB. A file past it is too large, however few bytes it has on disk.
+inline constexpr std::size_t kMostHeld = 16u << 20;
+
+// The longest text of one cell, in bytes: a spreadsheet program keeps at most 32,767 characters
+// in a cell, of at most four bytes each.
+inline constexpr std::size_t kMostCellText = 32767 * 4;
+
+// What a file's reading holds so far: every cell and string is counted before it is kept, so that
+// a file past kMostHeld ends at once. Throws SpreadsheetError ("too large").
+class HeldBytes {
+public:
+    void take(std::size_t bytes);
+    void giveBack(std::size_t bytes) { held_ -= bytes < held_ ? bytes : held_; }
+    // Fails when a cell's text of `size` bytes would grow by `more`.
+    static void checkText(std::size_t size, std::size_t more);
+    // What a cell or a string costs when kept.
+    static std::size_t of(const Cell& cell) { return sizeof(Cell) + cell.text.size(); }
+    // A string kept in a list: the list's room to grow counted too.
+    static std::size_t of(const std::string& s) { return 2 * sizeof(std::string) + s.size(); }
+
+private:
+    std::size_t held_ = 0;
+};
 
 // The date of a spreadsheet day number (days since 1899-12-30, or since 1904-01-01 in a workbook
 // that counts from 1904), as yyyy-mm-dd; the time of day is dropped.

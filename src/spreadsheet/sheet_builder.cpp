@@ -15,7 +15,7 @@ void SheetBuilder::add(Cell cell) {
     if (cell.column < 1 || cell.column > kMostColumns) {
         throw SpreadsheetError("a column outside A to XFD");
     }
-    if (++cells_ > kMostCells) throw SpreadsheetError("more cells than any workbook of tests holds");
+    held_.take(HeldBytes::of(cell));
     auto& cells = current_.cells;
     if (cells.empty() || cells.back().column < cell.column) {
         cells.push_back(std::move(cell));
@@ -24,6 +24,7 @@ void SheetBuilder::add(Cell cell) {
     const auto it = std::lower_bound(cells.begin(), cells.end(), cell.column,
                                      [](const Cell& c, int n) { return c.column < n; });
     if (it != cells.end() && it->column == cell.column) {
+        held_.giveBack(HeldBytes::of(*it));
         *it = std::move(cell);
     } else {
         cells.insert(it, std::move(cell));
@@ -34,6 +35,7 @@ void SheetBuilder::endRow() {
     if (!open_) return;
     open_ = false;
     if (current_.cells.empty()) return;
+    held_.take(sizeof(SheetRow));
     auto& rows = sheet_.rows;
     if (rows.empty() || rows.back().row < current_.row) {
         rows.push_back(std::move(current_));
@@ -47,6 +49,7 @@ void SheetBuilder::endRow() {
             const auto at = std::lower_bound(it->cells.begin(), it->cells.end(), c.column,
                                              [](const Cell& x, int n) { return x.column < n; });
             if (at != it->cells.end() && at->column == c.column) {
+                held_.giveBack(HeldBytes::of(*at));
                 *at = std::move(c);
             } else {
                 it->cells.insert(at, std::move(c));

@@ -1,5 +1,5 @@
 // Builds a sheet of cells as a reader goes through a sheet's rows, whatever order or repetition
-// the file uses; keeps within the bounds of the formats and of kMostCells.
+// the file uses; keeps within the bounds of the formats and counts what it keeps (kMostHeld).
 #pragma once
 
 #include "spreadsheet/cells.h"
@@ -8,7 +8,7 @@ namespace kamkes {
 
 class SheetBuilder {
 public:
-    SheetBuilder(Sheet& sheet, std::size_t& cellsSoFar) : sheet_(sheet), cells_(cellsSoFar) {}
+    SheetBuilder(Sheet& sheet, HeldBytes& held) : sheet_(sheet), held_(held) {}
 
     // Starts row `row` (from 1); a row given again or out of order is merged where it belongs.
     void startRow(int row, bool hidden);
@@ -19,7 +19,7 @@ public:
 
 private:
     Sheet& sheet_;
-    std::size_t& cells_;
+    HeldBytes& held_;
     SheetRow current_;
     bool open_ = false;
 };

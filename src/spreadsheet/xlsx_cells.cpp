@@ -6,11 +6,62 @@
 #include <charconv>
 #include <map>
 
+#include "export/export_text.h"
 #include "spreadsheet/sheet_builder.h"
 #include "spreadsheet/xml_reader.h"
 
 namespace kamkes {
 namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The UTF-16 unit of an escape `_xHHHH_` at `at`, or -1 when there is none.
+long escapeAt(std::string_view s, std::size_t at) {
+    if (s.size() - at < 7 || s[at] != '_' || s[at + 1] != 'x' || s[at + 6] != '_') return -1;
+    long unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        const int d = hexDigit(s[i]);
+        if (d < 0) return -1;
+        unit = unit * 16 + d;
+    }
+    return unit;
+}
+
+// A string as the workbook stores it, with the characters XML cannot hold (control characters,
+// a lone `_x` sequence) escaped as `_xHHHH_` (UTF-16 units, `_x005F_` for the `_` of a text that
+// looks like an escape): the string itself. A surrogate without its pair stays as it is written.
+std::string unescaped(std::string_view s) {
+    if (s.find("_x") == std::string_view::npos) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        long unit = escapeAt(s, i);
+        std::size_t length = 7;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const long low = i + 7 < s.size() ? escapeAt(s, i + 7) : -1;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                length = 14;
+            } else {
+                unit = -1;
+            }
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            unit = -1;
+        }
+        if (unit < 0) {
+            out += s[i++];
+        } else {
+            appendCodePoint(out, static_cast<char32_t>(unit));
+            i += length;
+        }
+    }
+    return out;
+}
 
 bool truthy(const char* v) {
     return v != nullptr && (std::string_view(v) == "1" || std::string_view(v) == "true");
@@ -91,7 +142,7 @@ public:
         if (local == "sheet") {
             const char* name = a.get("name");
             const char* rid = a.get("id");
-            if (name != nullptr && rid != nullptr) sheets.push_back({name, rid});
+            if (name != nullptr && rid != nullptr) sheets.push_back({unescaped(name), rid});
         } else if (local == "workbookPr") {
             from1904 = truthy(a.get("date1904"));
         }
@@ -99,9 +150,11 @@ public:
     void end(std::string_view) override {}
 };
 
-// Shared strings: the text of each <si>, its runs put together, phonetic hints left out.
+// Shared strings: the text of each <si>, its runs put together, phonetic hints left out, escapes
+// decoded; each counted as it is kept.
 class StringsHandler : public XmlHandler {
 public:
+    explicit StringsHandler(HeldBytes& held) : held_(held) {}
     std::vector<std::string> strings;
     void start(std::string_view local, const XmlAttributes&) override {
         if (local == "si") {
@@ -114,15 +167,23 @@ public:
         }
     }
     void end(std::string_view local) override {
-        if (local == "si") inItem_ = false;
+        if (local == "si") {
+            inItem_ = false;
+            strings.back() = unescaped(strings.back());
+            held_.take(HeldBytes::of(strings.back()));
+        }
         else if (local == "rPh") --phonetic_;
         else if (local == "t") inText_ = false;
     }
     void text(std::string_view s) override {
-        if (inItem_ && inText_ && phonetic_ == 0) strings.back().append(s);
+        if (inItem_ && inText_ && phonetic_ == 0) {
+            HeldBytes::checkText(strings.back().size(), s.size());
+            strings.back().append(s);
+        }
     }
 
 private:
+    HeldBytes& held_;
     bool inItem_ = false;
     bool inText_ = false;
     int phonetic_ = 0;
@@ -241,7 +302,10 @@ public:
     }
 
     void text(std::string_view s) override {
-        if (collect_ != nullptr && phonetic_ == 0) collect_->append(s);
+        if (collect_ != nullptr && phonetic_ == 0) {
+            HeldBytes::checkText(collect_->size(), s.size());
+            collect_->append(s);
+        }
     }
 
 private:
@@ -264,9 +328,10 @@ private:
                 cell.kind = Cell::Kind::NoValue;
             } else {
                 cell.kind = Cell::Kind::Text;
-                cell.text = type_ == "str" ? value_ : inline_;
+                cell.text = unescaped(type_ == "str" ? value_ : inline_);
             }
-        } else if (!hasValue_) {
+        } else if (!hasValue_ || value_.empty()) {
+            // A formula whose result was never stored: some libraries write an empty value.
             if (!hasFormula_) return; // a cell with a format only
             cell.kind = Cell::Kind::NoValue;
         } else if (type_ == "b") {
@@ -320,7 +385,7 @@ void parsePart(ZipReader& zip, const std::string& part, XmlHandler& handler) {
 
 } // namespace
 
-Spreadsheet readXlsx(ZipReader& zip) {
+Spreadsheet readXlsx(ZipReader& zip, const SheetWanted& wanted) {
     Spreadsheet book;
     book.format = Spreadsheet::Format::Xlsx;
 
@@ -345,20 +410,21 @@ Spreadsheet readXlsx(ZipReader& zip) {
     WorkbookHandler wb;
     parsePart(zip, workbookPart, wb);
 
-    StringsHandler strings;
+    HeldBytes held;
+    StringsHandler strings(held);
     StylesHandler styles;
     for (const auto& [id, rel] : rels) {
         if (rel.type == "sharedStrings" && zip.has(rel.target)) parsePart(zip, rel.target, strings);
         if (rel.type == "styles" && zip.has(rel.target)) parsePart(zip, rel.target, styles);
     }
 
-    std::size_t cells = 0;
     for (const SheetEntry& s : wb.sheets) {
         const auto rel = rels.find(s.rid);
         if (rel == rels.end() || rel->second.type != "worksheet") continue; // a chart sheet
+        if (wanted && !wanted(s.name)) continue;
         Sheet sheet;
         sheet.name = s.name;
-        SheetBuilder builder(sheet, cells);
+        SheetBuilder builder(sheet, held);
         WorksheetHandler h(builder, strings.strings, styles.dateStyle, wb.from1904);
         parsePart(zip, rel->second.target, h);
         book.sheets.push_back(std::move(sheet));

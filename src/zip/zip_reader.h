@@ -40,8 +40,12 @@ private:
 class ZipReader {
 public:
     // The bound on the inflated size of one member, and of all members read together: far above
-    // any workbook of tests (the benchmark's readings are about a megabyte), far below memory.
-    static constexpr std::uint64_t kMostInflated = 256u << 20;
+    // any workbook of tests (one of the most tests and readings the program takes inflates to
+    // half a megabyte), and low enough that a reading stays within tens of megabytes.
+    static constexpr std::uint64_t kMostInflated = 16u << 20;
+    // The bound on the archive's own bytes, held while it is read: room for sheets, pictures and
+    // other parts the program does not read besides its own.
+    static constexpr std::uint64_t kMostArchive = 32u << 20;
 
     // Reads the central directory of the archive in `bytes` (kept by the reader). Throws ZipError.
     explicit ZipReader(std::string bytes);
