@@ -266,7 +266,8 @@ TEST(AgsFile, NotFiniteValuesAndTestsWithoutResultsAreSaidInRemarks) {
     EXPECT_EQ(shbt->value(shbt->rows[1], "SHBT_PEAK"), "");
     EXPECT_NE(shbt->value(shbt->rows[1], "SHBT_REM").find("SHBT_PEAK left empty: SS(IMAXP) is not finite (NaN)"),
               std::string::npos);
-    EXPECT_EQ(shbt->value(shbt->rows[2], "SHBT_NORM"), "");
+    // A test left out of the envelope keeps its own results.
+    EXPECT_NE(shbt->value(shbt->rows[2], "SHBT_NORM"), "");
     EXPECT_NE(shbt->value(shbt->rows[2], "SHBT_REM").find("not collected"), std::string::npos);
     EXPECT_EQ(shbt->value(shbt->rows[3], "SHBT_PDEN"), "#2.62"); // GS assumed by the set-up
     const AgsGroup* shbg = findGroup(groups, "SHBG");
@@ -275,7 +276,6 @@ TEST(AgsFile, NotFiniteValuesAndTestsWithoutResultsAreSaidInRemarks) {
               std::string::npos);
     const AgsGroup* tran = findGroup(groups, "TRAN");
     EXPECT_EQ(tran->value(tran->rows[0], "TRAN_STAT"), "Incomplete");
-    EXPECT_NE(tran->value(tran->rows[0], "TRAN_REM").find("end of file where record 4"), std::string::npos);
 }
 
 // --- One file broken one way for each rule ----------------------------------------------------------
@@ -443,13 +443,13 @@ TEST(AgsRules, EachRuleFailsOnAFileBrokenOneWay) {
          }},
         {"two headings swapped", {"7"},
          [](AgsLines& a) {
-             const std::size_t peak = a.column("SHBT", "SHBT_PEAK"), res = a.column("SHBT", "SHBT_RES");
+             const std::size_t peak = a.column("SHBT", "SHBT_NORM"), res = a.column("SHBT", "SHBT_PVST");
              auto f = fields(a.line("SHBT", "HEADING"));
              std::swap(f[peak], f[res]);
              a.line("SHBT", "HEADING") = joinFields(f);
          }},
         {"a user heading before a standard one", {"7"},
-         [](AgsLines& a) { a.swapColumns("SHBT", "SHBT_RVST", "SHBT_OPER"); }},
+         [](AgsLines& a) { a.swapColumns("SHBT", "SHBT_PVST", "SHBT_OPER"); }},
         {"a peak stress with two decimals in 1DP", {"8"},
          [](AgsLines& a) { a.set("SHBT", "DATA", 1, "SHBT_PEAK", "110.42"); }},
         {"cohesion with three figures in 2SF", {"8"},
@@ -528,7 +528,7 @@ void expectRounded(const std::string& ags, const std::string& csv, const std::st
 }
 
 // The SHBT and SHBG values of an AGS file against the CSV files of the same run (headers in
-// English): every test with results and every set with c and φ; how many of each were compared.
+// English): every evaluated test and every set with c and φ; how many of each were compared.
 struct Compared {
     int tests = 0;
     int sets = 0;
@@ -560,28 +560,26 @@ Compared compareWithCsv(const std::string& ags, const std::string& testsText,
         const std::string n = shbt->value(row, "SHBT_TESN");
         for (std::size_t r = 1; r < tests.size(); ++r) {
             auto t = recordOf(tests, r);
-            if (t["TEST NO"] != n || t["ENVELOPE ROW"].empty()) continue;
+            if (t["TEST NO"] != n) continue;
             const auto value = [&](const char* heading) { return shbt->value(row, heading); };
             expectRounded(value("SHBT_PEAK"), t["SS(IMAXP) (kPa)"], "SHBT_PEAK of test " + n);
-            expectRounded(value("SHBT_RES"), t["SS(IENDTS) (kPa)"], "SHBT_RES of test " + n);
+            expectRounded(value("SHBT_ESTR"), t["SS(IENDTS) (kPa)"], "SHBT_ESTR of test " + n);
             expectRounded(value("SHBT_NORM"), t["TNSAVE(IMAXP) (kPa)"], "SHBT_NORM of test " + n);
             expectRounded(value("SHBT_PVST"), t["TNSAVE(IMAXP) (kPa)"], "SHBT_PVST of test " + n);
-            expectRounded(value("SHBT_RVST"), t["TNSAVE(IENDTS) (kPa)"], "SHBT_RVST of test " + n);
+            expectRounded(value("SHBT_ENST"), t["TNSAVE(IENDTS) (kPa)"], "SHBT_ENST of test " + n);
             auto peak = atReading[n + "/" + t["IMAXP"]], end = atReading[n + "/" + t["IENDTS"]];
             expectRounded(value("SHBT_PDIS"), peak["UBAR (mm)"], "SHBT_PDIS of test " + n);
             expectRounded(value("SHBT_PDIN"), peak["VBAR (mm)"], "SHBT_PDIN of test " + n);
-            expectRounded(value("SHBT_RDIS"), end["UBAR (mm)"], "SHBT_RDIS of test " + n);
-            expectRounded(value("SHBT_RDIN"), end["VBAR (mm)"], "SHBT_RDIN of test " + n);
+            expectRounded(value("SHBT_EDIS"), end["UBAR (mm)"], "SHBT_EDIS of test " + n);
+            expectRounded(value("SHBT_EDIN"), end["VBAR (mm)"], "SHBT_EDIN of test " + n);
             ++compared.tests;
         }
     }
     for (const auto& row : shbg->rows) {
         if (shbg->value(row, "SHBG_PCOH").empty() && shbg->value(row, "SHBG_PHI").empty()) continue;
-        const auto peak = recordOf(envelope, 1), end = recordOf(envelope, 4);
+        const auto peak = recordOf(envelope, 1);
         expectRounded(shbg->value(row, "SHBG_PCOH"), peak.at("COHESN (kPa)"), "SHBG_PCOH");
         expectRounded(shbg->value(row, "SHBG_PHI"), peak.at("PHILRG (deg)"), "SHBG_PHI");
-        expectRounded(shbg->value(row, "SHBG_RCOH"), end.at("COHESN (kPa)"), "SHBG_RCOH");
-        expectRounded(shbg->value(row, "SHBG_RPHI"), end.at("PHILRG (deg)"), "SHBG_RPHI");
         ++compared.sets;
     }
     return compared;
@@ -627,6 +625,13 @@ TEST(AgsValues, TheSpecimensValuesAreThoseTheEvaluationUsed) {
 
 // --- The identity ---------------------------------------------------------------------------------
 
+// The texts of the problems, each after its test and its field's column name.
+std::vector<std::string> problemTexts(const std::vector<IdentityProblem>& problems) {
+    std::vector<std::string> texts;
+    for (const auto& p : problems) texts.push_back(p.text);
+    return texts;
+}
+
 TEST(AgsIdentity, WhatKeepsItFromKeyingTheRowsIsNamedTestByTest) {
     const msg::LanguageScope english(Lang::En);
     const ProjectIdentity project{"P1", "", "", "", ""};
@@ -649,9 +654,15 @@ TEST(AgsIdentity, WhatKeepsItFromKeyingTheRowsIsNamedTestByTest) {
         "test 4: the depth of the specimen 'deep' is not a decimal number of metres",
         "test 5: the date of the test '17.05.2024' is not a date yyyy-mm-dd",
     };
-    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(problemTexts(problems), expected);
+    // Only what is missing is for the AGS file alone; the rest is a fault wherever it is read.
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_TRUE(problems[0].missing && problems[1].missing);
+    EXPECT_FALSE(problems[2].missing || problems[3].missing || problems[4].missing);
+    EXPECT_EQ(problems[2].test, 3);
+    EXPECT_EQ(problems[2].field, &SampleIdentity::sampleTop);
     // A workbook whose identity columns were never filled in: said once, not for every test.
-    EXPECT_EQ(agsIdentityProblems({}, {{1, {}}, {2, {}}, {3, {}}}),
+    EXPECT_EQ(problemTexts(agsIdentityProblems({}, {{1, {}}, {2, {}}, {3, {}}})),
               (std::vector<std::string>{"the project id is empty", "no test has a location id"}));
     // Ids that differ only where ASCII has no letter would be one location or specimen in the
     // file; the same id in several tests, or a depth written two ways, is one on purpose.
@@ -661,10 +672,63 @@ TEST(AgsIdentity, WhatKeepsItFromKeyingTheRowsIsNamedTestByTest) {
     plain.sampleTop = "2.50";
     cyrillic.specimenRef = "Б1";
     other.specimenRef = "Д1";
-    EXPECT_EQ(agsIdentityProblems(project, {{1, turkish}, {2, turkish}, {3, plain}, {4, good}, {5, cyrillic}, {6, other}}),
+    EXPECT_EQ(problemTexts(agsIdentityProblems(project, {{1, turkish}, {2, turkish}, {3, plain}, {4, good}, {5, cyrillic}, {6, other}})),
               (std::vector<std::string>{
                   "test 3: 'AC-1' is the same in ASCII as 'AÇ-1' of test 1 ('AC-1'): the AGS file would make them one",
                   "test 6: 'Д1' is the same in ASCII as 'Б1' of test 5 ('?1'): the AGS file would make them one"}));
+}
+
+// The identity contradicting itself, one way per case: each the fault of the second test, at the
+// field named.
+TEST(AgsIdentity, AnIdentityThatContradictsItselfIsAFaultAtItsCell) {
+    const msg::LanguageScope english(Lang::En);
+    SampleIdentity first;
+    first.location = "BH1";
+    first.sampleRef = "1";
+    first.sampleType = "U";
+    first.sampleId = "S1";
+    first.sampleTop = "1.50";
+    first.specimenRef = "A";
+    first.specimenDepth = "1.60";
+    using S = SampleIdentity;
+    struct Case {
+        const char* what;
+        void (*change)(SampleIdentity&);
+        std::string S::*field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"samples numbered per location", [](S& s) { s.location = "BH2"; }, &S::location,
+         "test 2: the sample id 'S1' is that of test 1, but LOCATION ID is 'BH2' here and 'BH1' there: a sample id names one sample (number the samples of each location apart, e.g. BH2-1)"},
+        {"one sample at two depths", [](S& s) { s.sampleTop = "1.0"; }, &S::sampleTop,
+         "test 2: the sample id 'S1' is that of test 1, but SAMPLE TOP is '1.0' here and '1.50' there: a sample id names one sample (number the samples of each location apart, e.g. BH2-1)"},
+        {"depths one in two decimals", [](S& s) { s.sampleId = "S2"; s.sampleTop = "1.499"; s.specimenDepth = "1.601"; }, &S::sampleTop,
+         "test 2: SAMPLE TOP '1.499' is '1.50' in the AGS file, as '1.50' of test 1 is: the file would make the two depths one"},
+        {"a specimen at two depths", [](S& s) { s.specimenDepth = "1.70"; }, &S::specimenDepth,
+         "test 2: the specimen 'A' is at '1.70' m here and at '1.60' m in test 1: a specimen has one depth"},
+        {"a negative depth", [](S& s) { s.sampleId = "S2"; s.sampleTop = "-1.2"; s.specimenDepth = "0.5"; }, &S::sampleTop,
+         "test 2: SAMPLE TOP '-1.2' is negative: depths are measured downwards from the surface"},
+        {"a specimen above its sample", [](S& s) { s.sampleId = "S2"; s.sampleTop = "3"; s.specimenDepth = "2.9"; }, &S::specimenDepth,
+         "test 2: the specimen's depth 2.9 m is above the top of its sample (3 m)"},
+        {"an id blank in ASCII", [](S& s) { s.sampleId = "\u00a0"; }, &S::sampleId,
+         "test 2: SAMPLE ID '\u00a0' is blank in ASCII (an AGS file holds ASCII only): type a letter or a digit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleIdentity second = first;
+        c.change(second);
+        const auto problems = agsIdentityProblems({"P1", "", "", "", ""}, {{1, first}, {2, second}});
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems[0].text, c.text);
+        EXPECT_EQ(problems[0].test, 2);
+        EXPECT_EQ(problems[0].field, c.field);
+        EXPECT_FALSE(problems[0].missing);
+    }
+    // A project id of a no-break space is no id in the file.
+    const auto blank = agsIdentityProblems({"\u00a0", "", "", "", ""}, {{1, first}});
+    ASSERT_EQ(blank.size(), 1u);
+    EXPECT_EQ(blank[0].test, 0);
+    EXPECT_FALSE(blank[0].missing);
 }
 
 // A data file holds no identity: --ags stops before the report, says how to add it, and leaves
@@ -697,9 +761,8 @@ TEST(AgsRun, AWorkbookWithoutItsIdentityStopsBeforeTheReport) {
         runWithArgs(dir, {"--lang", "en", "--ags", "book.ags", "book.xlsx", "book.out"}, "book.out");
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.reportWritten);
-    EXPECT_EQ(r.errors, "kamkes: --ags: the identity in 'book.xlsx' cannot key the AGS rows (the "
-                        "project id is empty; no test has a location id): fill in the project "
-                        "sheet and the identity columns of the tests sheet\n");
+    EXPECT_EQ(r.errors, "kamkes: --ags: the identity in 'book.xlsx' cannot key the AGS rows: "
+                        "proje!B2: the project id is empty; deneyler!A4: no test has a location id\n");
     EXPECT_FALSE(fs::exists(dir.path() / "book.ags"));
 }
 

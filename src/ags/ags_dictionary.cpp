@@ -94,13 +94,14 @@ constexpr std::array<Heading, 2> kSpecimenKeys{{
 
 constexpr auto kSamp = kSampleKeys;
 
-constexpr auto kShbg = joined(kSampleKeys, kSpecimenKeys, std::array<Heading, 9>{{
+// A wedge test has no residual stage (no large displacement, no reversals): the residual
+// headings of SHBG and SHBT are never written, and the end of a test goes into headings of the
+// program's own (below).
+constexpr auto kShbg = joined(kSampleKeys, kSpecimenKeys, std::array<Heading, 7>{{
     {"SHBG_TYPE", O, "PA", "", "Test type"},
     {"SHBG_COND", O, "PA", "", "Sample condition"},
     {"SHBG_PCOH", O, "2SF", "kPa", "Peak cohesion intercept"},
     {"SHBG_PHI", O, "1DP", "deg", "Peak angle of friction"},
-    {"SHBG_RCOH", O, "2SF", "kPa", "Residual cohesion intercept"},
-    {"SHBG_RPHI", O, "1DP", "deg", "Residual angle of friction"},
     {"SHBG_REM", O, "X", "", "Remarks including commentary on effect of specimen disturbance on test result"},
     {"SHBG_METH", O, "X", "", "Test method"},
     {"SHBG_LAB", O, "X", "", "Name of testing laboratory/organization"},
@@ -112,22 +113,24 @@ constexpr auto kShbt = joined(kSampleKeys, kSpecimenKeys, std::array<Heading, 19
     {"SHBT_DDEN", O, "2DP", "Mg/m3", "Initial dry density"},
     {"SHBT_NORM", O, "0DP", "kPa", "Normal stress applied"},
     {"SHBT_PEAK", O, "1DP", "kPa", "Peak shear stress"},
-    {"SHBT_RES", O, "1DP", "kPa", "Residual shear stress"},
     {"SHBT_PDIS", O, "2DP", "mm", "Horizontal displacement at peak shear stress"},
-    {"SHBT_RDIS", O, "2DP", "mm", "Horizontal displacement at residual shear stress"},
     {"SHBT_PDIN", O, "2DP", "mm", "Vertical displacement at peak shear stress"},
-    {"SHBT_RDIN", O, "2DP", "mm", "Vertical displacement at residual shear stress"},
     {"SHBT_PDEN", O, "XN", "Mg/m3", "Particle density with prefix # if value assumed"},
     {"SHBT_IVR", O, "3DP", "", "Initial voids ratio"},
     {"SHBT_MCI", O, "X", "%", "Initial water/moisture content"},
     {"SHBT_CRIT", O, "X", "", "Failure/residual strength criterion used"},
     {"SHBT_REM", O, "X", "", "Remarks"},
     {"SHBT_PVST", O, "0DP", "kPa", "Normal (vertical) stress at peak shear stress"},
-    {"SHBT_RVST", O, "0DP", "kPa", "Normal (vertical) stress at residual shear stress"},
     // The standard has no date or operator of a shear box test; these follow the names other
     // test groups use for them (FGHG_DATE "Test date", FGHG_OPER "Name of test operator").
     {"SHBT_DATE", O, "DT", "yyyy-mm-dd", "Test date", false},
     {"SHBT_OPER", O, "X", "", "Name of test operator", false},
+    // The end of a wedge test: the reading the test ended at, on the true shear plane. Not a
+    // residual strength, which needs large displacement or reversals.
+    {"SHBT_ESTR", O, "1DP", "kPa", "Shear stress at the end of a wedge shear test (the reading the test ended at; not a residual strength: the test has no residual stage)", false},
+    {"SHBT_ENST", O, "0DP", "kPa", "Normal stress at the end of a wedge shear test, on the shear plane", false},
+    {"SHBT_EDIS", O, "2DP", "mm", "Displacement along the inclined shear plane at the end of a wedge shear test, corrected for the rotation of the block", false},
+    {"SHBT_EDIN", O, "2DP", "mm", "Displacement normal to the inclined shear plane at the end of a wedge shear test (positive: the block moves away from the plane, dilation)", false},
 }});
 
 constexpr Group kGroups[] = {

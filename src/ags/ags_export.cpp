@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,7 +14,9 @@
 #include "ags/ascii_text.h"
 #include "export/echo_parameters.h"
 #include "export/fit_warning_text.h"
+#include "export/identity_fields.h"
 #include "export/run_tables.h"
+#include "export/shear_test_doubt_text.h"
 #include "report/field.h"
 #include "report/messages.h"
 #include "report/table_catalogue.h"
@@ -62,8 +65,8 @@ struct TestEntry {
     const std::array<std::string, 3>& title() const {
         return snapshot ? snapshot->title : heading->title;
     }
-    // Evaluated and collected for the envelopes: the tests whose results the file carries.
-    bool withResults() const { return snapshot && snapshot->envelopeRow > 0; }
+    // Evaluated and collected for the envelopes.
+    bool collected() const { return snapshot && snapshot->envelopeRow > 0; }
 };
 
 std::vector<TestEntry> testEntries(const RunExport& run) {
@@ -91,6 +94,12 @@ std::string numberList(const std::vector<int>& numbers) {
 std::string reportText(float v, int decimals) {
     return ags::formatNumber(v, {ags::NumberFormat::Kind::Decimals, decimals})
         .value_or(shortestNumber(v));
+}
+
+// A sentence as a clause of a remark: without its full stop.
+std::string clause(std::string sentence) {
+    if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+    return sentence;
 }
 
 // The remarks of a row, joined by "; " at the end.
@@ -170,11 +179,8 @@ void fillResults(const GroupData& g, Row& row, const TestSnapshot& t, const Test
     }
     at("SHBT_NORM", "TNSAVE", i);
     at("SHBT_PEAK", "SS", i);
-    at("SHBT_RES", "SS", j);
     at("SHBT_PDIS", "UBAR", i);
-    at("SHBT_RDIS", "UBAR", j);
     at("SHBT_PDIN", "VBAR", i);
-    at("SHBT_RDIN", "VBAR", j);
     if (t.prismatic) {
         if (const auto gs = parameter(p, "GS")) {
             if (std::isfinite(*gs)) {
@@ -199,7 +205,25 @@ void fillResults(const GroupData& g, Row& row, const TestSnapshot& t, const Test
           label(ratio ? "ags.crit.ratio" : "ags.crit.load", lang,
                 {std::to_string(i), std::to_string(j)}));
     at("SHBT_PVST", "TNSAVE", i);
-    at("SHBT_RVST", "TNSAVE", j);
+    at("SHBT_ESTR", "SS", j);
+    at("SHBT_ENST", "TNSAVE", j);
+    at("SHBT_EDIS", "UBAR", j);
+    at("SHBT_EDIN", "VBAR", j);
+}
+
+// What SHBT_REM says of a test's peak and end: a peak at the last reading is a lower bound of
+// the strength, and an end of test before the peak.
+void describePeak(const TestSnapshot& t, Remarks& remarks, Lang lang) {
+    for (const TestDoubt& d : t.doubts) {
+        switch (d.what) {
+        case TestWarning::PeakAtLast:
+            remarks.add(label("ags.test.lowerBound", lang, {clause(testDoubtText(d, lang))}));
+            break;
+        case TestWarning::PeakAfterTauFell:
+        case TestWarning::EndBeforePeak: remarks.add(clause(testDoubtText(d, lang))); break;
+        default: break;
+        }
+    }
 }
 
 GroupData shbtGroup(const RunExport& run, const std::vector<TestEntry>& entries, bool dated,
@@ -215,10 +239,11 @@ GroupData shbtGroup(const RunExport& run, const std::vector<TestEntry>& entries,
         if (const std::string title = joinedTitle(e.title()); !title.empty()) {
             remarks.add(label("ags.test.title", lang, {std::to_string(e.number()), title}));
         }
-        if (e.withResults()) {
+        if (e.kind == TestEntry::Kind::Evaluated) {
+            // A test left out of the envelope keeps its own results; the remark says why.
+            if (!e.collected()) remarks.add(std::string(label("ags.test.notCollected", lang)));
             fillResults(g, row, *e.snapshot, parametersOf(run, *e.snapshot), remarks, lang);
-        } else if (e.kind == TestEntry::Kind::Evaluated) {
-            remarks.add(std::string(label("ags.test.notCollected", lang)));
+            describePeak(*e.snapshot, remarks, lang);
         } else if (e.kind == TestEntry::Kind::Screened) {
             remarks.add(std::string(label("ags.test.screened", lang)));
         } else {
@@ -240,27 +265,21 @@ GroupData shbtGroup(const RunExport& run, const std::vector<TestEntry>& entries,
 
 // --- The specimen sets and the envelope ------------------------------------------------------------
 
-// The sentences on one stress definition's linear fit: its figures and its warnings.
-void describeFit(const EnvelopeSnapshot& e, int column, const std::vector<int>& tests,
-                 Remarks& remarks, Lang lang) {
+// The sentences on the linear fit through the peak stresses: its figures and its warnings.
+void describeFit(const EnvelopeSnapshot& e, const std::vector<int>& tests, Remarks& remarks,
+                 Lang lang) {
+    constexpr int column = 1; // true shear plane, peak
     const EnvelopeFits& f = e.fits[column];
     const FitQuality& q = e.diagnostics[column].linear;
-    const std::string n = std::to_string(q.n), r2 = reportText(q.r2, kR2Decimals),
-                      rmse = reportText(q.rmse, kRmseDecimals),
-                      cofcor = reportText(f.COFCOR, quantityDecimals("COFCOR"));
-    if (column == 1) {
-        remarks.add(label("ags.fit.peak", lang, {numberList(tests), n, r2, rmse, cofcor}));
-    } else {
-        remarks.add(label("ags.fit.end", lang, {n, r2, rmse, cofcor}));
-    }
+    remarks.add(label("ags.fit.peak", lang,
+                      {numberList(tests), std::to_string(q.n), reportText(q.r2, kR2Decimals),
+                       reportText(q.rmse, kRmseDecimals),
+                       reportText(f.COFCOR, quantityDecimals("COFCOR"))}));
     std::string warnings;
     for (const FoundWarning& w : e.diagnostics[column].warnings) {
         warnings += (warnings.empty() ? "" : "; ") + fitWarningText(w, e.testOfRow, lang);
     }
-    if (!warnings.empty()) {
-        remarks.add(
-            label(column == 1 ? "ags.fit.peakWarnings" : "ags.fit.endWarnings", lang, {warnings}));
-    }
+    if (!warnings.empty()) remarks.add(label("ags.fit.peakWarnings", lang, {warnings}));
 }
 
 // The fields of an SHBG row that come from the envelope analysis of the run.
@@ -297,10 +316,7 @@ void fillEnvelope(const GroupData& g, Row& row, const RunExport& run,
     }
     setNumber(g, row, "SHBG_PCOH", e.fits[1].COHESN, "COHESN(1)", remarks, lang);
     setNumber(g, row, "SHBG_PHI", e.fits[1].PHILRG, "PHILRG(1)", remarks, lang);
-    setNumber(g, row, "SHBG_RCOH", e.fits[4].COHESN, "COHESN(4)", remarks, lang);
-    setNumber(g, row, "SHBG_RPHI", e.fits[4].PHILRG, "PHILRG(4)", remarks, lang);
-    describeFit(e, 1, e.testOfRow, remarks, lang);
-    describeFit(e, 4, e.testOfRow, remarks, lang);
+    describeFit(e, e.testOfRow, remarks, lang);
 }
 
 GroupData shbgGroup(const RunExport& run, const std::vector<TestEntry>& entries, Lang lang) {
@@ -367,19 +383,24 @@ GroupData tranGroup(const RunExport& run, Lang lang) {
     g.set(row, "TRAN_ISNO", "1");
     g.set(row, "TRAN_DATE", run.provenance.runTime.substr(0, 10));
     g.set(row, "TRAN_PROD", run.project.laboratory.empty() ? program : run.project.laboratory);
-    g.set(row, "TRAN_STAT", label(complete ? "ags.tran.final" : "ags.tran.incomplete", lang));
+    // The status words in the dictionary's English, whatever the language of the remarks.
+    g.set(row, "TRAN_STAT", label(complete ? "ags.tran.final" : "ags.tran.incomplete", Lang::En));
+    // The input by its name alone: where it lies on the laboratory's disk is no one's business.
     g.set(row, "TRAN_DESC",
-          label("ags.tran.desc", lang, {run.provenance.dataFile, run.provenance.version}));
+          label("ags.tran.desc", lang,
+                {std::filesystem::path(run.provenance.dataFile).filename().string(),
+                 run.provenance.version}));
     g.set(row, "TRAN_AGS", ags::kVersion);
     g.set(row, "TRAN_RECV",
-          run.project.client.empty() ? std::string(label("ags.tran.notGiven", lang))
+          run.project.client.empty() ? std::string(label("ags.tran.notGiven", Lang::En))
                                      : run.project.client);
     g.set(row, "TRAN_DLIM", "|");
     g.set(row, "TRAN_RCON", "+");
     Remarks remarks;
     remarks.add(std::string(label("ags.tran.ascii", lang)));
-    if (!run.notes.inputError.empty())
-        remarks.add(label("ags.tran.inputError", lang, {run.notes.inputError}));
+    // The conventions of the wedge test's headings, said once for the whole file.
+    remarks.add(std::string(label("ags.tran.plane", lang)));
+    remarks.add(std::string(label("ags.tran.insituDensity", lang)));
     if (run.stopped)
         remarks.add(label("ags.tran.iterationLimit", lang, {std::to_string(run.stopped->number)}));
     g.set(row, "TRAN_REM", remarks.text());
@@ -461,40 +482,134 @@ GroupData abbrGroup(const std::vector<GroupData>& data, Lang lang) {
 
 } // namespace
 
-std::vector<std::string> agsIdentityProblems(const ProjectIdentity& project,
-                                             const std::vector<TestIdentity>& tests) {
-    std::vector<std::string> problems;
-    if (project.id.empty()) problems.push_back(msg::agsNoProjectId());
+namespace {
+
+using SampleText = std::string SampleIdentity::*;
+
+// The name of an identity column in the messages' language.
+std::string columnName(SampleText field) {
+    for (const SampleField& f : sampleFields()) {
+        if (f.member == field) return std::string(label(f.key, msg::language()));
+    }
+    return {};
+}
+
+// A text that ASCII writes without a letter, digit or sign: a blank key.
+bool blankInAscii(const std::string& text) {
+    const std::string ascii = ags::asciiText(text);
+    return ascii.find_first_not_of(' ') == std::string::npos;
+}
+
+// A depth as a number; nullopt when it is not a plain decimal number.
+std::optional<double> depthValue(const std::string& text) {
+    if (!ags::formatDecimalText(text, 2)) return std::nullopt;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+} // namespace
+
+std::vector<IdentityProblem> agsIdentityProblems(const ProjectIdentity& project,
+                                                 const std::vector<TestIdentity>& tests) {
+    using S = SampleIdentity;
+    std::vector<IdentityProblem> problems;
+    const auto add = [&](int test, SampleText field, bool missing, std::string text) {
+        problems.push_back({test, field, missing, std::move(text)});
+    };
+    if (project.id.empty()) {
+        add(0, nullptr, true, msg::agsNoProjectId());
+    } else if (blankInAscii(project.id)) {
+        add(0, nullptr, false, msg::agsProjectIdBlank(project.id));
+    }
     const bool noLocation =
         !tests.empty() && std::all_of(tests.begin(), tests.end(), [](const TestIdentity& t) {
             return t.sample.location.empty();
         });
-    if (noLocation) problems.push_back(msg::agsNoLocationAtAll());
+    if (noLocation) add(tests.front().test, &S::location, true, msg::agsNoLocationAtAll());
+    constexpr std::array<SampleText, 5> textKeys{&S::location, &S::sampleRef, &S::sampleType,
+                                                 &S::sampleId, &S::specimenRef};
     for (const auto& [test, s] : tests) {
-        if (s.location.empty() && !noLocation) problems.push_back(msg::agsNoLocation(test));
-        for (const auto& [depth, top] :
-             {std::pair{&s.sampleTop, true}, std::pair{&s.specimenDepth, false}}) {
-            if (!depth->empty() && !ags::formatDecimalText(*depth, 2)) {
-                problems.push_back(msg::agsBadDepth(test, top, *depth));
+        if (s.location.empty() && !noLocation) add(test, &S::location, true, msg::agsNoLocation(test));
+        for (const SampleText key : textKeys) {
+            if (!(s.*key).empty() && blankInAscii(s.*key))
+                add(test, key, false, msg::agsBlankInAscii(test, columnName(key), s.*key));
+        }
+        for (const SampleText depth : {&S::sampleTop, &S::specimenDepth}) {
+            if ((s.*depth).empty()) continue;
+            const std::optional<double> v = depthValue(s.*depth);
+            if (!v) {
+                add(test, depth, false, msg::agsBadDepth(test, depth == &S::sampleTop, s.*depth));
+            } else if (*v < 0) {
+                add(test, depth, false, msg::agsNegativeDepth(test, columnName(depth), s.*depth));
             }
         }
+        const auto top = depthValue(s.sampleTop), specimen = depthValue(s.specimenDepth);
+        if (top && specimen && *top >= 0 && *specimen < *top) {
+            add(test, &S::specimenDepth, false,
+                msg::agsSpecimenAboveSample(test, s.specimenDepth, s.sampleTop));
+        }
         if (!s.testDate.empty() && !ags::isIsoDate(s.testDate))
-            problems.push_back(msg::agsBadDate(test, s.testDate));
+            add(test, &S::testDate, false, msg::agsBadDate(test, s.testDate));
     }
     // Two ids that differ only in letters ASCII lacks (AÇ-1 and AC-1, or two texts in another
     // script) would become one location, sample or specimen set in the file: each text key is
     // written in ASCII by one text only.
-    const std::array<std::string SampleIdentity::*, 5> textKeys{
-        &SampleIdentity::location, &SampleIdentity::sampleRef, &SampleIdentity::sampleType,
-        &SampleIdentity::sampleId, &SampleIdentity::specimenRef};
-    for (const auto key : textKeys) {
+    for (const SampleText key : textKeys) {
         std::map<std::string, std::pair<int, const std::string*>> firstOf; // by the ASCII text
         for (const auto& [test, s] : tests) {
             const std::string& written = s.*key;
             const auto [at, added] = firstOf.try_emplace(ags::asciiText(written), test, &written);
             if (!added && *at->second.second != written) {
-                problems.push_back(msg::agsSameInAscii(at->second.first, *at->second.second, test,
-                                                       written, at->first));
+                add(test, key, false,
+                    msg::agsSameInAscii(at->second.first, *at->second.second, test, written,
+                                        at->first));
+            }
+        }
+    }
+    // Two depths that differ in the third decimal (1.499 and 1.501) are one in the file's two.
+    for (const SampleText depth : {&S::sampleTop, &S::specimenDepth}) {
+        std::map<std::string, std::pair<int, const std::string*>> firstOf; // by the 2DP text
+        for (const auto& [test, s] : tests) {
+            const std::string& written = s.*depth;
+            const auto v = depthValue(written);
+            if (!v) continue;
+            const std::string two = depthText(written);
+            const auto [at, added] = firstOf.try_emplace(two, test, &written);
+            if (!added && *depthValue(*at->second.second) != *v) {
+                add(test, depth, false,
+                    msg::agsDepthsRoundToOne(test, columnName(depth), written, two,
+                                             at->second.first, *at->second.second));
+            }
+        }
+    }
+    // One sample id names one sample: one location, reference, type and top. And one specimen
+    // of a sample has one depth.
+    std::map<std::string, const TestIdentity*> sampleOf;  // by the id in ASCII
+    std::map<Keys, const TestIdentity*> specimenOf;       // by the sample's keys and the reference
+    for (const TestIdentity& t : tests) {
+        const Keys k = keysOf(t.sample);
+        if (!t.sample.sampleId.empty()) {
+            const auto [at, added] = sampleOf.try_emplace(k[4], &t);
+            const Keys first = keysOf(at->second->sample);
+            for (std::size_t i = 0; i < 4 && !added; ++i) {
+                if (first[i] == k[i]) continue;
+                const SampleText field = std::array<SampleText, 4>{
+                    &S::location, &S::sampleTop, &S::sampleRef, &S::sampleType}[i];
+                add(t.test, field, false,
+                    msg::agsOneIdTwoSamples(t.test, t.sample.sampleId, columnName(field),
+                                            t.sample.*field, at->second->test,
+                                            at->second->sample.*field));
+                break;
+            }
+        }
+        if (!t.sample.specimenRef.empty()) {
+            Keys specimen = k;
+            specimen[6].clear();
+            const auto [at, added] = specimenOf.try_emplace(specimen, &t);
+            if (!added && keysOf(at->second->sample)[6] != k[6]) {
+                add(t.test, &S::specimenDepth, false,
+                    msg::agsSpecimenTwoDepths(t.test, t.sample.specimenRef,
+                                              t.sample.specimenDepth, at->second->test,
+                                              at->second->sample.specimenDepth));
             }
         }
     }

@@ -21,11 +21,25 @@ struct TestIdentity {
     SampleIdentity sample;
 };
 
-// What keeps the identity from keying the AGS rows, one text per fault in the messages' words:
-// the project's id missing (PROJ_ID is required), a test without a location id, a depth that is
-// not a decimal number of metres, a date that is not yyyy-mm-dd. Empty when nothing does.
-std::vector<std::string> agsIdentityProblems(const ProjectIdentity& project,
-                                             const std::vector<TestIdentity>& tests);
+// What keeps the identity from keying the AGS rows, in the messages' words, each at the cell it
+// is about.
+struct IdentityProblem {
+    int test = 0;                                 // 0: the project
+    std::string SampleIdentity::*field = nullptr; // the test's cell; nullptr: the project's id
+    // Only an AGS file needs what is missing (the project id, the location ids); the other
+    // problems are the identity contradicting itself, an error wherever it is read.
+    bool missing = false;
+    std::string text;
+};
+
+// The problems of an identity: the project's id missing or blank in ASCII (PROJ_ID is
+// required), a test without a location id; an id that ASCII writes blank; two ids that ASCII
+// writes alike; a depth that is not a decimal number of metres, or negative, or a specimen above
+// the top of its sample; two depths that the file's two decimals make one; a sample id given to
+// two samples (another location, reference, type or top); a specimen with two depths; a date
+// that is not yyyy-mm-dd. Empty when nothing keeps the rows from being keyed.
+std::vector<IdentityProblem> agsIdentityProblems(const ProjectIdentity& project,
+                                                 const std::vector<TestIdentity>& tests);
 
 // The file's text; the remarks and descriptions of the program's own in the language.
 std::string agsText(const RunExport& run, Lang lang);

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ags/ags_export.h"
 #include "convert/reading_walk.h"
 #include "driver/input_source.h"
 #include "driver/run.h"
@@ -20,6 +21,7 @@
 #include "input/value_checks.h"
 #include "report/field.h"
 #include "report/messages.h"
+#include "spreadsheet/book_source.h"
 
 namespace kamkes {
 namespace {
@@ -463,6 +465,21 @@ std::optional<Stop> walkFile(RecordSource& data, ReadWatch& watch, FileWalk& wal
     return std::nullopt;
 }
 
+// A workbook's identity that contradicts itself (a sample id given to two samples, a negative
+// depth, two depths the AGS file would make one, ...): an error at its cell, before the records'
+// problems. What only an AGS file needs (the project id, the location ids) is no error here.
+void identityErrors(const RecordSource& data, Diagnostics& found) {
+    const auto* book = dynamic_cast<const WorkbookSource*>(&data);
+    if (book == nullptr) return;
+    std::vector<TestIdentity> tests;
+    for (int k = 1; k <= book->testCount(); ++k) tests.push_back({k, book->sample(k)});
+    for (const IdentityProblem& p : agsIdentityProblems(book->project(), tests)) {
+        if (p.missing) continue;
+        const WorkbookSource::Place cell = book->identityCell(p.test, p.field);
+        found.add({0, cell.column, Severity::Error, p.text, cell.where});
+    }
+}
+
 } // namespace
 
 std::string inputErrorLine(const InputError& e, Encoding enc) {
@@ -487,6 +504,7 @@ int runCheckOn(const std::function<std::unique_ptr<RecordSource>()>& open, const
     try {
         const std::unique_ptr<RecordSource> data = open();
         Checker checker(found, enc, *data);
+        identityErrors(*data, found);
         stopped = walkFile(*data, checker, checker, found, enc);
     } catch (const InputError& e) {
         err << inputErrorLine(e, enc.console);

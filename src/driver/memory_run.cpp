@@ -61,7 +61,8 @@ void runSteps(const MemoryRunRequest& q, MemoryRunResult& result) {
     if (q.csv) result.csv = csvFiles(run, q.lang);
     if (q.html) result.html = htmlPage(run, q.lang);
     if (q.xlsx) result.xlsx = xlsxPackage(runWorkbook(run, q.lang));
-    if (q.ags) result.ags = agsText(run, q.lang);
+    // As on the command line: no AGS file after an input error.
+    if (q.ags && run.notes.inputError.empty()) result.ags = agsText(run, q.lang);
 }
 
 } // namespace

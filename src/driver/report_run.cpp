@@ -38,7 +38,10 @@ std::string agsInputProblem(const RecordSource& data, const std::string& name) {
     if (book == nullptr) return msg::agsNeedsWorkbook(name);
     std::vector<TestIdentity> tests;
     for (int k = 1; k <= book->testCount(); ++k) tests.push_back({k, book->sample(k)});
-    const std::vector<std::string> problems = agsIdentityProblems(book->project(), tests);
+    std::vector<std::string> problems;
+    for (const IdentityProblem& p : agsIdentityProblems(book->project(), tests)) {
+        problems.push_back(book->identityCell(p.test, p.field).where + ": " + p.text);
+    }
     return problems.empty() ? std::string() : msg::agsIdentityMissing(name, problems);
 }
 

@@ -33,13 +33,21 @@ namespace kamkes {
 
 namespace {
 
-// Writes every export the run asked for. Throws ExportError.
-void writeExports(const ExportDirs& exports, const RunExport& run, const KeptFiles& kept) {
+// Writes every export the run asked for. Throws ExportError. An AGS file goes to a database,
+// which would take a part for the whole: after an input error it is not written (`err` says so).
+void writeExports(const ExportDirs& exports, const RunExport& run, const KeptFiles& kept,
+                  std::ostream& err, Encoding enc) {
     if (!exports.plots.empty()) writePlotFiles(exports.plots, run, kept, exports.lang);
     if (!exports.csv.empty()) writeCsvFiles(exports.csv, run, kept, exports.lang);
     if (!exports.html.empty()) writeHtmlFile(exports.html, run, kept, exports.lang);
     if (!exports.xlsx.empty()) writeWorkbook(exports.xlsx, run, kept, exports.lang);
-    if (!exports.ags.empty()) writeAgsFile(exports.ags, run, kept, exports.lang);
+    if (!exports.ags.empty()) {
+        if (run.notes.inputError.empty()) {
+            writeAgsFile(exports.ags, run, kept, exports.lang);
+        } else {
+            err << msg::consoleLine(msg::agsNotAfterInputError(exports.ags), enc);
+        }
+    }
 }
 
 // Moves the finished report into place; false (after saying why) when it cannot be.
@@ -151,7 +159,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     // The exports, then the report: a run whose exports fail leaves no report, and the same
     // command can be run again.
     try {
-        writeExports(exports, collector.result(), kept);
+        writeExports(exports, collector.result(), kept, err, enc.console);
     } catch (const ExportError& e) {
         err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;

@@ -861,9 +861,21 @@ constexpr LabelEntry kLabels[] = {
      "Text in ASCII only (AGS rule 1): Turkish letters written without their marks (c and s "
      "cedilla, g breve, dotless i, dotted capital I, o and u umlaut as c, s, g, i, I, o, u), other "
      "letters with marks as their letters, other characters outside ASCII as ?"},
-    {"ags.tran.inputError",
-     "Bir girdi hatası çalışmayı durdurdu, dosyada ondan önce okunan deneyler var: {1}",
-     "An input error ended the run; the file holds the tests read before it: {1}"},
+    {"ags.tran.plane",
+     "SHBT_PDIS ve SHBT_EDIS kamanın eğik kesme düzlemi boyunca, SHBT_PDIN ve SHBT_EDIN bu "
+     "düzleme dik yer değiştirmedir (yatay ve düşey değil), bloğun dönmesi için düzeltilmiş; "
+     "düzleme dik yer değiştirme +: blok düzlemden uzaklaşır (genişleme), −: düzleme yaklaşır "
+     "(sıkışma); gerilmeler gerçek kesme düzlemindedir",
+     "SHBT_PDIS and SHBT_EDIS are displacements along the inclined shear plane of the wedge, "
+     "SHBT_PDIN and SHBT_EDIN normal to it (not horizontal and vertical), corrected for the "
+     "rotation of the block; the normal displacement is positive where the block moves away "
+     "from the plane (dilation), negative towards it (contraction); stresses are those on the "
+     "true shear plane"},
+    {"ags.tran.insituDensity",
+     "Yerinde kamalarda (SHBG_TYPE INSITU WEDGE) SHBT_BDEN numunede ölçülmedi: veride verilen "
+     "varsayılan birim hacim ağırlıktır (DENSOL)",
+     "For in situ wedges (SHBG_TYPE INSITU WEDGE) SHBT_BDEN was not measured on the specimen: it "
+     "is the bulk density assumed in the data (DENSOL)"},
     {"ags.tran.iterationLimit",
      "İterasyon sınırı çalışmayı {1}. deneyde durdurdu; sonraki deneyler dosyada yok",
      "The iteration limit ended the run at test {1}; later tests are not in the file"},
@@ -878,13 +890,7 @@ constexpr LabelEntry kLabels[] = {
      "r² = {3}, RMSE = {4} kPa, COFCOR = {5}",
      "Linear failure envelope c + σ tan φ (least-squares line of SS on TNSAVE, true shear plane) "
      "through the peak stresses of tests {1}: n = {2}, r² = {3}, RMSE = {4} kPa, COFCOR = {5}"},
-    {"ags.fit.end",
-     "SHBG_RCOH ve SHBG_RPHI: aynı zarf deney sonundaki gerilmelerden: n = {1}, r² = {2}, "
-     "RMSE = {3} kPa, COFCOR = {4}",
-     "SHBG_RCOH and SHBG_RPHI: the same envelope through the end-of-test stresses: n = {1}, "
-     "r² = {2}, RMSE = {3} kPa, COFCOR = {4}"},
     {"ags.fit.peakWarnings", "en yüksek dayanımda uyarılar: {1}", "warnings at the peak: {1}"},
-    {"ags.fit.endWarnings", "deney sonunda uyarılar: {1}", "warnings at the end of test: {1}"},
     {"ags.fit.noLinear", "Çalışma doğrusal zarf uydurmadı (PARREG {1}): c ve φ verilmedi",
      "The run fitted no linear envelope (PARREG {1}): c and φ not given"},
     {"ags.fit.origin", "orijinden geçen zarf: PHI = {1} der, COFORG = {2}",
@@ -906,26 +912,29 @@ constexpr LabelEntry kLabels[] = {
      "değerlendirilmedi: iterasyon sınırı çalışmayı bu deneyde durdurdu: sonuç yok",
      "not evaluated: the iteration limit ended the run at this test: no results"},
     {"ags.test.notCollected",
-     "değerlendirildi ama zarflar için toplanmadı (PARREG 0 ya da daha küçük): sonuçları burada "
-     "değil, raporda",
-     "evaluated but not collected for the envelopes (PARREG 0 or less): no results here, the "
-     "report has them"},
+     "zarflar için toplanmadı (PARREG 0 ya da daha küçük): sonuçları bu satırda, hiçbir zarfta "
+     "değil",
+     "not collected for the envelopes (PARREG 0 or less): its results are in this row, in no "
+     "envelope"},
+    {"ags.test.lowerBound", "{1}: SHBT_PEAK bir alt sınırdır", "{1}: SHBT_PEAK is a lower bound"},
     {"ags.test.negativeShear", "{1} okumada kayma yer değiştirmesi UBAR -1.6 mm'nin altında",
      "{1} readings with the shear displacement UBAR below -1.6 mm"},
     {"ags.abbr.laboratory", "Laboratuvarın kendi kodu: {1}", "Code of the laboratory: {1}"},
     {"ags.notFinite", "{1} boş: {2} sonlu bir sayı değil ({3})", "{1} left empty: {2} is not finite ({3})"},
     {"ags.crit.load",
-     "En yüksek dayanım: {1}. okuma (IMAXP), en büyük yük P; kalıcı: deney sonu, {2}. okuma "
-     "(IENDTS: son üç okumadan SS > 0 ve SOVERN'in artık artmadığı sonuncusu)",
-     "Peak: reading {1} (IMAXP), the largest load P; residual: the end of test, reading {2} "
-     "(IENDTS: the last of the final three readings with SS > 0 and SOVERN no longer rising)"},
+     "En yüksek dayanım: {1}. okuma (IMAXP), en büyük yük P; deney sonu (SHBT_ESTR, kalıcı "
+     "dayanım değil): {2}. okuma (IENDTS: son üç okumadan SS > 0 ve SOVERN'in artık artmadığı "
+     "sonuncusu)",
+     "Peak: reading {1} (IMAXP), the largest load P; end of test (SHBT_ESTR, not a residual "
+     "strength): reading {2} (IENDTS: the last of the final three readings with SS > 0 and "
+     "SOVERN no longer rising)"},
     {"ags.crit.ratio",
      "En yüksek dayanım: {1}. okuma (IMAXP), yanal yüklü okumalarda en büyük gerilme oranı "
-     "SOVERN; kalıcı: deney sonu, {2}. okuma (IENDTS: son üç okumadan SS > 0 ve SOVERN'in artık "
-     "artmadığı sonuncusu)",
+     "SOVERN; deney sonu (SHBT_ESTR, kalıcı dayanım değil): {2}. okuma (IENDTS: son üç okumadan "
+     "SS > 0 ve SOVERN'in artık artmadığı sonuncusu)",
      "Peak: reading {1} (IMAXP), the largest stress ratio SOVERN of readings with lateral load; "
-     "residual: the end of test, reading {2} (IENDTS: the last of the final three readings with "
-     "SS > 0 and SOVERN no longer rising)"},
+     "end of test (SHBT_ESTR, not a residual strength): reading {2} (IENDTS: the last of the "
+     "final three readings with SS > 0 and SOVERN no longer rising)"},
 };
 
 // Looked up by key through an index made once: a page asks for thousands of texts.

@@ -503,10 +503,37 @@ constexpr MessageEntry kMessages[] = {
      "AGS rows; write it as an input workbook with 'kamkes --to-workbook {1} BOOK.xlsx', fill in "
      "the project sheet and the identity columns of the tests sheet, and run on the workbook"},
     {"agsIdentityMissing",
-     "--ags: '{1}' içindeki kimlik AGS satırlarını anahtarlayamaz ({2}): proje sayfasını ve "
-     "deneyler sayfasının kimlik sütunlarını doldurun",
-     "--ags: the identity in '{1}' cannot key the AGS rows ({2}): fill in the project sheet and "
-     "the identity columns of the tests sheet"},
+     "--ags: '{1}' içindeki kimlik AGS satırlarını anahtarlayamaz: {2}",
+     "--ags: the identity in '{1}' cannot key the AGS rows: {2}"},
+    {"agsProjectIdBlank",
+     "proje kimliği '{1}' ASCII'de boş kalır (AGS dosyası yalnız ASCII tutar): PROJ_ID boş olamaz",
+     "the project id '{1}' is blank in ASCII (an AGS file holds ASCII only): PROJ_ID cannot be empty"},
+    {"agsBlankInAscii",
+     "deney {1}: {2} '{3}' ASCII'de boş kalır (AGS dosyası yalnız ASCII tutar): bir harf ya da "
+     "rakam yazın",
+     "test {1}: {2} '{3}' is blank in ASCII (an AGS file holds ASCII only): type a letter or a "
+     "digit"},
+    {"agsNegativeDepth", "deney {1}: {2} '{3}' negatif: derinlik yüzeyden aşağı doğru ölçülür",
+     "test {1}: {2} '{3}' is negative: depths are measured downwards from the surface"},
+    {"agsSpecimenAboveSample",
+     "deney {1}: örnek derinliği {2} m, numunenin üst derinliğinden ({3} m) yukarıda",
+     "test {1}: the specimen's depth {2} m is above the top of its sample ({3} m)"},
+    {"agsDepthsRoundToOne",
+     "deney {1}: {2} '{3}' AGS dosyasında '{4}' olur, deney {5} içindeki '{6}' de öyle: iki "
+     "derinlik dosyada bir olurdu",
+     "test {1}: {2} '{3}' is '{4}' in the AGS file, as '{6}' of test {5} is: the file would make "
+     "the two depths one"},
+    {"agsOneIdTwoSamples",
+     "deney {1}: numune kimliği '{2}' deney {5} ile aynı ama {3} burada '{4}', orada '{6}': bir "
+     "numune kimliği tek bir numuneyi adlandırır (her konumun numunelerini ayrı numaralandırın, "
+     "örn. SK-2-1)",
+     "test {1}: the sample id '{2}' is that of test {5}, but {3} is '{4}' here and '{6}' there: "
+     "a sample id names one sample (number the samples of each location apart, e.g. BH2-1)"},
+    {"agsSpecimenTwoDepths",
+     "deney {1}: örnek '{2}' burada '{3}' m derinlikte, deney {4} içinde '{5}' m: bir örneğin "
+     "tek bir derinliği olur",
+     "test {1}: the specimen '{2}' is at '{3}' m here and at '{5}' m in test {4}: a specimen has "
+     "one depth"},
     {"agsNoProjectId", "proje kimliği boş", "the project id is empty"},
     {"agsNoLocation", "deney {1}: konum kimliği boş", "test {1}: the location id is empty"},
     {"agsNoLocationAtAll", "hiçbir deneyin konum kimliği yok", "no test has a location id"},
@@ -521,6 +548,11 @@ constexpr MessageEntry kMessages[] = {
      "ikisi bir olurdu",
      "test {1}: '{2}' is the same in ASCII as '{4}' of test {3} ('{5}'): the AGS file would make "
      "them one"},
+    {"agsNotAfterInputError",
+     "--ags: '{1}' yazılmadı: bir girdi hatası çalışmayı durdurdu ve bir veri tabanı eksik bir "
+     "dosyayı bütün sanabilir",
+     "--ags: '{1}' not written: an input error ended the run, and a database could take a part "
+     "of the file for the whole"},
     {"agsBadDate", "deney {1}: deney tarihi '{2}' yyyy-aa-gg biçiminde bir tarih değil",
      "test {1}: the date of the test '{2}' is not a date yyyy-mm-dd"},
 };
@@ -1030,7 +1062,37 @@ std::string agsIdentityMissing(const std::string& input, const std::vector<std::
     for (const auto& p : problems) list += (list.empty() ? "" : "; ") + p;
     return text("agsIdentityMissing", {quotedText(input), list});
 }
+std::string agsNotAfterInputError(const std::string& path) {
+    return text("agsNotAfterInputError", {quotedText(path)});
+}
 std::string agsNoProjectId() { return text("agsNoProjectId"); }
+std::string agsProjectIdBlank(const std::string& id) {
+    return text("agsProjectIdBlank", {quotedText(id)});
+}
+std::string agsBlankInAscii(int test, const std::string& column, const std::string& text) {
+    return msg::text("agsBlankInAscii", {number(test), column, quotedText(text)});
+}
+std::string agsNegativeDepth(int test, const std::string& column, const std::string& text) {
+    return msg::text("agsNegativeDepth", {number(test), column, quotedText(text)});
+}
+std::string agsSpecimenAboveSample(int test, const std::string& specimen, const std::string& top) {
+    return text("agsSpecimenAboveSample", {number(test), quotedText(specimen), quotedText(top)});
+}
+std::string agsDepthsRoundToOne(int test, const std::string& column, const std::string& text,
+                                const std::string& written, int firstTest, const std::string& first) {
+    return msg::text("agsDepthsRoundToOne", {number(test), column, quotedText(text), written,
+                                             number(firstTest), quotedText(first)});
+}
+std::string agsOneIdTwoSamples(int test, const std::string& id, const std::string& column,
+                               const std::string& value, int firstTest, const std::string& first) {
+    return text("agsOneIdTwoSamples", {number(test), quotedText(id), column, quotedText(value),
+                                       number(firstTest), quotedText(first)});
+}
+std::string agsSpecimenTwoDepths(int test, const std::string& ref, const std::string& depth,
+                                 int firstTest, const std::string& first) {
+    return text("agsSpecimenTwoDepths", {number(test), quotedText(ref), quotedText(depth),
+                                         number(firstTest), quotedText(first)});
+}
 std::string agsNoLocation(int test) { return text("agsNoLocation", {number(test)}); }
 std::string agsNoLocationAtAll() { return text("agsNoLocationAtAll"); }
 std::string agsBadDepth(int test, bool sampleTop, const std::string& text) {

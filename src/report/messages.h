@@ -280,9 +280,23 @@ std::string workbookTooLarge();
 
 // --ags on a fixed-column data file, which holds no identity of its tests: how to add it.
 std::string agsNeedsWorkbook(const std::string& dataFile);
-// --ags on an input whose identity cannot key the AGS rows; `problems` are the texts below.
+// --ags on an input whose identity cannot key the AGS rows; `problems` are the texts below, each
+// after the cell it is about ("tests!E5: test 2: ...").
 std::string agsIdentityMissing(const std::string& input, const std::vector<std::string>& problems);
 std::string agsNoProjectId();
+// The identity contradicting itself: an id blank in ASCII, a negative depth, a specimen above its
+// sample, two depths that two decimals make one, a sample id of two samples, a specimen of two
+// depths. `column` is the column's name as the workbook shows it.
+std::string agsProjectIdBlank(const std::string& id);
+std::string agsBlankInAscii(int test, const std::string& column, const std::string& text);
+std::string agsNegativeDepth(int test, const std::string& column, const std::string& text);
+std::string agsSpecimenAboveSample(int test, const std::string& specimen, const std::string& top);
+std::string agsDepthsRoundToOne(int test, const std::string& column, const std::string& text,
+                                const std::string& written, int firstTest, const std::string& first);
+std::string agsOneIdTwoSamples(int test, const std::string& id, const std::string& column,
+                               const std::string& value, int firstTest, const std::string& first);
+std::string agsSpecimenTwoDepths(int test, const std::string& ref, const std::string& depth,
+                                 int firstTest, const std::string& first);
 std::string agsNoLocation(int test);
 std::string agsNoLocationAtAll(); // instead of agsNoLocation for every test
 // A depth that is not a decimal number of metres; `sampleTop` for the sample's, else the specimen's.
@@ -291,6 +305,9 @@ std::string agsBadDate(int test, const std::string& text);
 // Two texts of an identity column that ASCII writes alike: `ascii`, the way both would be written.
 std::string agsSameInAscii(int firstTest, const std::string& first, int test,
                            const std::string& text, const std::string& ascii);
+
+// An input error ended the run: the AGS file `path` is not written.
+std::string agsNotAfterInputError(const std::string& path);
 
 // Two outputs of one run given one name: "'x.html' is named for two outputs of the run: --html
 // and --xlsx"; `first` and `second` are options, or reportOutput() for the output file.

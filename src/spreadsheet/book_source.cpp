@@ -142,6 +142,7 @@ void WorkbookSource::readLayout() {
 }
 
 void WorkbookSource::readProject(const Sheet& sheet) {
+    projectSheet_ = &sheet;
     for (const SheetRow& row : sheet.rows) {
         if (row.row == 1) continue; // the header
         if (row.hidden) fail(sheet, row.row, 0, msg::hiddenRow());
@@ -160,6 +161,7 @@ void WorkbookSource::readProject(const Sheet& sheet) {
             if (k == label(p.key, Lang::Tr) || k == label(p.key, Lang::En)) item = &p;
         }
         if (item == nullptr) fail(sheet, row.row, 1, msg::unknownProjectItem(key->text));
+        if (item->member == &ProjectIdentity::id) projectIdRow_ = row.row;
         if (value == nullptr) continue;
         if (value->kind == Cell::Kind::Error || value->kind == Cell::Kind::NoValue) {
             fail(sheet, row.row, 2, msg::formulaWithoutText(k));
@@ -236,6 +238,24 @@ void WorkbookSource::readIdentity(TestRow& test) {
         }
         test.identity.*(col.identity) = std::move(text);
     }
+}
+
+WorkbookSource::Place WorkbookSource::identityCell(int test,
+                                                  std::string SampleIdentity::*field) const {
+    if (test < 1 || static_cast<std::size_t>(test) > tests_.size()) {
+        if (projectIdRow_ == 0) return {projectSheet_->name, 0};
+        return {projectSheet_->name + '!' + cellName(projectIdRow_, 2), 2};
+    }
+    const auto& columns = bookTestColumns();
+    int column = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].kind == BookColumn::Kind::Identity && columns[i].identity == field) {
+            column = testColumnOf_[i];
+        }
+    }
+    const int row = tests_[static_cast<std::size_t>(test - 1)].row->row;
+    return {testsSheet_->name + '!' + (column > 0 ? cellName(row, column) : std::to_string(row)),
+            column};
 }
 
 int WorkbookSource::columnOf(const FieldSpec* f, int title) const {
@@ -371,7 +391,7 @@ std::string WorkbookSource::recordPlace(const RecordSpec& rec, RecordPlace at) c
 
 std::string WorkbookSource::where(long line, const FieldSpec* f) const {
     if (line < 1 || static_cast<std::size_t>(line) > places_.size()) return {};
-    const Place& p = places_[static_cast<std::size_t>(line - 1)];
+    const Served& p = places_[static_cast<std::size_t>(line - 1)];
     const int column = f != nullptr ? columnOf(f, p.title) : 0;
     return p.sheet->name + '!' + (column > 0 ? cellName(p.row, column) : std::to_string(p.row));
 }

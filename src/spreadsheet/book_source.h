@@ -37,6 +37,13 @@ public:
     int testCount() const { return static_cast<int>(tests_.size()); }
     const ProjectIdentity& project() const { return project_; }
     const SampleIdentity& sample(int test) const { return tests_[static_cast<std::size_t>(test - 1)].identity; }
+    // The cell of an identity field of a test ("tests!E5", and its column), or of the project's
+    // id for test 0 ("project!B2"; the sheet alone when the row is missing).
+    struct Place {
+        std::string where;
+        int column = 0;
+    };
+    Place identityCell(int test, std::string SampleIdentity::*field) const;
 
 private:
     struct TestRow {
@@ -49,7 +56,7 @@ private:
         bool read8 = false;
     };
     // A record served, in reading order: its sheet and row, and for a title line its number.
-    struct Place {
+    struct Served {
         const Sheet* sheet;
         int row;
         int title;
@@ -75,8 +82,10 @@ private:
     std::vector<int> testColumnOf_;    // by index of bookTestColumns(): the sheet's column (0: none)
     std::vector<int> readingColumnOf_; // by index of bookReadingColumns()
     ProjectIdentity project_;
+    const Sheet* projectSheet_ = nullptr;
+    int projectIdRow_ = 0; // the row of the project's id; 0 when there is none
     std::vector<TestRow> tests_;
-    std::vector<Place> places_;
+    std::vector<Served> places_;
     std::vector<std::string> texts_; // texts made for the record served
     RecordValues values_;
 };
