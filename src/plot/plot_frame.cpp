@@ -57,9 +57,38 @@ Range bulkRange(const std::vector<double>& values, double include, double pad) {
                      include, pad);
 }
 
+namespace {
+
+// 10^k: exact for 0 <= k <= 22, below that one correctly rounded division, beyond products of
+// exact powers. Only basic operations, which round alike on every machine; the C library's pow
+// and log10 would let a plot's ticks depend on the library.
+double powerOfTen(int k) {
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (k < 0) return 1.0 / powerOfTen(-k);
+    double p = 1.0;
+    for (; k > 22; k -= 22) p *= kExact[22];
+    return p * kExact[k];
+}
+
+// The largest k with 10^k <= v, for a finite v > 0: the decade of v.
+int decimalExponent(double v) {
+    int k = 0;
+    while (k < 310 && powerOfTen(k + 1) <= v) ++k;
+    while (k > -330 && powerOfTen(k) > v) --k;
+    return k;
+}
+
+} // namespace
+
 std::vector<double> niceTicks(Range r, int target, double& step) {
     const double raw = r.span() / std::max(target, 1);
-    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    if (!(raw > 0.0) || !std::isfinite(raw)) {
+        step = raw < 0.0 ? std::nan("") : 10.0 * raw;  // no step: zero, infinite or not a number
+        return {};
+    }
+    const double mag = powerOfTen(decimalExponent(raw));
     const double m = raw / mag;
     step = (m < 1.5 ? 1.0 : m < 3.5 ? 2.0 : m < 7.5 ? 5.0 : 10.0) * mag;
     std::vector<double> ticks;
@@ -79,7 +108,8 @@ std::string tickLabel(double v, double step) {
     if (std::fabs(v) >= 1e7 || step < 1e-6) {
         res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 4);
     } else {
-        const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+        // A step a hair below a power of ten (10 * 0.01) counts as that power.
+        const int decimals = std::max(0, -decimalExponent(step * (1.0 + 3e-9)));
         res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     }
     return std::string(buf, res.ptr);
@@ -173,9 +203,9 @@ AxisTicks axisTicks(Range r, double length, bool horizontal, int target) {
         std::size_t longest = 0;
         for (double v : a.values) longest = std::max(longest, tickLabel(v, step).size());
         if (longest > 7 && maxabs > 0.0 && std::isfinite(maxabs)) {
-            a.exponent = 3 * static_cast<int>(std::floor(std::log10(maxabs) / 3.0));
+            a.exponent = 3 * static_cast<int>(std::floor(decimalExponent(maxabs) / 3.0));
         }
-        const double scale = std::pow(10.0, -a.exponent);
+        const double scale = powerOfTen(-a.exponent);
         double widest = 0.0;
         for (double v : a.values) {
             a.labels.push_back(tickLabel(v * scale, step * scale));
@@ -254,7 +284,7 @@ void edgeArrow(SvgDoc& svg, const Frame& f, double x, double y, std::string_view
     const double dy = y < f.yr.lo ? 1.0 : y > f.yr.hi ? -1.0 : 0.0; // page y grows downwards
     const double px = f.px(std::clamp(x, f.xr.lo, f.xr.hi));
     const double py = f.py(std::clamp(y, f.yr.lo, f.yr.hi));
-    const double len = std::hypot(dx, dy);
+    const double len = std::sqrt(dx * dx + dy * dy);  // 0, 1 or the root of 2, correctly rounded
     const double ux = len > 0.0 ? dx / len : 0.0, uy = len > 0.0 ? dy / len : -1.0;
     // Tip on the edge, base 11 px inside, 10 px wide.
     const double bx = px - 11.0 * ux, by = py - 11.0 * uy;
