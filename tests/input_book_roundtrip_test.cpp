@@ -4,6 +4,7 @@
 // data file with an input error gives the same error line from --to-workbook, and no workbook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 

@@ -3,6 +3,7 @@
 // temporary file left behind whatever happens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
