@@ -104,7 +104,12 @@ void parseXml(std::string_view document, XmlHandler& handler) {
     const XML_Status status = XML_Parse(parser.get(), document.data(),
                                         static_cast<int>(document.size()), XML_TRUE);
     if (p.thrown) std::rethrow_exception(p.thrown);
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 9)
+    // expat 2.9 (Debian 13) deprecates the line number of XML_Size for one of 64 bits.
+    const long line = static_cast<long>(XML_GetCurrentLineNumber64(parser.get()));
+#else
     const long line = static_cast<long>(XML_GetCurrentLineNumber(parser.get()));
+#endif
     if (!p.refused.empty()) throw XmlError(line, p.refused);
     if (status != XML_STATUS_OK) {
         throw XmlError(line, XML_ErrorString(XML_GetErrorCode(parser.get())));
