@@ -2,7 +2,9 @@
 """Malformed and hostile input workbooks, each made here from the workbook of examples/example.dat
 by one small change to its XML or its ZIP container (or, for an .ods, written whole), and the one
 line kamkes must say about each, in a run (exit status 1, on standard error) and in --check; a
-book that must run as the example does is marked so, one that only --to-dat refuses too. Every
+book that must run as the example does is marked so (other cell formats, rows without numbers,
+shared strings, a formula's text, the project's items in English, the same sheets as an .ods
+file), one that only --to-dat refuses too. Every
 run must stay within 64 MB of memory (its peak resident size), whatever the book asks for.
 
 Usage: tests/bad_books.py KAMKES WORKDIR
@@ -18,7 +20,12 @@ import zipfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TESTS = "xl/worksheets/sheet1.xml"      # deneyler
 READINGS = "xl/worksheets/sheet2.xml"   # okumalar
+PROJECT = "xl/worksheets/sheet3.xml"    # proje
 WORKBOOK = "xl/workbook.xml"
+STYLES = "xl/styles.xml"
+# The cell formats more_styles() adds after the workbook's six: a built-in date and time (22), a
+# number shown in red, a built-in number (2: 0.00).
+ADDED_STYLES = {"datetime": 6, "red": 7, "fixed": 8}
 MOST_KB = 64 * 1024  # the peak resident size a run may reach
 
 OFFICE = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
@@ -111,6 +118,85 @@ def ods(dst, tables):
                    '</office:spreadsheet></office:body></office:document-content>' % (OFFICE, tables))
 
 
+def cell_text(xml, ref):
+    """The inline text of cell `ref`."""
+    return re.search(r'<c r="%s"[^>]*><is><t[^>]*>([^<]*)</t>' % ref, xml).group(1)
+
+
+def with_style(xml, ref, style):
+    """Cell `ref` given the cell format `style`, its value kept."""
+    return re.sub(r'<c r="%s"( s="\d+")?' % ref, '<c r="%s" s="%d"' % (ref, style), xml, count=1)
+
+
+def more_styles(name, d):
+    """The styles part with the cell formats of ADDED_STYLES added."""
+    if name != STYLES:
+        return d
+    d = d.replace('<numFmts count="1">', '<numFmts count="2"><numFmt numFmtId="165" formatCode="[Red]0.###"/>')
+    return d.replace('<cellXfs count="6">', '<cellXfs count="9">').replace(
+        "</cellXfs>", '<xf numFmtId="22" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>'
+        '<xf numFmtId="165" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>'
+        '<xf numFmtId="2" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/></cellXfs>')
+
+
+def ods_from(src, dst, change_rows=lambda sheet, rows: rows):
+    """The workbook's sheets written again as an OpenDocument spreadsheet: the same texts and
+    numbers in the same places, every blank run of rows as one row repeated. change_rows(sheet
+    name, rows) may edit the rows first: a list of (row attributes, cells markup) or None for a
+    blank row."""
+    z = zipfile.ZipFile(src)
+    names = re.findall(r'<sheet name="([^"]*)"', z.read(WORKBOOK).decode())
+    tables = []
+    for k, name in enumerate(names, 1):
+        xml = z.read("xl/worksheets/sheet%d.xml" % k).decode()
+        rows = {}
+        for m in re.finditer(r'<row r="(\d+)"[^>]*>(.*?)</row>', xml):
+            cells = {}
+            for c in re.finditer(r'<c r="([A-Z]+)\d+"[^>]*?(?:/>|>(.*?)</c>)', m.group(2)):
+                inner = c.group(2) or ""
+                col = 0
+                for ch in c.group(1):
+                    col = col * 26 + ord(ch) - 64
+                t = re.search(r"<t[^>]*>([^<]*)</t>", inner)
+                v = re.search(r"<v>([^<]*)</v>", inner)
+                if t:
+                    cells[col] = '<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>' % t.group(1)
+                elif v:
+                    cells[col] = '<table:table-cell office:value-type="float" office:value="%s"/>' % v.group(1)
+            rows[int(m.group(1))] = cells
+        out = []
+        for r in range(1, max(rows) + 1):
+            cells = rows.get(r)
+            if not cells:
+                out.append(None)
+                continue
+            markup, at = "", 1
+            for col in sorted(cells):
+                if col > at:
+                    markup += '<table:table-cell table:number-columns-repeated="%d"/>' % (col - at)
+                markup += cells[col]
+                at = col + 1
+            out.append(("", markup))
+        body = ""
+        blank = 0
+        for row in change_rows(name, out) + [("", "")]:
+            if row is None:
+                blank += 1
+                continue
+            if blank:
+                body += '<table:table-row table:number-rows-repeated="%d"><table:table-cell/></table:table-row>' % blank
+                blank = 0
+            if row[1]:
+                body += "<table:table-row%s>%s</table:table-row>" % row
+        tables.append('<table:table table:name="%s">%s</table:table>' % (name, body))
+    ods(dst, "".join(tables))
+
+
+def readings_rows(change):
+    """change_rows for ods_from() that edits the readings sheet's rows only."""
+    return lambda sheet, rows: change(rows) if sheet == "okumalar" else rows
+
+
 def patch_directory_size(src, dst, member, size):
     """Copies the workbook with the size its central directory gives `member` set to `size`."""
     data = bytearray(open(src, "rb").read())
@@ -186,7 +272,67 @@ def cases(base, work):
          "bad.xlsx:deneyler!%s: error: TITLE(1): a line break, which a line of a data file cannot hold: "
          "write the title on one line" % title, "to-dat"),
     ]
-    return hostile + [
+    def in_sheets(changes):
+        return lambda dst: rewrite(base, dst, lambda n, d: more_styles(n, changes[n](d) if n in changes else d))
+
+    title1 = col("TITLE(1)") + "4"
+    date = column_of(xml, "DENEY TARİHİ")
+    red, datetime = ADDED_STYLES["red"], ADDED_STYLES["datetime"]
+    forms = [
+        # Forms of the same workbook, each read as it (expected None: the example's report).
+        ("number_formats", in_sheets({TESTS: lambda d: with_style(with_style(d, col("B") + "4", red), col("L") + "4",
+                                                                   ADDED_STYLES["fixed"])}), None),
+        ("rows_without_numbers", in_sheet(READINGS, lambda d: re.sub(r'<row r="\d+"', "<row", d)), None),
+        ("formula_text", in_sheet(TESTS, lambda d: set_cell(d, title1, '<c r="%s" t="str"><f>"x"</f><v>%s</v></c>'
+                                                            % (title1, cell_text(d, title1)))), None),
+        ("shared_strings", lambda dst: shared_strings(base, dst, "<si><t>x</t></si><si><t>%s</t></si>" % cell_text(xml, title1),
+                                                      lambda d: set_cell(d, title1, '<c r="%s" t="s"><v>1</v></c>' % title1)),
+         None),
+        ("english_project_items", in_sheet(PROJECT, lambda d: set_cell(set_cell(
+            d, "A2", text("A2", "PROJECT ID")), "B2", text("B2", "P-31"))), None),
+        ("date_on_the_31st", in_sheet(TESTS, lambda d: set_cell(d, date + "4", number(date + "4", "45443", 5))), None),
+        ("ods", lambda dst: ods_from(base, dst), None, "ods"),
+        ("ods_blank_rows", lambda dst: ods_from(base, dst, readings_rows(lambda rows: rows[:8] + [None] * 3 + rows[8:])),
+         None, "ods"),
+        # Cells.
+        ("date_time_format", in_sheets({TESTS: lambda d: set_cell(d, col("B") + "4", number(col("B") + "4", "45426.5", datetime))}),
+         "bad.xlsx:deneyler!%s4: error: B: a date (2024-05-14), not a number: give the cell a number format" % col("B")),
+        ("date_1904", in_sheets({TESTS: lambda d: set_cell(d, col("B") + "4", number(col("B") + "4", "45426", 5)),
+                                 WORKBOOK: lambda d: d.replace("<bookViews>", '<workbookPr date1904="1"/><bookViews>')}),
+         "bad.xlsx:deneyler!%s4: error: B: a date (2028-05-15), not a number: give the cell a number format" % col("B")),
+        ("shared_string_past_end", lambda dst: shared_strings(base, dst, "<si><t>x</t></si><si><t>y</t></si>",
+                                                              lambda d: set_cell(d, title1, '<c r="%s" t="s"><v>2</v></c>' % title1)),
+         "kamkes: cannot read workbook 'bad.xlsx': xl/worksheets/sheet1.xml: a cell %s that refers to a shared "
+         "string the file lacks" % title1),
+        ("ods_blank_rows_counted", lambda dst: ods_from(base, dst, readings_rows(
+            lambda rows: rows[:8] + [None] * 3 + rows[8:11] + [("", rows[11][1].replace("float", "string", 1))] + rows[12:])),
+         "bad.ods:okumalar!A15: error: '' is not the number of a test", "ods"),
+        ("ods_collapsed_row", lambda dst: ods_from(base, dst, readings_rows(
+            lambda rows: rows[:8] + [(' table:visibility="collapse"', rows[8][1])] + rows[9:])),
+         "bad.ods:okumalar!9: error: a hidden row: show it or delete it (its values would run unseen)", "ods"),
+        ("ods_filtered_row", lambda dst: ods_from(base, dst, readings_rows(
+            lambda rows: rows[:8] + [(' table:visibility="filter"', rows[8][1])] + rows[9:])),
+         "bad.ods:okumalar!9: error: a hidden row: show it or delete it (its values would run unseen)", "ods"),
+        # Layout.
+        ("fractional_test_number", in_sheet(READINGS, lambda d: set_cell(d, "A9", number("A9", "1.5"))),
+         "bad.xlsx:okumalar!A9: error: '1.5' is not the number of a test"),
+        ("project_unnamed_column", in_sheet(PROJECT, lambda d: set_cell(d, "C3", text("C3", "x"))),
+         "bad.xlsx:proje!C3: error: a value in a column without a name"),
+        ("column_twice", in_sheet(TESTS, lambda d: set_cell(d, col("THETA") + "2", text(col("THETA") + "2", "B (cm)"))),
+         "bad.xlsx:deneyler!%s2: error: a second column B" % col("B")),
+        ("more_reading_rows", in_sheet(READINGS, lambda d: set_cell(d, "A12", number("A12", "1"))),
+         "bad.xlsx:deneyler!%s4: error: NRDG: NRDG is 8, but the readings sheet has 9 rows of test 1" % col("NRDG")),
+        ("unread_record3", in_sheet(TESTS, lambda d: set_cell(d, col("DSB") + "6", number(col("DSB") + "6", "1"))),
+         "bad.xlsx:deneyler!%s6: error: DSB: the test does not read record 3: records 1 to 3 are read by "
+         "the first test and after a test whose PFIXDR is 1 or 3 (a later test keeps the values before it); "
+         "leave the cell empty" % col("DSB")),
+        ("unread_record8", in_sheet(TESTS, lambda d: set_cell(d, col("GS") + "4", number(col("GS") + "4", "2.7"))),
+         "bad.xlsx:deneyler!%s4: error: GS: the test does not read record 8: record 8 is read only for a prismatic "
+         "specimen (PPRISM 1); leave the cell empty" % col("GS")),
+        ("date_as_text", in_sheet(TESTS, lambda d: set_cell(d, date + "4", text(date + "4", "14.05.2024"))),
+         "bad.xlsx:deneyler!%s4: error: TEST DATE: '14.05.2024' is not a date (yyyy-mm-dd)" % date),
+    ]
+    return hostile + forms + [
         ("text", in_sheet(TESTS, lambda d: set_cell(d, col("THETA") + "4", text(col("THETA") + "4", "abc"))),
          "bad.xlsx:deneyler!%s4: error: THETA: 'abc' is not a number" % col("THETA")),
         ("numeric_text", in_sheet(TESTS, lambda d: set_cell(d, col("L") + "5", text(col("L") + "5", "31.5"))),
