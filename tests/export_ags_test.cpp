@@ -71,6 +71,7 @@ TEST(AgsNumber, DepthsAsWrittenInTwoDecimalPlacesAndDates) {
         {"2.5", "2.50"},   {"12", "12.00"},   {" 0.125 ", "0.12"}, {"0.135", "0.14"},
         {"2.675", "2.68"}, {".5", "0.50"},    {"3.", "3.00"},      {"-0.001", "0.00"},
         {"9.999", "10.00"}, {"+1.20", "1.20"}, {"007.1", "7.10"},
+        {"1.0051", "1.01"}, {"1.005", "1.00"}, {"1.015", "1.02"}, {"1.00500001", "1.01"},
         {"2,5", nullptr},  {"", nullptr},     {".", nullptr},      {"1e2", nullptr},
         {"2.5 m", nullptr}, {"-", nullptr},   {"1.2.3", nullptr},
     };
@@ -104,6 +105,7 @@ TEST(AgsText, TurkishAndOtherLettersLoseTheirMarksAndEveryFieldIsOneLineOfAscii)
         {"σ·tan φ, r² ±10 %, 20 °C, 5 µm", "sigma.tan phi, r2 +/-10 %, 20 degC, 5 um"},
         {"“quoted” ‘x’ a–b — c … −1", "\"quoted\" 'x' a-b - c ... -1"},
         {"line one\r\nline two\ttab", "line one  line two tab"},
+        {"DEL \x7F" "and \xC2\x85", "DEL  and  "},
         {"日本", "??"},
         {"bad \xFF byte \xC3", "bad ? byte ?"},
         {"overlong \xC0\xAF", "overlong ??"},
@@ -181,8 +183,7 @@ TEST(AgsDictionary, AgreesWithTheStandardDictionary) {
 
 // The example's run with the identity a workbook would bring: every test of one sample (one
 // specimen set), or each test a specimen set of its own.
-RunExport exampleRun(bool oneSet) {
-    RunExport run = runWithExport(kExample).run;
+RunExport withIdentity(RunExport run, bool oneSet) {
     run.provenance = {"example.dat", "example.out", "1.0.0", "2026-03-04T05:06:07Z", 1772600767};
     run.project = {"KGM-2024/17", "Gölbaşı yarması şev duraylılığı", "Karayolları Genel Müdürlüğü",
                    "Zemin Mekaniği Laboratuvarı", "Yarma şevinde yerinde ve laboratuvar deneyleri"};
@@ -199,8 +200,11 @@ RunExport exampleRun(bool oneSet) {
     };
     for (auto& t : run.tests) fill(t.sample, t.number);
     for (auto& s : run.screened) fill(s.sample, s.number);
+    if (run.stopped) fill(run.stopped->sample, run.stopped->number);
     return run;
 }
+
+RunExport exampleRun(bool oneSet) { return withIdentity(runWithExport(kExample).run, oneSet); }
 
 TEST(AgsFile, TheExampleWithItsIdentityKeepsEveryRule) {
     for (bool oneSet : {true, false}) {
@@ -276,6 +280,34 @@ TEST(AgsFile, NotFiniteValuesAndTestsWithoutResultsAreSaidInRemarks) {
               std::string::npos);
     const AgsGroup* tran = findGroup(groups, "TRAN");
     EXPECT_EQ(tran->value(tran->rows[0], "TRAN_STAT"), "Incomplete");
+}
+
+// The operator is kept where no test has a date; a run the iteration limit stopped is incomplete;
+// a quote inside a field is doubled.
+TEST(AgsFile, OperatorsWithoutDatesAStoppedRunAndQuotesInAField) {
+    RunExport run = exampleRun(true);
+    for (auto& t : run.tests) t.sample.testDate.clear();
+    for (auto& t : run.screened) t.sample.testDate.clear();
+    run.project.name = "Yarma \"A\" ve \"B\"";
+    const std::string text = agsText(run, Lang::En);
+    EXPECT_TRUE(checkAgsFile(text, standardDictionary()).empty()) << describe(checkAgsFile(text, standardDictionary()));
+    EXPECT_NE(text.find("\"Yarma \"\"A\"\" ve \"\"B\"\"\""), std::string::npos) << text;
+    auto groups = readAgsGroups(text);
+    const AgsGroup* shbt = findGroup(groups, "SHBT");
+    ASSERT_EQ(shbt->rows.size(), 4u);
+    for (const auto& row : shbt->rows) {
+        EXPECT_EQ(shbt->value(row, "SHBT_OPER"), "Ayse Yilmaz");
+        EXPECT_EQ(shbt->value(row, "SHBT_DATE"), "");
+    }
+    EXPECT_EQ(findGroup(groups, "TRAN")->value(findGroup(groups, "TRAN")->rows[0], "TRAN_STAT"), "Final");
+
+    const RunExport stopped = withIdentity(runWithExport(testDataPath("golden/g0016.dat")).run, false);
+    ASSERT_TRUE(stopped.stopped);
+    groups = readAgsGroups(agsText(stopped, Lang::En));
+    const AgsGroup* tran = findGroup(groups, "TRAN");
+    EXPECT_EQ(tran->value(tran->rows[0], "TRAN_STAT"), "Incomplete");
+    EXPECT_NE(tran->value(tran->rows[0], "TRAN_REM").find(std::to_string(stopped.stopped->number)), std::string::npos)
+        << tran->value(tran->rows[0], "TRAN_REM");
 }
 
 // --- One file broken one way for each rule ----------------------------------------------------------
