@@ -131,6 +131,17 @@ TEST(Check, GivesEachSlipAndErrorAtItsLineAndColumn) {
          "d.dat:42:25: warning: test 3, record 4, B (columns 25-32): B is 0: the stresses (and a "
          "prismatic specimen's density) divide by it and the report prints NaN or Inf\n",
          0},
+        // A screened test divides by no area.
+        {"B of 0 in a screened test", edited({{7, 25, "      0."}}), "0 errors, 0 warnings\n", 0},
+        {"L of 0 in an evaluated test", edited({{42, 17, "      0."}}),
+         "d.dat:42:17: warning: test 3, record 4, L (columns 17-24): L is 0: the stresses (and a "
+         "prismatic specimen's density) divide by it and the report prints NaN or Inf\n0 errors, 1 warning\n",
+         0},
+        // With no width the specimen's volume is 0 whatever its mass: the width's warning says it.
+        {"B and WTSPEC of 0 for a prismatic specimen", edited({{63, 25, "      0."}, {66, 17, "      0."}}),
+         "d.dat:63:25: warning: test 4, record 4, B (columns 25-32): B is 0: the stresses (and a "
+         "prismatic specimen's density) divide by it and the report prints NaN or Inf\n0 errors, 1 warning\n",
+         0},
         {"TO of -40", edited({{43, 49, "    -40."}}),
          "d.dat:43:49: warning: test 3, record 5, TO (columns 49-56): TO is -40: the drift rate "
          "SLRHC = (A - ZEROF) / (TO + 40) divides by 0 and the report prints NaN or Inf\n",
