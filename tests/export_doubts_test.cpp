@@ -105,6 +105,21 @@ TEST(Doubts, AsterisksOfTheReportAreNamed) {
 }
 
 // The iteration limit: the stopped test carries the doubt with the reading and the iteration.
+// A warning names at most eight quantities; "…" says that more follow, and only then.
+TEST(Doubts, EightNamesAtMostAndTheRestAsAnEllipsis) {
+    static const std::string_view kNames[] = {"SS", "TNSAVE", "FI", "UBAR", "VBAR", "DVOVDU", "DH", "PARFPL", "SSNB"};
+    for (std::size_t n : {1u, 7u, 8u, 9u}) {
+        TestDoubt d = TestDoubt::of(TestWarning::NotFinite);
+        d.quantities.assign(kNames, kNames + n);
+        const std::string text = testDoubtText(d, Lang::En);
+        EXPECT_EQ(text.find("…") != std::string::npos, n > 8) << text;
+        EXPECT_NE(text.find(std::string(kNames[std::min<std::size_t>(n, 8) - 1])), std::string::npos) << text;
+        if (n > 8) {
+            EXPECT_EQ(text.find(std::string(kNames[8])), std::string::npos) << text;
+        }
+    }
+}
+
 TEST(Doubts, TheIterationLimitNamesItsReading) {
     const ExportRun r = runWithExport(testDataPath("golden/g0016.dat"));
     ASSERT_TRUE(r.run.stopped);
@@ -248,9 +263,33 @@ TEST(AtAGlance, EnvelopesOfTheTrueShearPlaneAndEveryTestInFileOrder) {
     }
     const ExportTable env = glanceEnvelopeTable(r.run, Lang::Tr);
     EXPECT_EQ(env.rowCount(), g.envelopes.size());
+    // Each fit's parameters under their own headers (4: c, 5: φ, 6: A, 7: B, 8: r), r² with four
+    // decimals.
+    for (std::size_t row = 0; row < env.rowCount(); ++row) {
+        const GlanceFit& f = g.envelopes[row];
+        const std::string filled = f.kind == EnvelopeKind::Origin   ? "-x--x"
+                                   : f.kind == EnvelopeKind::Linear ? "xx--x"
+                                                                    : "--xxx";
+        std::string seen;
+        for (std::size_t c = 4; c <= 8; ++c) seen += env.kind(row, c) == ExportCell::Kind::Empty ? '-' : 'x';
+        EXPECT_EQ(seen, filled) << row;
+        CellText t;
+        env.cell(row, f.kind == EnvelopeKind::Origin ? 5 : f.kind == EnvelopeKind::Linear ? 4 : 6, t);
+        EXPECT_EQ(std::stof(std::string(t.text())), f.a) << row;
+        env.cell(row, 10, t);
+        EXPECT_EQ(env.columns[10].header, "r²");
+        EXPECT_EQ(t.decimals, 4);
+    }
     const ExportTable tests = glanceTestTable(r.run, Lang::En);
     ASSERT_EQ(tests.rowCount(), 4u);
     for (std::size_t row = 0; row < tests.rowCount(); ++row) EXPECT_EQ(tests.rowSize(row), tests.columns.size());
+    // A screened test after the last evaluated one has its row too.
+    RunExport screenedLast = r.run;
+    screenedLast.screened.at(0).number = 5;
+    const Glance last = atAGlance(screenedLast);
+    ASSERT_EQ(last.tests.size(), 4u);
+    EXPECT_EQ(last.tests.back().number, 5);
+    EXPECT_EQ(last.tests.back().mode, GlanceMode::Screened);
     // g0016: the test the iteration limit stopped comes last.
     const Glance stopped = atAGlance(runWithExport(testDataPath("golden/g0016.dat")).run);
     ASSERT_FALSE(stopped.tests.empty());

@@ -20,6 +20,8 @@
 #include "e2e_support.h"
 #include "export/echo_parameters.h"
 #include "export/fit_warning_text.h"
+#include "export/identity_fields.h"
+#include "export/labels.h"
 #include "export/run_tables.h"
 #include "export/shear_test_doubt_text.h"
 #include "export_support.h"
@@ -55,6 +57,7 @@ struct PageTable {
     std::vector<std::string> headers;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> rowClasses; // the class of each row's tr
+    std::vector<int> rowWidths;          // the columns each row covers (colspans and rowspans from above counted)
 };
 
 struct ParsedPage {
@@ -72,6 +75,7 @@ ParsedPage parsePage(const std::string& html) {
     EXPECT_EQ(problem, "");
     std::string section, rowClass;
     bool inBody = false, inRow = false;
+    int spanningDown = 0; // cells of this row that a rowspan reaches into the next
     for (const auto& e : p.elements) {
         const auto attr = [&](const char* a) {
             const auto it = e.attrs.find(a);
@@ -81,8 +85,9 @@ ParsedPage parsePage(const std::string& html) {
             section = attr("id");
             p.sections.push_back(section);
         } else if (e.name == "table") {
-            p.tables.push_back({attr("class"), section, {}, {}, {}});
+            p.tables.push_back({attr("class"), section, {}, {}, {}, {}});
             inBody = inRow = false;
+            spanningDown = 0;
         } else if (e.name == "tbody") {
             inBody = true;
         } else if (e.name == "tr" && !p.tables.empty()) {
@@ -100,9 +105,14 @@ ParsedPage parsePage(const std::string& html) {
             if (!inRow) {
                 t.rows.emplace_back();
                 t.rowClasses.push_back(rowClass);
+                t.rowWidths.push_back(spanningDown);
+                spanningDown = 0;
             }
             inRow = true;
             t.rows.back().push_back(e.text);
+            const std::string colspan = attr("colspan"), rowspan = attr("rowspan");
+            t.rowWidths.back() += colspan.empty() ? 1 : std::stoi(colspan);
+            if (!rowspan.empty() && std::stoi(rowspan) > 1) spanningDown += colspan.empty() ? 1 : std::stoi(colspan);
         } else if (e.name == "a" && inRow) {
             p.tables.back().rows.back().back() += e.text;
         }
@@ -330,6 +340,63 @@ struct Field {
     const char* what;
     int start, width;
 };
+
+// The envelopes at a glance are the workbook's sheet at a glance: each fit's figures under their
+// own headers, with the same decimals; and every row of the summary reaches across every column.
+TEST(HtmlPage, AtAGlanceAsTheWorkbookAndSummaryRowsWhole) {
+    for (const auto& data : pageCases()) {
+        SCOPED_TRACE(data);
+        const ExportRun r = runWithExport(data);
+        const ParsedPage p = parsePage(htmlPage(r.run, Lang::En));
+        const ExportTable book = glanceEnvelopeTable(r.run, Lang::En);
+        const auto glance = tablesOf(p, "summary", "glance");
+        ASSERT_EQ(glance.size(), book.rowCount() > 0 ? 1u : 0u);
+        if (!glance.empty()) {
+            ASSERT_EQ(glance[0]->rows.size(), book.rowCount());
+            for (std::size_t row = 0; row < book.rowCount(); ++row) {
+                const auto& cells = glance[0]->rows[row];
+                ASSERT_GE(cells.size(), 10u);
+                // page: plane, envelope, c .. RMSE; workbook: column, plane, reading, envelope, c .. RMSE
+                for (std::size_t c = 2; c < 10; ++c) {
+                    CellText t;
+                    book.cell(row, c + 2, t);
+                    const std::string at = "row " + std::to_string(row) + " " + book.columns[c + 2].header;
+                    EXPECT_EQ(cells[c].empty(), t.kind == ExportCell::Kind::Empty) << at;
+                    if (cells[c].empty() || t.kind != ExportCell::Kind::Number) continue;
+                    EXPECT_EQ(decimalsIn(cells[c]), t.decimals) << at << ": " << cells[c];
+                    const double step = std::pow(10.0, -t.decimals);
+                    EXPECT_NEAR(std::stod(cells[c]), std::stod(std::string(t.text())), step / 2 + 1e-9) << at;
+                }
+            }
+        }
+        const auto summary = tablesOf(p, "summary", "summary");
+        ASSERT_EQ(summary.size(), 1u);
+        for (std::size_t row = 0; row < summary[0]->rows.size(); ++row) {
+            EXPECT_EQ(summary[0]->rowWidths[row], static_cast<int>(summary[0]->headers.size())) << "row " << row;
+        }
+    }
+}
+
+// The page's header lists the project items a workbook filled in, and no empty ones (a data file
+// has none).
+TEST(HtmlPage, ProjectItemsOnlyThoseFilledIn) {
+    RunExport run = runWithExport(kExample).run;
+    // The project items among the terms the page defines.
+    const auto items = [](const std::string& html) {
+        std::vector<std::string> dt;
+        for (std::size_t at = 0; (at = html.find("<dt>", at)) != std::string::npos; ++at) {
+            const std::string term = html.substr(at + 4, html.find("</dt>", at) - at - 4);
+            for (const ProjectField& f : projectFields()) {
+                if (term == label(f.key, Lang::En)) dt.push_back(term);
+            }
+        }
+        return dt;
+    };
+    EXPECT_EQ(items(htmlPage(run, Lang::En)), std::vector<std::string>{});
+    run.project.id = "P-7";
+    run.project.client = "Client & Co";
+    EXPECT_EQ(items(htmlPage(run, Lang::En)), (std::vector<std::string>{"PROJECT ID", "CLIENT"}));
+}
 
 TEST(HtmlPage, ItsNumbersAreTheReportsFields) {
     for (const auto& data : pageCases()) {

@@ -6,15 +6,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "ags/ags_export.h"
 #include "e2e_support.h"
 #include "export/output_file.h"
+#include "export_support.h"
+#include "html/html_page.h"
 #include "report/messages.h"
+#include "workbook/run_workbook.h"
 
 namespace kamkes::test {
 namespace {
@@ -163,6 +168,30 @@ TEST(OutputFile, TheFileGetsTheUsualModeAndAFailureLeavesNoTemporaryFile) {
                 {"not a file name"});
     EXPECT_EQ(names(p), (std::vector<std::string>{"a.svg", "folder.svg"}));
     EXPECT_EQ(names(p / "folder.svg"), (std::vector<std::string>{"inside"}));
+}
+
+// The single-file exports are created new: a file that took the name after the run's checks (say,
+// another process's) makes the write fail and stays as it was.
+TEST(OutputFile, TheWorkbookThePageAndTheAgsFileNeverReplaceAFile) {
+    const RunExport run = runWithExport(std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat").run;
+    ScratchDir dir;
+    const KeptFiles kept;
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> writers = {
+        {"workbook", [&](const fs::path& p) { writeWorkbook(p, run, kept, Lang::En); }},
+        {"page", [&](const fs::path& p) { writeHtmlFile(p, run, kept, Lang::En); }},
+        {"AGS file", [&](const fs::path& p) { writeAgsFile(p, run, kept, Lang::En); }},
+    };
+    for (const auto& [what, write] : writers) {
+        const fs::path target = dir.path() / what;
+        dir.write(what, "theirs");
+        EXPECT_THROW(write(target), ExportError) << what;
+        EXPECT_EQ(readFile(target), "theirs") << what;
+        EXPECT_EQ(names(dir.path()).size(), 1u) << what;
+        fs::remove(target);
+        write(target);
+        EXPECT_GT(fs::file_size(target), 1000u) << what;
+        fs::remove(target);
+    }
 }
 
 } // namespace

@@ -304,5 +304,28 @@ TEST(PlotGeometry, PowerLawStartsAtTheOriginWhenTheAreaHoldsIt) {
     }
 }
 
+// The zero lines are drawn where zero is inside the area, never over an edge of it (a scale
+// that starts or ends at 0 has its frame there).
+TEST(PlotGeometry, ZeroLinesOnlyInsideTheArea) {
+    struct Case {
+        Range x, y;
+        int zeroLines;
+    };
+    const Case cases[] = {
+        {{-10, 10}, {-5, 5}, 2}, {{0, 10}, {-5, 5}, 1}, {{-10, 0}, {0, 5}, 0},
+        {{0, 10}, {0, 5}, 0},    {{1, 10}, {-5, -1}, 0},
+    };
+    for (const Case& c : cases) {
+        SvgDoc svg(400, 300, "t");
+        Frame f;
+        f.x = 50, f.y = 20, f.w = 300, f.h = 200, f.xr = c.x, f.yr = c.y;
+        drawAxes(svg, f, "x", "y", "clip");
+        const std::string& b = svg.body();
+        int lines = 0;
+        for (std::size_t at = 0; (at = b.find("#888888", at)) != std::string::npos; ++at) ++lines;
+        EXPECT_EQ(lines, c.zeroLines) << c.x.lo << ".." << c.x.hi << " " << c.y.lo << ".." << c.y.hi;
+    }
+}
+
 } // namespace
 } // namespace kamkes::test
