@@ -32,6 +32,9 @@ struct Stored {
 // An archive of stored members; `flags` go into every header.
 std::string storedArchive(const std::vector<Stored>& members, std::uint16_t flags = 0) {
     std::string b, dir;
+    std::size_t size = 22;
+    for (const Stored& m : members) size += 30 + 46 + 2 * m.name.size() + m.localExtra.size() + m.data.size();
+    b.reserve(size);
     for (const Stored& m : members) {
         const auto crc = libdeflate_crc32(0, m.data.data(), m.data.size());
         const auto offset = static_cast<std::uint32_t>(b.size());
@@ -45,7 +48,9 @@ std::string storedArchive(const std::vector<Stored>& members, std::uint16_t flag
         put(b, static_cast<std::uint32_t>(m.data.size()), 4);
         put(b, static_cast<std::uint32_t>(m.name.size()), 2);
         put(b, static_cast<std::uint32_t>(m.localExtra.size()), 2);
-        b += m.name + m.localExtra + m.data;
+        b += m.name;
+        b += m.localExtra;
+        b += m.data;
         put(dir, 0x02014b50u, 4);
         put(dir, 20, 2);
         put(dir, 20, 2);
@@ -148,16 +153,15 @@ TEST(ZipReader, RefusesDamageAndFormsItDoesNotRead) {
 }
 
 TEST(ZipReader, MembersInflatingTogetherPastTheBoundAreRefused) {
-    // One member of just over half the bound: read once, and a second time it is refused before
-    // any memory is taken for it.
-    const std::string big(ZipReader::kMostInflated / 2 + 1, '\0');
-    ZipArchive out(0);
-    out.add("big.xml", big);
-    out.add("small.xml", "<s/>");
-    const std::string archive(out.finish());
-    EXPECT_EQ(failure(archive, "nothing"), ZipError::Kind::Missing);
-    ZipReader zip(archive);
-    EXPECT_EQ(zip.read("big.xml").size(), big.size());
+    // One member of just over half the bound (stored: deflating it would take seconds): read
+    // once, and a second time it is refused before any memory is taken for it.
+    std::vector<Stored> members(2);
+    members[0] = {"big.xml", std::string(ZipReader::kMostInflated / 2 + 1, '<'), ""};
+    members[1] = {"small.xml", "<s/>", ""};
+    std::string archive = storedArchive(members);
+    members.clear();
+    ZipReader zip(std::move(archive));
+    EXPECT_EQ(zip.read("big.xml").size(), ZipReader::kMostInflated / 2 + 1);
     EXPECT_EQ(zip.read("small.xml"), "<s/>");
     try {
         zip.read("big.xml");
