@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure program build run test golden bench clean sanitize fuzz
+.PHONY: all deps configure program build run test golden bench clean sanitize fuzz web web-test
 
 all: build
 
@@ -60,8 +60,28 @@ fuzz:
 	FUZZ_SEEDS=fuzz/seed_workbooks.sh FUZZ_MAX_LEN=65536 \
 	  ./fuzz/run.sh $(FUZZ_BUILD)/kamkes_fuzz_workbook $$(( $(FUZZ_SECONDS) / 3 )) $(FUZZ_WORKERS)
 
+# kamkes.html: the program as WebAssembly in one self-contained page ($(WEB_BUILD)/kamkes.html),
+# built with Debian's emscripten; libdeflate and expat from Debian's source packages, built for it
+# by web/deps.sh. web-test runs it in chromium against the reference reports and the command line.
+WEB_BUILD ?= build-web
+export NODE_PATH ?= /usr/share/nodejs
+web:
+	./tools/install-deps.sh web
+	./web/deps.sh $(WEB_BUILD)/deps
+	emcmake cmake -S . -B $(WEB_BUILD)/wasm -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DLIBDEFLATE_INCLUDE_DIR=$(abspath $(WEB_BUILD))/deps/include \
+	  -DLIBDEFLATE_LIBRARY=$(abspath $(WEB_BUILD))/deps/lib/libdeflate.a \
+	  -DEXPAT_INCLUDE_DIR=$(abspath $(WEB_BUILD))/deps/include \
+	  -DEXPAT_STATIC_LIBRARY=$(abspath $(WEB_BUILD))/deps/lib/libexpat.a
+	cmake --build $(WEB_BUILD)/wasm -j $(JOBS)
+	cp $(WEB_BUILD)/wasm/kamkes.html $(WEB_BUILD)/kamkes.html
+	@echo "$(WEB_BUILD)/kamkes.html"
+
+web-test: web program
+	cd web && node browser_test.js ../$(WEB_BUILD)/kamkes.html ../$(BUILD)/kamkes ../tests/data
+
 bench: build
 	./tools/bench.sh $(BUILD)/kamkes
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) run
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) run

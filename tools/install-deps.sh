@@ -4,7 +4,9 @@
 # manual-page tests, and less to read the wide report. With the argument "checked", also clang
 # and its runtime for the sanitizer and fuzz builds; with "render", what tools/render_page.sh and
 # tools/render_plots.sh use (chromium, poppler-utils), with which the test of the
-# printed page runs instead of being skipped. README.md names the same packages.
+# printed page runs instead of being skipped; with "web", what make web and the browser test
+# need (emscripten with node's acorn, the source packages of libdeflate and expat, chromium, npm,
+# and the browser driver of web/package-lock.json). README.md names the same packages.
 set -euo pipefail
 
 need=()
@@ -34,12 +36,35 @@ if [ "${1:-}" = render ]; then
   command -v chromium >/dev/null 2>&1 || need+=(chromium)
   command -v pdftotext >/dev/null 2>&1 || need+=(poppler-utils)
 fi
-[ ${#need[@]} -eq 0 ] && exit 0
+web_src=no
+if [ "${1:-}" = web ]; then
+  command -v emcc >/dev/null 2>&1 || need+=(emscripten)
+  # emcc's JavaScript optimizer runs on node and needs acorn (NODE_PATH=/usr/share/nodejs).
+  [ -f /usr/share/nodejs/acorn/package.json ] || need+=(node-acorn)
+  command -v npm >/dev/null 2>&1 || need+=(npm)
+  command -v chromium >/dev/null 2>&1 || need+=(chromium)
+  # apt-get source unpacks with dpkg-source, from the deb-src lines of Debian's archive.
+  command -v dpkg-source >/dev/null 2>&1 || need+=(dpkg-dev)
+  apt-cache showsrc libdeflate 2>/dev/null | grep -q '^Package:' || web_src=yes
+fi
+# npm's packages of the browser test, as web/package-lock.json pins them.
+web_npm() {
+  [ "${1:-}" = web ] || return 0
+  local web; web="$(dirname "$0")/../web"
+  [ -d "$web/node_modules/puppeteer-core" ] || (cd "$web" && npm ci --no-audit --no-fund)
+}
+if [ ${#need[@]} -eq 0 ] && [ $web_src = no ]; then web_npm "${1:-}"; exit 0; fi
 
 if [ "$(id -u)" != 0 ]; then
   echo "kamkes needs these packages: ${need[*]} (apt-get install them as root)" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+if [ $web_src = yes ]; then
+  # The source packages of the archive the machine installs from.
+  sed -n 's/^Types: deb$/Types: deb-src/p; /^URIs:\|^Suites:\|^Components:\|^Signed-By:\|^$/p' \
+    /etc/apt/sources.list.d/debian.sources > /etc/apt/sources.list.d/kamkes-deb-src.sources
+fi
 apt-get update -q
-apt-get install -y -q "${need[@]}"
+[ ${#need[@]} -eq 0 ] || apt-get install -y -q "${need[@]}"
+web_npm "${1:-}"
