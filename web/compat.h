@@ -52,10 +52,20 @@ std::to_chars_result shortest(char* first, char* last, T v, std::chars_format on
     char sci[64];
     int n = 0;
     if (v != v || v - v != v - v || v == 0) return printed(first, last, static_cast<double>(v), 'g', 1);
-    for (int p = 1; p <= kMostDigits<T>; ++p) {
-        n = std::snprintf(sci, sizeof sci, "%.*e", p - 1, static_cast<double>(v));
-        if (parse<T>(sci, nullptr) == v) break;
+    // The fewest significant digits that read back to the value: printf rounds exactly, so a
+    // count that reads back stays one with every digit more, and a halving search finds it.
+    int low = 1;
+    int high = kMostDigits<T>;
+    while (low < high) {
+        const int p = (low + high) / 2;
+        std::snprintf(sci, sizeof sci, "%.*e", p - 1, static_cast<double>(v));
+        if (parse<T>(sci, nullptr) == v) {
+            high = p;
+        } else {
+            low = p + 1;
+        }
     }
+    n = std::snprintf(sci, sizeof sci, "%.*e", low - 1, static_cast<double>(v));
     // sci: [-]d[.ddd]e±XX
     const bool negative = sci[0] == '-';
     const char* s = sci + (negative ? 1 : 0);
