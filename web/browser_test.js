@@ -26,7 +26,7 @@ const fail = (what) => { failures++; console.log("FAIL " + what); };
 function commandLine(name, bytes, args) {
   const dir = fs.mkdtempSync(path.join(scratch, "cli-"));
   fs.writeFileSync(path.join(dir, name), bytes);
-  const r = spawnSync(binary, [...args, name, ...(args[0] === "--check" ? [] : ["r.out"])], {
+  const r = spawnSync(binary, [...args, name, ...(args.includes("--check") ? [] : ["r.out"])], {
     cwd: dir, env: { ...process.env, SOURCE_DATE_EPOCH: String(EPOCH) } });
   return { dir, status: r.status, stderr: r.stderr.toString() };
 }
@@ -108,18 +108,18 @@ async function main() {
   const broken = book.subarray(0, book.length - 30);
   await choose("broken.xlsx", broken);
   const shown = await page.evaluate(() => Array.from(document.querySelectorAll("#diagnostics li"), (li) => li.textContent));
-  const said = commandLine("broken.xlsx", broken, ["--check"]).stderr.trim().split("\n");
-  if (shown.join("\n") !== said.slice(0, -1).join("\n") || shown.length === 0) fail(`malformed workbook: the page shows ${JSON.stringify(shown)}, --check says ${JSON.stringify(said)}`);
+  const said = commandLine("broken.xlsx", broken, ["--utf8", "--check"]).stderr.trim().split("\n");
+  if (shown.join("\n") !== said.join("\n") || shown.length === 0) fail(`malformed workbook: the page shows ${JSON.stringify(shown)}, --check says ${JSON.stringify(said)}`);
   else console.log("malformed workbook: " + shown[0]);
 
   if (process.env.BENCH) {
     const bench = fs.readFileSync(path.join(data, "bench", "b40x40.dat"));
-    await choose("b40x40.dat", bench);
+    await choose("d.dat", bench); // named as the reference was made
     const times = [];
     for (let k = 0; k < Number(process.env.BENCH); k++) {
-      const b = await run("b40x40.out");
+      const b = await run("o.out");
       times.push(Number(/\((\d+) ms\)/.exec(b.status)[1]));
-      if (!bytesOf(b.files["b40x40.out"]).equals(fs.readFileSync(path.join(data, "bench", "b40x40.out")))) fail("benchmark: the report differs");
+      if (!bytesOf(b.files["o.out"]).equals(fs.readFileSync(path.join(data, "bench", "b40x40.out")))) fail("benchmark: the report differs");
     }
     times.sort((a, b) => a - b);
     console.log(`benchmark with every export in the page: median ${times[times.length >> 1]} ms (${times.join(" ")})`);

@@ -171,7 +171,8 @@ async function choose(file) {
 async function check() {
   const { status, outputs } = await call("check", [input.name, input.bytes, input.bytes.length, lang === "en" ? FLAG.english : 0]);
   const lines = text(outputs.messages).split("\n").filter((l) => l !== "");
-  const summary = lines.pop() || "";
+  // The summary ("0 errors, 2 warnings") ends the lines, unless the file could not be read at all.
+  const summary = lines.length > 0 && /^\d/.test(lines[lines.length - 1]) ? lines.pop() : "";
   const list = $("diagnostics");
   list.replaceChildren();
   for (const line of lines) {
@@ -180,7 +181,7 @@ async function check() {
     li.className = / (hata|error): /.test(line) ? "error" : / (uyarı|warning): /.test(line) ? "warning" : "note";
     list.append(li);
   }
-  $("summary").textContent = summary;
+  $("summary").textContent = summary || "\u2717";
   $("summary").className = status === 0 ? "ok" : "error";
   $("check").hidden = false;
 }
