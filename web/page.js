@@ -222,8 +222,9 @@ async function run() {
   }
   const ms = Math.round(performance.now() - started);
   let { status, outputs } = result;
-  if ((flags & FLAG.ags) && !outputs["results.ags"]) {
+  if ((flags & FLAG.ags) && !outputs["results.ags"] && outputs.report.length === 0) {
     // The identity is missing: the program says so and makes nothing; run again without the AGS file.
+    // (After an input error the run is made and only the AGS file is left out.)
     const agsMessage = text(outputs.messages);
     result = await call("run", [input.name, input.bytes, input.bytes.length, reportName, flags & ~FLAG.ags, window.kamkesRunSeconds ?? nowSeconds()]);
     ({ status, outputs } = result);
