@@ -362,6 +362,48 @@ TEST(Hostile, ASignalAtTheFirstRenameLeavesNoTemporaryFileNoReportAndNoFolderOfI
     }
 }
 
+// A run that ends without its report leaves none of the files it created where none was (the
+// page, the workbook): the same command then runs again. A full disk as the workbook is moved
+// into place, and a signal as the page has just been, each after the page was created; and each
+// converter ended by a signal as its file is made durable or has just been moved into place.
+TEST(Hostile, ARunEndedByAFullDiskOrASignalLeavesNothingInTheWayOfTheSameCommand) {
+    if (runShell(ScratchDir(), "strace -o /dev/null true 2>/dev/null").status != 0) {
+        GTEST_SKIP() << "strace is not installed or cannot trace here";
+    }
+    const std::string exportRun = kRun + "--plots p --html x.html --xlsx x.xlsx d.dat o.out";
+    struct Ended {
+        const char* what;
+        std::string inject; // strace's options
+        std::string command;
+        std::string output; // what the command makes, gone afterwards
+        int status;         // of the run, as the shell gives it
+    };
+    const Ended cases[] = {
+        {"a full disk at the workbook", "-e trace=renameat2 -e inject=renameat2:error=ENOSPC:when=2", exportRun,
+         "o.out", 1},
+        {"SIGTERM after the page", "-e trace=renameat2 -e inject=renameat2:signal=SIGTERM:when=1", exportRun,
+         "o.out", 128 + SIGTERM},
+        {"SIGHUP as --to-workbook's file is made durable", "-e trace=fsync -e inject=fsync:signal=SIGHUP",
+         kRun + "--to-workbook d.dat b.xlsx", "b.xlsx", 128 + SIGHUP},
+        {"SIGINT after --to-workbook's file is in place", "-e trace=renameat2 -e inject=renameat2:signal=SIGINT",
+         kRun + "--to-workbook d.dat b.xlsx", "b.xlsx", 128 + SIGINT},
+        {"SIGTERM after --template's file is in place", "-e trace=renameat2 -e inject=renameat2:signal=SIGTERM",
+         kRun + "--template b.xlsx", "b.xlsx", 128 + SIGTERM},
+    };
+    for (const Ended& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        dir.write("d.dat", exampleData());
+        runShell(dir, "strace -f -o /dev/null " + c.inject + " " + c.command + kOut + "; echo $? >status.txt");
+        EXPECT_EQ(readFile(dir.path() / "status.txt"), std::to_string(c.status) + "\n");
+        EXPECT_EQ(tempFilesIn(dir.path()), std::vector<std::string>{});
+        for (const char* name : {"o.out", "x.html", "x.xlsx", "b.xlsx"}) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
+        const ShellRun again = runShell(dir, c.command + kOut);
+        EXPECT_EQ(again.status, 0) << again.errors;
+        EXPECT_TRUE(fs::exists(dir.path() / c.output));
+    }
+}
+
 TEST(Hostile, TemporaryFilesThatEndedRunsLeftAreRemovedThoseOfLiveRunsKept) {
     if (runShell(ScratchDir(), "command -v flock >/dev/null").status != 0) GTEST_SKIP() << "flock is not installed";
     ScratchDir dir;

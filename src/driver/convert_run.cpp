@@ -1,5 +1,6 @@
 #include "driver/convert_run.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -12,10 +13,20 @@
 #include "driver/run_time.h"
 #include "export/export_folder.h"
 #include "export/output_file.h"
+#include "export/pending_files.h"
 #include "report/messages.h"
 
 namespace kamkes {
 namespace {
+
+// A converter's file is written as a run's exports are: a signal removes its temporary file, and
+// a file size limit is a failure to write.
+void writeConverted(const std::string& output, const std::string& bytes, const KeptFiles& kept) {
+    pending::removeOnSignals();
+    std::signal(SIGXFSZ, SIG_IGN);
+    writeOutputFile(output, bytes, OutputMode::Create, kept);
+    pending::keepCreated();
+}
 
 std::int64_t stamp(std::ostream& err) {
     std::string problem;
@@ -47,7 +58,7 @@ int convertFile(const std::string& input, const std::string& output, std::ostrea
         return kExitFailure;
     }
     try {
-        writeOutputFile(output, bytes, OutputMode::Create, kept);
+        writeConverted(output, bytes, kept);
     } catch (const ExportError& e) {
         err << msg::line(e.what());
         return kExitFailure;
@@ -73,7 +84,7 @@ int runToDat(const std::string& book, const std::string& dataFile, std::ostream&
 int runTemplate(const std::string& book, std::ostream& err, Lang lang) {
     try {
         checkNewFile(book);
-        writeOutputFile(book, inputBookXlsx(InputBook{}, lang, stamp(err)), OutputMode::Create, KeptFiles{});
+        writeConverted(book, inputBookXlsx(InputBook{}, lang, stamp(err)), KeptFiles{});
     } catch (const ExportError& e) {
         err << msg::line(e.what());
         return kExitFailure;

@@ -158,13 +158,24 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     }
     // The exports, then the report: a run whose exports fail leaves no report, and the same
     // command can be run again.
+    // The files the exports created where none was (the page, the workbook, the AGS file) go with
+    // a run that ends without its report, as on a signal.
     try {
         writeExports(exports, collector.result(), kept, err, enc.console);
     } catch (const ExportError& e) {
         err << msg::consoleLine(e.what(), enc.console);
+        pending::removeCreated();
         return kExitFailure;
     }
-    if (!finishReport(*report, files.outputPath, err, enc.console)) return kExitFailure;
+    {
+        // No signal between the report in place and the created files kept.
+        const pending::Hold hold;
+        if (!finishReport(*report, files.outputPath, err, enc.console)) {
+            pending::removeCreated();
+            return kExitFailure;
+        }
+        pending::keepCreated();
+    }
     outputs.keepFolders();
     return status;
 }

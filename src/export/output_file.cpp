@@ -137,6 +137,9 @@ int TempFile::sync() { return ::fsync(fd_) == 0 ? 0 : errno; }
 
 int TempFile::moveTo(const std::string& target, bool replace) {
     int moved = 0;
+    // A file created where none was stays listed under its new name until the run has its
+    // report: moved and listed as one step, so that no signal falls between the two.
+    const pending::Hold hold;
     if (replace) {
         moved = ::renameat(dirFd_, name_.c_str(), dirFd_, target.c_str());
     } else {
@@ -149,6 +152,7 @@ int TempFile::moveTo(const std::string& target, bool replace) {
         }
     }
     if (moved != 0) return errno;
+    if (!replace) pending::addCreated(dirFd_, target, dev_, ino_);
     pending::remove(entry_);
     entry_ = -1;
     name_.clear();

@@ -105,6 +105,8 @@ public:
     int sync();
     // Moves it to `target` in its folder, over whatever is there (`replace`) or only to a free
     // name, and closes it; returns 0 or the errno of the failure (the file then stays as it was).
+    // A file moved to a free name stays listed for removal (pending::addCreated) until the run
+    // keeps it.
     int moveTo(const std::string& target, bool replace);
     // Removes it, unless it was moved.
     void discard() noexcept;

@@ -16,6 +16,7 @@ namespace {
 // that a signal arriving at any moment sees only whole entries.
 struct Entry {
     volatile std::sig_atomic_t used = 0;
+    bool created = false; // a file created under its final name, with a folder descriptor of its own
     int dirFd = -1;
     dev_t dev = 0;
     ino_t ino = 0;
@@ -90,6 +91,7 @@ void copyName(char* to, std::string_view name) {
 int add(int dirFd, std::string_view name, dev_t dev, ino_t ino) {
     if (name.size() >= sizeof gEntries[0].name) return -1;
     return claim(gEntries, [&](Entry& e) {
+        e.created = false;
         e.dirFd = dirFd;
         e.dev = dev;
         e.ino = ino;
@@ -98,6 +100,39 @@ int add(int dirFd, std::string_view name, dev_t dev, ino_t ino) {
 }
 
 void remove(int entry) { release(gEntries, entry); }
+
+int addCreated(int dirFd, std::string_view name, dev_t dev, ino_t ino) {
+    if (name.size() >= sizeof gEntries[0].name) return -1;
+    const int fd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    const int entry = claim(gEntries, [&](Entry& e) {
+        e.created = true;
+        e.dirFd = fd;
+        e.dev = dev;
+        e.ino = ino;
+        copyName(e.name, name);
+    });
+    if (entry < 0) ::close(fd);
+    return entry;
+}
+
+namespace {
+
+void endCreated(bool removeFiles) noexcept {
+    for (Entry& e : gEntries) {
+        if (!e.used || !e.created) continue;
+        if (removeFiles) removeEntry(e);
+        e.used = 0;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        ::close(e.dirFd);
+    }
+}
+
+} // namespace
+
+void keepCreated() noexcept { endCreated(false); }
+
+void removeCreated() noexcept { endCreated(true); }
 
 int addFolder(std::string_view path) {
     if (path.size() >= sizeof gFolders[0].path) return -1;

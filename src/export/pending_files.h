@@ -19,6 +19,16 @@ int add(int dirFd, std::string_view name, dev_t dev, ino_t ino);
 // Takes a file off the list (an entry of -1 is ignored).
 void remove(int entry);
 
+// Lists a file that the run has created under its final name where no file was (an export that
+// must not replace one): it goes with the run's other files until keepCreated(), so that a run
+// that ends without its report leaves none of them and the same command can run again. The
+// folder's descriptor is duplicated and held by the list. Returns the entry, or -1.
+int addCreated(int dirFd, std::string_view name, dev_t dev, ino_t ino);
+// The run has its report: the created files stay, and are taken off the list.
+void keepCreated() noexcept;
+// The run ends without its report: the created files are removed.
+void removeCreated() noexcept;
+
 // Lists a folder the run made (its path as given, at most PATH_MAX bytes): it is removed with the
 // files when it is empty by then. Returns the entry, or -1 when it cannot be listed.
 int addFolder(std::string_view path);
