@@ -57,7 +57,7 @@ fuzz:
 	  -DKAMKES_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kamkes_fuzz kamkes_fuzz_workbook
 	./fuzz/run.sh $(FUZZ_BUILD)/kamkes_fuzz $$(( $(FUZZ_SECONDS) * 2 / 3 )) $(FUZZ_WORKERS)
-	FUZZ_SEEDS=fuzz/seed_workbooks.sh FUZZ_MAX_LEN=65536 \
+	FUZZ_SEEDS=fuzz/seed_workbooks.sh FUZZ_MAX_LEN=65536 FUZZ_DICT=fuzz/workbook.dict FUZZ_MALLOC_MB=64 \
 	  ./fuzz/run.sh $(FUZZ_BUILD)/kamkes_fuzz_workbook $$(( $(FUZZ_SECONDS) / 3 )) $(FUZZ_WORKERS)
 
 # kamkes.html: the program as WebAssembly in one self-contained page ($(WEB_BUILD)/kamkes.html),

@@ -1,7 +1,8 @@
 // Fuzz target: the input workbook's reader and the run on what it reads. The first byte chooses
 // what the rest is: the whole file (the ZIP container itself), or one part of a small valid
 // workbook whose other parts stay as they are (the tests, readings or project sheet, the workbook,
-// its formats, its relationships), or the content of an OpenDocument spreadsheet; the parts are
+// its formats, its relationships, its shared strings), or the content of an OpenDocument
+// spreadsheet; the parts are
 // put in a ZIP container here, so that the mutations reach the XML and the cells rather than end
 // at a checksum. A run must end with the report or with an input error; anything else (a crash, a
 // sanitizer report, a hang, a runaway allocation, an export that is not well-formed: every export of
@@ -57,12 +58,29 @@ const std::string& baseBook() {
 constexpr const char* kParts[] = {
     "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml",
     "xl/workbook.xml",          "xl/styles.xml",            "xl/_rels/workbook.xml.rels",
+    nullptr,                    "xl/sharedStrings.xml",
 };
+
+// The shared strings every book is given (its sheets write their texts inline): a sheet that a
+// mutation points at them, and the part itself, reach the reader of shared strings.
+constexpr char kSharedStrings[] =
+    "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>BH_x002D_1</t></si>"
+    "<si><r><t>_x005F_x0041_</t></r><r><t>1</t></r></si><si/></sst>";
 
 std::string withPart(std::string_view part, std::string_view bytes) {
     kamkes::ZipReader base{std::string(baseBook())};
     kamkes::ZipArchive zip(0);
-    for (const std::string& name : base.names()) zip.add(name, name == part ? std::string(bytes) : base.read(name));
+    for (const std::string& name : base.names()) {
+        std::string b = name == part ? std::string(bytes) : base.read(name);
+        if (name == "xl/_rels/workbook.xml.rels" && name != part) {
+            b.insert(b.rfind("</Relationships>"),
+                     "<Relationship Id=\"rIdS\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                     "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>");
+        }
+        zip.add(name, b);
+    }
+    const std::string_view shared = part == kParts[7] ? bytes : std::string_view(kSharedStrings);
+    zip.add(kParts[7], std::string(shared));
     return std::string(zip.finish());
 }
 
@@ -78,7 +96,7 @@ std::string odsOf(std::string_view content) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(bytes) + 1, size - 1);
-    const unsigned mode = bytes[0] % 8;
+    const unsigned mode = bytes[0] % 9;
     std::string file;
     if (mode == 0) {
         file = rest;

@@ -14,7 +14,9 @@ work="$(dirname "$fuzzer")/fuzz-run"
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/findings"
 # FUZZ_SEEDS names another seed script (fuzz/seed_workbooks.sh for the workbook's target), and
-# FUZZ_MAX_LEN another longest input (a workbook's parts are some kilobytes).
+# FUZZ_MAX_LEN another longest input (a workbook's parts are some kilobytes), FUZZ_DICT another
+# dictionary, FUZZ_MALLOC_MB a lower bound on one allocation (the workbook's reader holds at most
+# tens of megabytes, whatever a part asks for).
 "$root/${FUZZ_SEEDS:-fuzz/seed_corpus.sh}" "$work/seeds"
 
 # A small quarantine and short allocation stacks keep ASan's own memory well under the limit
@@ -25,7 +27,7 @@ export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$work"
 status=0
 "$fuzzer" -fork="$workers" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=256 \
-  -malloc_limit_mb=256 -max_len="${FUZZ_MAX_LEN:-4096}" -dict="$root/fuzz/kamkes.dict" \
+  -malloc_limit_mb="${FUZZ_MALLOC_MB:-256}" -max_len="${FUZZ_MAX_LEN:-4096}" -dict="$root/${FUZZ_DICT:-fuzz/kamkes.dict}" \
   -artifact_prefix="$work/findings/" -print_final_stats=1 corpus seeds >fuzz.log 2>&1 || status=$?
 grep '^#' fuzz.log | tail -n 1 || true
 if [ "$status" -ne 0 ] || [ -n "$(ls -A findings)" ]; then

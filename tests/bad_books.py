@@ -67,6 +67,19 @@ def rewrite(src, dst, change):
             zout.writestr(item, change(item.filename, data).encode("utf-8"))
 
 
+def setattr_comment(path, comment):
+    with zipfile.ZipFile(path, "a") as z:
+        z.comment = comment
+
+
+def rewrite_bytes(src, dst, member, change):
+    """Copies the workbook with change(bytes) applied to one member."""
+    with zipfile.ZipFile(src) as zin, zipfile.ZipFile(dst, "w", zipfile.ZIP_DEFLATED) as zout:
+        for item in zin.infolist():
+            data = zin.read(item.filename)
+            zout.writestr(item, change(data) if item.filename == member else data)
+
+
 def with_member(src, dst, name, data, content_type, rel_type):
     """Copies the workbook with a new member, listed in [Content_Types].xml and the workbook's
     relationships."""
@@ -265,6 +278,15 @@ def cases(base, work):
          None),
         # The names of the sheets and a title with escapes: the report shows what they stand for.
         ("escapes", in_sheet(WORKBOOK, lambda d: d.replace('name="okumalar"', 'name="_x006F_kumalar"')), None),
+        # A ZIP comment holding the signature of the directory's end; a part in ISO-8859-1.
+        ("zip_comment", lambda dst: (shutil.copy(base, dst), setattr_comment(dst, b"PK\x05\x06 is not where the directory ends")), None),
+        ("latin1_part", lambda dst: rewrite_bytes(base, dst, WORKBOOK, lambda d: d.replace(
+            b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>',
+            b'<?xml version="1.0" encoding="ISO-8859-1"?>').replace(b"</workbook>", b"<!-- \xe7 --></workbook>")), None),
+        ("sheet_twice", in_sheet(WORKBOOK, lambda d: d.replace('name="okumalar"', 'name="readings"').replace(
+            '<sheet name="readings"', '<sheet name="okumalar" sheetId="98" r:id="rId3"/><sheet name="readings"')),
+         "kamkes: bad.xlsx: both a sheet 'okumalar' and a sheet 'readings': the program would read only one; "
+         "delete the other"),
         ("formula_empty_value", in_sheet(READINGS, lambda d: set_cell(d, "E6", '<c r="E6"><f>200+21</f><v></v></c>')),
          "bad.xlsx:okumalar!E6: error: DXABS: a formula whose result the file does not hold: open the "
          "workbook in a spreadsheet program, let it calculate and save it"),

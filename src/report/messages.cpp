@@ -441,6 +441,8 @@ constexpr MessageEntry kMessages[] = {
     {"book.noTests", "sayfada hiç deney yok", "the sheet holds no test"},
     {"book.titlesOnly", "deney {1}: üç başlık satırı olan ama kayıt 4-6 değerleri olmayan bir satır",
      "test {1}: a row with three title lines and no values of records 4 to 6"},
+    {"book.sheetTwice", "hem '{1}' hem '{2}' sayfası var: program yalnız birini okurdu; ötekini silin",
+     "both a sheet '{1}' and a sheet '{2}': the program would read only one; delete the other"},
     {"book.missingSheet", "'{1}' (ya da '{2}') sayfası yok", "no sheet '{1}' (or '{2}')"},
     {"book.missingColumn", "{1} sütunu yok", "no column {1}"},
     {"book.unknownColumn", "programın okumadığı bir sütun: '{1}'",
@@ -935,6 +937,7 @@ std::string noTestAfter(const std::string& place, float pfixdr) {
 }
 std::string noTestRows() { return text("book.noTests"); }
 std::string titlesOnlyRow(int test) { return text("book.titlesOnly", {number(test)}); }
+std::string sheetTwice(std::string_view tr, std::string_view en) { return text("book.sheetTwice", {tr, en}); }
 std::string missingSheet(std::string_view tr, std::string_view en) {
     return text("book.missingSheet", {tr, en});
 }

@@ -219,6 +219,8 @@ std::string noTestRows();
 std::string titlesOnlyRow(int test);
 // The workbook's structure.
 std::string missingSheet(std::string_view tr, std::string_view en);
+// A book with the sheet in both languages.
+std::string sheetTwice(std::string_view tr, std::string_view en);
 std::string missingColumn(std::string_view name);
 std::string unknownColumn(std::string_view header);
 std::string repeatedColumn(std::string_view name);

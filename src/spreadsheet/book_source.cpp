@@ -79,7 +79,11 @@ void WorkbookSource::fail(const Sheet& sheet, int row, int column, const std::st
 void WorkbookSource::readLayout() {
     auto find = [&](BookSheet which) -> const Sheet* {
         const Sheet* s = book_->findSheet(bookSheetName(which, Lang::Tr));
-        if (s == nullptr) s = book_->findSheet(bookSheetName(which, Lang::En));
+        const Sheet* en = book_->findSheet(bookSheetName(which, Lang::En));
+        if (s != nullptr && en != nullptr) {
+            throw InputError(name() + ": " + msg::sheetTwice(bookSheetName(which, Lang::Tr), bookSheetName(which, Lang::En)));
+        }
+        if (s == nullptr) s = en;
         if (s == nullptr) {
             throw InputError(name() + ": " +
                              msg::missingSheet(bookSheetName(which, Lang::Tr), bookSheetName(which, Lang::En)));

@@ -92,7 +92,7 @@ bool XmlAttributes::has(std::string_view local, std::string_view value) const {
 void parseXml(std::string_view document, XmlHandler& handler) {
     if (document.size() > static_cast<std::size_t>(INT_MAX)) throw XmlError(0, "part too large");
     std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(
-        XML_ParserCreateNS("UTF-8", kSeparator));
+        XML_ParserCreateNS(nullptr, kSeparator)); // the part's own declaration, else UTF-8
     if (!parser) throw std::bad_alloc();
     Parse p{parser.get(), handler, nullptr, {}};
     XML_SetUserData(parser.get(), &p);

@@ -47,15 +47,20 @@ bool ZipReader::looksLikeZip(std::string_view head) {
 ZipReader::ZipReader(std::string bytes) : bytes_(std::move(bytes)) {
     const std::string_view b = bytes_;
     if (b.size() < kEndSize) throw ZipError(ZipError::Kind::NotZip, {});
-    // The end-of-directory record: the last one in the final 64 kB and 22 bytes (a comment may
-    // follow it).
+    // The end-of-directory record: in the final 64 kB and 22 bytes (a comment may follow it). The
+    // one whose comment ends the file, since a comment may hold the record's signature itself;
+    // else the last one found.
     const std::size_t lowest = b.size() > kEndSize + 0xFFFF ? b.size() - kEndSize - 0xFFFF : 0;
     std::size_t end = b.size() - kEndSize + 1;
+    std::size_t last = b.size();
     do {
         --end;
-        if (le32(b, end) == kEndSig) break;
+        if (le32(b, end) != kEndSig) continue;
+        if (last == b.size()) last = end;
+        if (end + kEndSize + le16(b, end + 20) == b.size()) break;
     } while (end > lowest);
-    if (le32(b, end) != kEndSig) throw ZipError(ZipError::Kind::NotZip, {});
+    if (le32(b, end) != kEndSig || end + kEndSize + le16(b, end + 20) != b.size()) end = last;
+    if (end == b.size()) throw ZipError(ZipError::Kind::NotZip, {});
     const std::uint16_t disk = le16(b, end + 4);
     const std::uint16_t dirDisk = le16(b, end + 6);
     const std::uint16_t here = le16(b, end + 8);
