@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "ags/ags_dictionary.h"
 #include "ags/ags_export.h"
@@ -237,20 +239,29 @@ TEST(AgsFile, RowsPerTestAndPerSetWithTheEnvelopeOnlyOnTheSetItWasFittedThrough)
     EXPECT_EQ(shbt->value(shbt->rows[1], "SHBT_OPER"), "Ayse Yilmaz");
     ASSERT_EQ(shbg->rows.size(), 1u);
     EXPECT_EQ(shbg->value(shbg->rows[0], "SHBG_TYPE"), ""); // in situ wedges and a prism
-    EXPECT_NE(shbg->value(shbg->rows[0], "SHBG_PCOH"), "");
-    EXPECT_NE(shbg->value(shbg->rows[0], "SHBG_REM").find("n = 3"), std::string::npos);
+    // The line with cohesion gives c = -47 kPa: the pair to design with is the line through the
+    // origin, c' taken as 0.
+    EXPECT_EQ(shbg->value(shbg->rows[0], "SHBG_PCOH"), "0");
+    EXPECT_NE(shbg->value(shbg->rows[0], "SHBG_PHI"), "");
+    EXPECT_NE(shbg->value(shbg->rows[0], "SHBG_REM").find("through tests 2, 3, 4: n = 3"), std::string::npos);
+    EXPECT_NE(shbg->value(shbg->rows[0], "SHBG_REM").find("c' taken as 0 (the linear envelope gave c = -47"), std::string::npos)
+        << shbg->value(shbg->rows[0], "SHBG_REM");
     EXPECT_EQ(findGroup(one, "LOCA")->rows.size(), 1u);
     EXPECT_EQ(findGroup(one, "SAMP")->rows.size(), 1u);
     EXPECT_EQ(findGroup(one, "PROJ")->value(findGroup(one, "PROJ")->rows[0], "PROJ_NAME"),
               "Golbasi yarmasi sev durayliligi");
 
+    // Specimens of one sample with references and depths of their own are one set: its row names
+    // no one reference and the shallowest depth, each test its own in its remark.
     const auto many = readAgsGroups(agsText(exampleRun(false), Lang::En));
     const AgsGroup* sets = findGroup(many, "SHBG");
-    ASSERT_EQ(sets->rows.size(), 4u);
-    EXPECT_EQ(sets->value(sets->rows[0], "SHBG_TYPE"), "INSITU WEDGE");
-    EXPECT_EQ(sets->value(sets->rows[3], "SHBG_TYPE"), "PRISM WEDGE");
-    for (const auto& r : sets->rows) EXPECT_EQ(sets->value(r, "SHBG_PCOH"), "");
-    EXPECT_NE(sets->value(sets->rows[1], "SHBG_REM").find("several specimen sets (2, 3, 4)"), std::string::npos);
+    ASSERT_EQ(sets->rows.size(), 1u);
+    EXPECT_EQ(sets->value(sets->rows[0], "SPEC_REF"), "");
+    EXPECT_EQ(sets->value(sets->rows[0], "SPEC_DPTH"), "2.61");
+    const AgsGroup* tests = findGroup(many, "SHBT");
+    ASSERT_EQ(tests->rows.size(), 4u);
+    EXPECT_EQ(tests->value(tests->rows[2], "SPEC_DPTH"), "2.61");
+    EXPECT_NE(tests->value(tests->rows[2], "SHBT_REM").find("specimen A3 at 2.63 m"), std::string::npos);
 }
 
 // A value that is not finite is an empty field with a remark, never a number; a test not
@@ -274,10 +285,11 @@ TEST(AgsFile, NotFiniteValuesAndTestsWithoutResultsAreSaidInRemarks) {
     EXPECT_NE(shbt->value(shbt->rows[2], "SHBT_NORM"), "");
     EXPECT_NE(shbt->value(shbt->rows[2], "SHBT_REM").find("not collected"), std::string::npos);
     EXPECT_EQ(shbt->value(shbt->rows[3], "SHBT_PDEN"), "#2.62"); // GS assumed by the set-up
+    // A point that is not finite gives the set no pair, never a number.
     const AgsGroup* shbg = findGroup(groups, "SHBG");
     EXPECT_EQ(shbg->value(shbg->rows[0], "SHBG_PCOH"), "");
-    EXPECT_NE(shbg->value(shbg->rows[0], "SHBG_REM").find("SHBG_PCOH left empty: COHESN(1) is not finite (Inf)"),
-              std::string::npos);
+    EXPECT_NE(shbg->value(shbg->rows[0], "SHBG_REM").find("c and phi not given"), std::string::npos)
+        << shbg->value(shbg->rows[0], "SHBG_REM");
     const AgsGroup* tran = findGroup(groups, "TRAN");
     EXPECT_EQ(tran->value(tran->rows[0], "TRAN_STAT"), "Incomplete");
 }
@@ -564,7 +576,7 @@ void expectRounded(const std::string& ags, const std::string& csv, const std::st
 struct Compared {
     int tests = 0;
     int sets = 0;
-    int collected = 0; // tests of tests.csv collected for the envelopes
+    int evaluated = 0; // tests of tests.csv
 };
 
 Compared compareWithCsv(const std::string& ags, const std::string& testsText,
@@ -585,9 +597,7 @@ Compared compareWithCsv(const std::string& ags, const std::string& testsText,
         auto rd = recordOf(readings, k);
         atReading[rd["TEST NO"] + "/" + rd["READING NO"]] = rd;
     }
-    for (std::size_t r = 1; r < tests.size(); ++r) {
-        if (!recordOf(tests, r)["ENVELOPE ROW"].empty()) ++compared.collected;
-    }
+    compared.evaluated = static_cast<int>(tests.size()) - 1;
     for (const auto& row : shbt->rows) {
         const std::string n = shbt->value(row, "SHBT_TESN");
         for (std::size_t r = 1; r < tests.size(); ++r) {
@@ -607,11 +617,41 @@ Compared compareWithCsv(const std::string& ags, const std::string& testsText,
             ++compared.tests;
         }
     }
+    // A set's c and φ: an independent least squares of the peak stresses (σ, τ) of the tests its
+    // remark names, which SHBT_NORM and SHBT_PEAK round; the line through the origin where the
+    // line with cohesion gives c < 0.
     for (const auto& row : shbg->rows) {
         if (shbg->value(row, "SHBG_PCOH").empty() && shbg->value(row, "SHBG_PHI").empty()) continue;
-        const auto peak = recordOf(envelope, 1);
-        expectRounded(shbg->value(row, "SHBG_PCOH"), peak.at("COHESN (kPa)"), "SHBG_PCOH");
-        expectRounded(shbg->value(row, "SHBG_PHI"), peak.at("PHILRG (deg)"), "SHBG_PHI");
+        const std::string rem = shbg->value(row, "SHBG_REM");
+        std::smatch m;
+        if (!std::regex_search(rem, m, std::regex("through tests ([0-9, ]+):"))) {
+            ADD_FAILURE() << "no tests named in " << rem;
+            continue;
+        }
+        std::vector<double> sigma, tau;
+        std::stringstream list(m[1].str());
+        for (std::string n; std::getline(list, n, ',');) {
+            for (std::size_t r = 1; r < tests.size(); ++r) {
+                auto t = recordOf(tests, r);
+                if (t["TEST NO"] != std::to_string(std::stoi(n))) continue;
+                sigma.push_back(std::stod(t["TNSAVE(IMAXP) (kPa)"]));
+                tau.push_back(std::stod(t["SS(IMAXP) (kPa)"]));
+            }
+        }
+        const double n = static_cast<double>(sigma.size());
+        double ms = 0, mt = 0, sxx = 0, sxy = 0, ss = 0, st = 0;
+        for (std::size_t k = 0; k < sigma.size(); ++k) ms += sigma[k] / n, mt += tau[k] / n;
+        for (std::size_t k = 0; k < sigma.size(); ++k) {
+            sxx += (sigma[k] - ms) * (sigma[k] - ms);
+            sxy += (sigma[k] - ms) * (tau[k] - mt);
+            ss += sigma[k] * sigma[k];
+            st += sigma[k] * tau[k];
+        }
+        double c = mt - sxy / sxx * ms, tanPhi = sxy / sxx;
+        if (c < 0) c = 0, tanPhi = st / ss;
+        const double phi = std::atan(tanPhi) * 180.0 / 3.14159265358979323846;
+        expectRounded(shbg->value(row, "SHBG_PCOH"), std::to_string(c), "SHBG_PCOH of " + m[1].str());
+        expectRounded(shbg->value(row, "SHBG_PHI"), std::to_string(phi), "SHBG_PHI of " + m[1].str());
         ++compared.sets;
     }
     return compared;
@@ -622,7 +662,7 @@ TEST(AgsValues, EqualTheValuesOfTheCsvFilesOfTheSameRun) {
     const Compared c = compareWithCsv(agsText(run, Lang::En), testsCsv(run, Lang::En),
                                       readingsCsv(run, Lang::En), envelopeCsv(run, Lang::En));
     EXPECT_EQ(c.tests, 3);
-    EXPECT_EQ(c.collected, 3);
+    EXPECT_EQ(c.evaluated, 3);
     EXPECT_EQ(c.sets, 1);
 }
 
@@ -873,7 +913,7 @@ TEST(AgsRun, EveryWorkbookWithItsIdentityGivesAFileThatKeepsEveryRule) {
         const Compared c = compareWithCsv(ags, readFile(csv / "tests.csv"), readFile(csv / "readings.csv"),
                                           readFile(csv / "envelope.csv"));
         EXPECT_GT(c.tests, 0);
-        EXPECT_EQ(c.tests, c.collected); // every test with results has them in SHBT
+        EXPECT_EQ(c.tests, c.evaluated); // every evaluated test has its results in SHBT
         sets += c.sets;
     }
     EXPECT_GE(sets, 1); // example_one_set.xlsx: the envelope on its one set

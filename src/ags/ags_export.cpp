@@ -16,6 +16,8 @@
 #include "export/fit_warning_text.h"
 #include "export/identity_fields.h"
 #include "export/run_tables.h"
+#include "export/set_fit.h"
+#include "export/specimen_sets.h"
 #include "export/shear_test_doubt_text.h"
 #include "report/field.h"
 #include "report/messages.h"
@@ -51,33 +53,93 @@ Keys leading(const Keys& k, std::size_t n) {
     return out;
 }
 
+// One SHBG row: the members of a specimen set that come from one sample (a set named in the
+// workbook may join samples: a row for each), keyed as the file writes them. The specimen
+// reference is the set's name where the workbook names it, else the members' common reference;
+// the depth the members' common one, else the shallowest: the specimens of one set are told
+// apart by SHBT_TESN, each test's own reference and depth are in its remark.
+struct SetRow {
+    const SpecimenSet* set = nullptr;
+    Keys keys;
+    std::vector<const SetMember*> members;
+    bool spansSamples = false; // the set has rows for other samples too
+};
+
+std::vector<SetRow> setRows(const std::vector<SpecimenSet>& sets) {
+    std::vector<SetRow> rows;
+    std::set<Keys> taken;
+    for (const SpecimenSet& set : sets) {
+        const std::size_t first = rows.size();
+        for (const SetMember& m : set.members) {
+            const Keys k = keysOf(m.sample());
+            auto at = std::find_if(rows.begin() + static_cast<long>(first), rows.end(),
+                                   [&](const SetRow& r) { return leading(r.keys, 5) == leading(k, 5); });
+            if (at == rows.end()) {
+                rows.push_back({&set, k, {}, false});
+                at = rows.end() - 1;
+            }
+            at->members.push_back(&m);
+        }
+        for (auto r = rows.begin() + static_cast<long>(first); r != rows.end(); ++r) {
+            r->spansSamples = rows.end() - (rows.begin() + static_cast<long>(first)) > 1;
+            std::set<std::string> refs, depths;
+            const SampleIdentity* shallowest = nullptr;
+            for (const SetMember* m : r->members) {
+                const Keys k = keysOf(m->sample());
+                refs.insert(k[5]);
+                depths.insert(k[6]);
+                const auto d = std::strtod(m->sample().specimenDepth.c_str(), nullptr);
+                if (!k[6].empty() && (shallowest == nullptr ||
+                                      d < std::strtod(shallowest->specimenDepth.c_str(), nullptr))) {
+                    shallowest = &m->sample();
+                }
+            }
+            r->keys[5] = !set.name.empty() ? ags::asciiText(set.name)
+                         : refs.size() == 1 ? *refs.begin()
+                                            : std::string();
+            r->keys[6] = depths.size() == 1 ? *depths.begin()
+                         : shallowest       ? keysOf(*shallowest)[6]
+                                            : std::string();
+            // Two rows keyed alike (a named set and the sample's own set of the same reference):
+            // the set's number tells them apart.
+            if (!taken.insert(r->keys).second) {
+                r->keys[5] += '-';
+                r->keys[5] += std::to_string(set.number);
+                taken.insert(r->keys);
+            }
+        }
+    }
+    return rows;
+}
+
 // One test of the run as the file has it, in the order of the data file.
 struct TestEntry {
     enum class Kind { Evaluated, Screened, Stopped };
     Kind kind = Kind::Evaluated;
-    const TestHeading* heading = nullptr;   // screened or stopped
-    const TestSnapshot* snapshot = nullptr; // evaluated
-    Keys keys;
+    const SetMember* member = nullptr;
+    Keys keys; // of its SHBG row
 
-    int number() const { return snapshot ? snapshot->number : heading->number; }
-    bool prismatic() const { return snapshot ? snapshot->prismatic : heading->prismatic; }
-    const SampleIdentity& sample() const { return snapshot ? snapshot->sample : heading->sample; }
-    const std::array<std::string, 3>& title() const {
-        return snapshot ? snapshot->title : heading->title;
+    int number() const { return member->test; }
+    const TestSnapshot* snapshot() const { return member->evaluated; }
+    bool prismatic() const {
+        return member->evaluated ? member->evaluated->prismatic : member->heading->prismatic;
     }
-    // Evaluated and collected for the envelopes.
-    bool collected() const { return snapshot && snapshot->envelopeRow > 0; }
+    const SampleIdentity& sample() const { return member->sample(); }
+    const std::array<std::string, 3>& title() const {
+        return member->evaluated ? member->evaluated->title : member->heading->title;
+    }
 };
 
-std::vector<TestEntry> testEntries(const RunExport& run) {
+std::vector<TestEntry> testEntries(const std::vector<SetRow>& rows) {
     std::vector<TestEntry> entries;
-    for (const auto& t : run.tests)
-        entries.push_back({TestEntry::Kind::Evaluated, nullptr, &t, keysOf(t.sample)});
-    for (const auto& s : run.screened)
-        entries.push_back({TestEntry::Kind::Screened, &s, nullptr, keysOf(s.sample)});
-    if (run.stopped)
-        entries.push_back(
-            {TestEntry::Kind::Stopped, &*run.stopped, nullptr, keysOf(run.stopped->sample)});
+    for (const SetRow& r : rows) {
+        for (const SetMember* m : r.members) {
+            const auto kind = m->evaluated                         ? TestEntry::Kind::Evaluated
+                              : m->state == MemberState::Screened ? TestEntry::Kind::Screened
+                                                                   : TestEntry::Kind::Stopped;
+            entries.push_back({kind, m, r.keys});
+        }
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const TestEntry& a, const TestEntry& b) {
         return a.number() < b.number();
     });
@@ -220,7 +282,8 @@ void describePeak(const TestSnapshot& t, Remarks& remarks, Lang lang) {
             remarks.add(label("ags.test.lowerBound", lang, {clause(testDoubtText(d, lang))}));
             break;
         case TestWarning::PeakAfterTauFell:
-        case TestWarning::EndBeforePeak: remarks.add(clause(testDoubtText(d, lang))); break;
+        case TestWarning::EndBeforePeak:
+        case TestWarning::Implausible: remarks.add(clause(testDoubtText(d, lang))); break;
         default: break;
         }
     }
@@ -241,13 +304,24 @@ GroupData shbtGroup(const RunExport& run, const std::vector<TestEntry>& entries,
         }
         if (e.kind == TestEntry::Kind::Evaluated) {
             // A test left out of the envelope keeps its own results; the remark says why.
-            if (!e.collected()) remarks.add(std::string(label("ags.test.notCollected", lang)));
-            fillResults(g, row, *e.snapshot, parametersOf(run, *e.snapshot), remarks, lang);
-            describePeak(*e.snapshot, remarks, lang);
+            if (e.member->state == MemberState::NotCollected) {
+                remarks.add(std::string(label("ags.test.notCollected", lang)));
+            } else if (e.member->state == MemberState::LeftOut) {
+                remarks.add(memberStateText(*e.member, lang));
+            }
+            fillResults(g, row, *e.snapshot(), parametersOf(run, *e.snapshot()), remarks, lang);
+            describePeak(*e.snapshot(), remarks, lang);
         } else if (e.kind == TestEntry::Kind::Screened) {
             remarks.add(std::string(label("ags.test.screened", lang)));
         } else {
             remarks.add(std::string(label("ags.test.stopped", lang)));
+        }
+        // The specimen itself where its set's row names another reference or depth.
+        const Keys own = keysOf(e.sample());
+        if (own[5] != e.keys[5] || own[6] != e.keys[6]) {
+            remarks.add(label("ags.test.specimen", lang,
+                              {e.sample().specimenRef.empty() ? "-" : e.sample().specimenRef,
+                               own[6].empty() ? "-" : own[6]}));
         }
         for (const auto& n : run.negativeShear) {
             if (n.test == e.number()) {
@@ -263,88 +337,87 @@ GroupData shbtGroup(const RunExport& run, const std::vector<TestEntry>& entries,
     return g;
 }
 
-// --- The specimen sets and the envelope ------------------------------------------------------------
+// --- The specimen sets ------------------------------------------------------------------------
 
-// The sentences on the linear fit through the peak stresses: its figures and its warnings.
-void describeFit(const EnvelopeSnapshot& e, const std::vector<int>& tests, Remarks& remarks,
-                 Lang lang) {
-    constexpr int column = 1; // true shear plane, peak
-    const EnvelopeFits& f = e.fits[column];
-    const FitQuality& q = e.diagnostics[column].linear;
-    remarks.add(label("ags.fit.peak", lang,
-                      {numberList(tests), std::to_string(q.n), reportText(q.r2, kR2Decimals),
-                       reportText(q.rmse, kRmseDecimals),
-                       reportText(f.COFCOR, quantityDecimals("COFCOR"))}));
-    std::string warnings;
-    for (const FoundWarning& w : e.diagnostics[column].warnings) {
-        warnings += (warnings.empty() ? "" : "; ") + fitWarningText(w, e.testOfRow, lang);
-    }
-    if (!warnings.empty()) remarks.add(label("ags.fit.peakWarnings", lang, {warnings}));
+// A number of the exports' double-precision fits, rounded for a remark.
+std::string fixed(double v, int decimals) {
+    return reportText(static_cast<float>(v), decimals);
 }
 
-// The fields of an SHBG row that come from the envelope analysis of the run.
-void fillEnvelope(const GroupData& g, Row& row, const RunExport& run,
-                  const std::vector<const TestEntry*>& members, Remarks& remarks, Lang lang) {
-    if (!run.envelope) {
-        remarks.add(std::string(label("ags.fit.none", lang)));
-        return;
-    }
-    const EnvelopeSnapshot& e = *run.envelope;
-    std::vector<int> inSet;
-    for (const TestEntry* m : members) {
-        if (std::find(e.testOfRow.begin(), e.testOfRow.end(), m->number()) != e.testOfRow.end()) {
-            inSet.push_back(m->number());
-        }
-    }
-    if (inSet.empty()) {
-        remarks.add(std::string(label("ags.fit.notInFit", lang)));
-        return;
-    }
-    if (inSet.size() != e.testOfRow.size()) {
-        remarks.add(label("ags.fit.otherSets", lang, {numberList(e.testOfRow)}));
-        return;
-    }
-    if (!e.linear) {
-        remarks.add(label("ags.fit.noLinear", lang, {std::to_string(e.IPARRG)}));
-        if (e.origin) {
-            const EnvelopeFits& f = e.fits[1];
-            remarks.add(label("ags.fit.origin", lang,
-                              {reportText(f.PHI, quantityDecimals("PHI")),
-                               reportText(f.COFORG, quantityDecimals("COFORG"))}));
-        }
-        return;
-    }
-    setNumber(g, row, "SHBG_PCOH", e.fits[1].COHESN, "COHESN(1)", remarks, lang);
-    setNumber(g, row, "SHBG_PHI", e.fits[1].PHILRG, "PHILRG(1)", remarks, lang);
-    describeFit(e, e.testOfRow, remarks, lang);
+std::string intervalText(const std::optional<Interval>& i, int decimals) {
+    if (!i) return "-";
+    return fixed(i->low, decimals) + " .. " + fixed(i->high, decimals);
 }
 
-GroupData shbgGroup(const RunExport& run, const std::vector<TestEntry>& entries, Lang lang) {
+// Why a set's fit gives no pair, in words.
+std::string gapText(FitGap why, Lang lang) {
+    switch (why) {
+    case FitGap::NoTests: return std::string(label("ags.gap.noTests", lang));
+    case FitGap::TooFewTests: return std::string(label("ags.gap.tooFew", lang));
+    case FitGap::EqualSigma: return std::string(label("ags.gap.equalSigma", lang));
+    case FitGap::ZeroSigma: return std::string(label("ags.gap.zeroSigma", lang));
+    case FitGap::NotFinite: return std::string(label("ags.gap.notFinite", lang));
+    case FitGap::NoLogarithm:
+    case FitGap::NotAsked:
+    case FitGap::None: break;
+    }
+    return {};
+}
+
+// The set's pair to design with through the peak stresses: c and φ, the fit they come from with
+// its n, r² and intervals, "c' taken as 0" where the line with cohesion gave c < 0, and the
+// peaks that are lower bounds.
+void fillSetFit(const GroupData& g, Row& row, const SetRow& r, Remarks& remarks, Lang lang) {
+    const SetFits f = fitSet(*r.set, SetReading::Peak, false);
+    std::vector<int> tests, lower;
+    for (const SetPoint& p : f.points) {
+        tests.push_back(p.test);
+        if (p.lowerBound) lower.push_back(p.test);
+    }
+    if (!f.design.fit) {
+        remarks.add(label("ags.set.noPair", lang, {gapText(f.design.why, lang)}));
+        return;
+    }
+    const DesignPair& d = *f.design.fit;
+    setNumber(g, row, "SHBG_PCOH", static_cast<float>(d.c), "c", remarks, lang);
+    setNumber(g, row, "SHBG_PHI", static_cast<float>(d.phi), "phi", remarks, lang);
+    if (d.cTakenAsZero) {
+        const OriginFit& o = *f.origin.fit;
+        remarks.add(label("ags.set.origin", lang,
+                          {numberList(tests), std::to_string(d.n),
+                           o.quality.r2 ? fixed(*o.quality.r2, 3) : "-",
+                           intervalText(d.phiInterval, 1), fixed(d.linearC, 1)}));
+    } else {
+        const LinearFit& l = *f.linear.fit;
+        remarks.add(label("ags.set.linear", lang,
+                          {numberList(tests), std::to_string(d.n),
+                           l.quality.r2 ? fixed(*l.quality.r2, 3) : "-",
+                           intervalText(d.cInterval, 1), intervalText(d.phiInterval, 1)}));
+    }
+    if (!lower.empty()) remarks.add(label("ags.set.lowerBounds", lang, {numberList(lower)}));
+}
+
+GroupData shbgGroup(const RunExport& run, const std::vector<SetRow>& rows, Lang lang) {
     GroupData g(ags::group("SHBG"));
-    std::vector<Keys> order;
-    std::map<Keys, std::vector<const TestEntry*>> sets;
-    for (const TestEntry& e : entries) {
-        auto& members = sets[e.keys];
-        if (members.empty()) order.push_back(e.keys);
-        members.push_back(&e);
-    }
-    for (const Keys& keys : order) {
-        const auto& members = sets[keys];
+    for (const SetRow& r : rows) {
         Row& row = g.addRow();
-        setKeys(g, row, keys, kKeyHeadings.size());
+        setKeys(g, row, r.keys, kKeyHeadings.size());
         Remarks remarks;
-        const auto prismatic = std::count_if(members.begin(), members.end(),
-                                             [](const TestEntry* m) { return m->prismatic(); });
+        remarks.add(label("ags.set.title", lang, {std::to_string(r.set->number), setTitle(*r.set, lang)}));
+        if (r.spansSamples) remarks.add(std::string(label("ags.set.samples", lang)));
+        const auto prismatic = std::count_if(r.members.begin(), r.members.end(), [](const SetMember* m) {
+            return m->evaluated ? m->evaluated->prismatic : m->heading->prismatic;
+        });
         if (prismatic == 0) {
             g.set(row, "SHBG_TYPE", ags::kInSituWedge);
             // A wedge cut in the ground is sheared where it lies.
             g.set(row, "SHBG_COND", ags::kUndisturbed);
-        } else if (prismatic == static_cast<long>(members.size())) {
+        } else if (prismatic == static_cast<long>(r.members.size())) {
             g.set(row, "SHBG_TYPE", ags::kPrismWedge);
         } else {
             remarks.add(std::string(label("ags.set.mixed", lang)));
         }
-        fillEnvelope(g, row, run, members, remarks, lang);
+        fillSetFit(g, row, r, remarks, lang);
         g.set(row, "SHBG_REM", remarks.text());
         g.set(row, "SHBG_METH", label("ags.method", lang, {run.provenance.version}));
         g.set(row, "SHBG_LAB", run.project.laboratory);
@@ -543,7 +616,7 @@ std::vector<IdentityProblem> agsIdentityProblems(const ProjectIdentity& project,
             }
         }
         const auto top = depthValue(s.sampleTop), specimen = depthValue(s.specimenDepth);
-        if (top && specimen && *top >= 0 && *specimen < *top) {
+        if (top && specimen && *top >= 0 && *specimen >= 0 && *specimen < *top) {
             add(test, &S::specimenDepth, false,
                 msg::agsSpecimenAboveSample(test, s.specimenDepth, s.sampleTop));
         }
@@ -617,14 +690,16 @@ std::vector<IdentityProblem> agsIdentityProblems(const ProjectIdentity& project,
 }
 
 std::string agsText(const RunExport& run, Lang lang) {
-    const std::vector<TestEntry> entries = testEntries(run);
+    const std::vector<SpecimenSet> sets = specimenSets(run);
+    const std::vector<SetRow> rows = setRows(sets);
+    const std::vector<TestEntry> entries = testEntries(rows);
     const bool dated = std::any_of(entries.begin(), entries.end(), [](const TestEntry& e) {
         return !e.sample().testDate.empty() || !e.sample().operatorName.empty();
     });
     std::vector<GroupData> data;
     data.push_back(keyGroup("LOCA", entries, 1));
     data.push_back(keyGroup("SAMP", entries, 5));
-    data.push_back(shbgGroup(run, entries, lang));
+    data.push_back(shbgGroup(run, rows, lang));
     data.push_back(shbtGroup(run, entries, dated, lang));
     GroupData dict = dictGroup(data);
     // DICT's own codes (HEADING, OTHER) are PA values too.

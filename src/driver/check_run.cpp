@@ -220,6 +220,14 @@ public:
     }
 
     void readingsRead(const TestRecord& r) override {
+        for (const Implausible& v : findImplausibleValues(r)) {
+            const auto at = fields_.find(v.field);
+            if (at == fields_.end()) continue;
+            const Where& w = at->second;
+            if (faulty_.count({w.line, w.field->name}) != 0) continue;
+            found_.warning(w.line, w.field->first, msg::implausibleValue(w.place, v.quantity, v.value),
+                           source_.where(w.line, w.field));
+        }
         const RecordSpec& rec = recordSpec(RecordId::Readings);
         table_.fields = rec.fields;
         for (const ValueSlip& s : findClockSlips(r)) {

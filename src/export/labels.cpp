@@ -178,6 +178,15 @@ constexpr LabelEntry kLabels[] = {
     {"doubt.peakAfterTauFell",
      "En yüksek dayanım τ/σ ile (yanal yük) son okumada ({1}) seçildi; oysa τ en yüksek değerine okuma {2}'de ulaşıp sonra düşmüştü.",
      "The peak chosen by τ/σ (lateral load) is the last reading ({1}), though τ was highest at reading {2} and had fallen since."},
+    {"doubt.implausible.WATCON",
+     "Su içeriği WATCON = {1} oran olarak 1.5'ten büyük: yüzde mi yazıldı ({2} olmalıydı)? Kuru birim hacim ağırlık ve boşluk oranı da ondan hesaplandı.",
+     "The water content WATCON = {1} is over 1.5 as a fraction: a percentage typed ({2} meant)? The dry density and the voids ratio were computed from it too."},
+    {"doubt.implausible.DENSOL", "Birim hacim ağırlık DENSOL = {1} Mg/m3, bir zeminin 1.0 ile 3.0 aralığının dışında.",
+     "The bulk density DENSOL = {1} Mg/m3 is outside the 1.0 to 3.0 of a soil."},
+    {"doubt.implausible.DDENSL", "Kuru birim hacim ağırlık DDENSL = {1} Mg/m3, bir zeminin 1.0 ile 3.0 aralığının dışında.",
+     "The dry density DDENSL = {1} Mg/m3 is outside the 1.0 to 3.0 of a soil."},
+    {"doubt.implausible.VOIDRI", "Boşluk oranı VOIDRI = {1}, bir zemin için 5'ten büyük.",
+     "The voids ratio VOIDRI = {1} is over the 5 of a soil."},
     {"doubt.endBeforePeak", "Deney sonu (okuma {1}) en yüksek dayanımdan (okuma {2}) önce.",
      "End of test (reading {1}) before the peak (reading {2})."},
     {"doubt.iterationLimit",
@@ -884,26 +893,36 @@ constexpr LabelEntry kLabels[] = {
     {"ags.set.mixed",
      "yerinde kama ve prizmatik numune deneyleri bir arada: SHBG_TYPE boş bırakıldı",
      "in situ wedges and prismatic specimens together: SHBG_TYPE left empty"},
-    {"ags.fit.peak",
-     "Doğrusal kırılma zarfı c + σ tan φ (gerçek kesme düzleminde SS'nin TNSAVE'ye göre en küçük "
-     "kareler doğrusu), {1} numaralı deneylerin en yüksek dayanımdaki gerilmelerinden: n = {2}, "
-     "r² = {3}, RMSE = {4} kPa, COFCOR = {5}",
-     "Linear failure envelope c + σ tan φ (least-squares line of SS on TNSAVE, true shear plane) "
-     "through the peak stresses of tests {1}: n = {2}, r² = {3}, RMSE = {4} kPa, COFCOR = {5}"},
-    {"ags.fit.peakWarnings", "en yüksek dayanımda uyarılar: {1}", "warnings at the peak: {1}"},
-    {"ags.fit.noLinear", "Çalışma doğrusal zarf uydurmadı (PARREG {1}): c ve φ verilmedi",
-     "The run fitted no linear envelope (PARREG {1}): c and φ not given"},
-    {"ags.fit.origin", "orijinden geçen zarf: PHI = {1} der, COFORG = {2}",
-     "envelope through the origin: PHI = {1} deg, COFORG = {2}"},
-    {"ags.fit.none", "Çalışma kırılma zarfı uydurmadı: c ve φ verilmedi",
-     "The run fitted no failure envelope: c and φ not given"},
-    {"ags.fit.otherSets",
-     "Çalışmanın zarfları birden çok numune takımının deneylerinden ({1}) uyduruldu: c ve φ "
-     "takım başına verilmedi",
-     "The envelopes of the run were fitted through tests of several specimen sets ({1}): c and φ "
-     "not given per set"},
-    {"ags.fit.notInFit", "Bu takımın hiçbir deneyi çalışmanın zarflarına katılmadı",
-     "No test of this set is in the envelopes of the run"},
+    {"ags.set.title", "Takım {1}: {2}", "Set {1}: {2}"},
+    {"ags.set.samples",
+     "takım birden çok numuneyi birleştiriyor: her numunenin takımın c ve φ'siyle bir satırı var",
+     "the set joins several samples: each has a row with the set's c and φ"},
+    {"ags.set.linear",
+     "Doğrusal zarf τ = c + σ tan φ (en yüksek dayanımda SS'nin TNSAVE'ye göre en küçük kareler "
+     "doğrusu, gerçek kesme düzlemi), {1} numaralı deneylerden: n = {2}, r² = {3}, %95 aralıkları "
+     "c {4} kPa, φ {5} der",
+     "Linear envelope τ = c + σ tan φ (least squares of SS on TNSAVE at the peak, true shear "
+     "plane) through tests {1}: n = {2}, r² = {3}, 95 % intervals c {4} kPa, φ {5} deg"},
+    {"ags.set.origin",
+     "Orijinden geçen zarf τ = σ tan φ (en yüksek dayanımda SS'nin TNSAVE'ye göre en küçük "
+     "kareler doğrusu, gerçek kesme düzlemi), {1} numaralı deneylerden: n = {2}, r² = {3}, φ'nin "
+     "%95 aralığı {4} der; c' 0 alındı (doğrusal zarf c = {5} kPa verdi)",
+     "Envelope through the origin τ = σ tan φ (least squares of SS on TNSAVE at the peak, true "
+     "shear plane) through tests {1}: n = {2}, r² = {3}, φ 95 % interval {4} deg; c' taken as 0 "
+     "(the linear envelope gave c = {5} kPa)"},
+    {"ags.set.lowerBounds",
+     "{1} numaralı deneylerin en yüksek dayanımı son okumada: bir alt sınır, zarfta tutuldu",
+     "the peak of tests {1} is the last reading: a lower bound, kept in the envelope"},
+    {"ags.set.noPair", "c ve φ verilmedi: {1}", "c and φ not given: {1}"},
+    {"ags.gap.noTests", "takımın hiçbir deneyi zarfa girmiyor",
+     "no test of the set enters its envelope"},
+    {"ags.gap.tooFew", "bir zarf için en az iki deney gerekir",
+     "an envelope needs at least two tests"},
+    {"ags.gap.equalSigma", "bütün normal gerilmeler aynı: eğim belirlenemez",
+     "every normal stress is the same: no slope can be fitted"},
+    {"ags.gap.zeroSigma", "bütün normal gerilmeler sıfır", "every normal stress is zero"},
+    {"ags.gap.notFinite", "bir noktası sonlu bir sayı değil", "a point is not a finite number"},
+    {"ags.test.specimen", "örnek {1}, {2} m", "specimen {1} at {2} m"},
     {"ags.test.title", "Deney {1}: {2}", "Test {1}: {2}"},
     {"ags.test.screened",
      "yalnız denetlendi (veri denetim kipi, PDATCH > 0), değerlendirilmedi: sonuç yok",

@@ -1,5 +1,7 @@
 #include "export/shear_test_doubt_text.h"
 
+#include "report/field.h"
+
 namespace kamkes {
 namespace {
 
@@ -41,6 +43,16 @@ std::string notFinite(const TestDoubt& d, Lang lang) {
                                          : label("doubt.notFinite.cause", lang, {causes}));
 }
 
+// A value far outside a soil's, by its quantity.
+std::string implausible(const TestDoubt& d, Lang lang) {
+    const std::string_view q = d.quantities.at(0);
+    const std::string v = shortestNumber(d.value);
+    if (q == "WATCON") return label("doubt.implausible.WATCON", lang, {v, shortestNumber(d.value / 100.0f)});
+    if (q == "DENSOL") return label("doubt.implausible.DENSOL", lang, {v});
+    if (q == "DDENSL") return label("doubt.implausible.DDENSL", lang, {v});
+    return label("doubt.implausible.VOIDRI", lang, {v});
+}
+
 } // namespace
 
 const char* testDoubtCode(const TestDoubt& d) {
@@ -53,6 +65,7 @@ const char* testDoubtCode(const TestDoubt& d) {
     case TestWarning::EndBeforePeak: return "end-before-peak";
     case TestWarning::IterationLimit: return "iteration-limit";
     case TestWarning::Flagged: return "flagged";
+    case TestWarning::Implausible: return "implausible-value";
     }
     return "";
 }
@@ -73,6 +86,8 @@ std::string testDoubtText(const TestDoubt& d, Lang lang) {
                                                                          : "doubt.iteration.lateral",
                                lang)});
     case TestWarning::Flagged: return label("doubt.flagged", lang, {n});
+    case TestWarning::Implausible:
+        return implausible(d, lang);
     }
     return {};
 }

@@ -120,6 +120,12 @@ std::vector<TestDoubt> evaluatedTestDoubts(const RecordCore& r, const TestFacts&
     asterisks(r, out);
     if (facts.negativeShear > 0) out.push_back(TestDoubt::of(TestWarning::NegativeShear, facts.negativeShear));
     peakChoice(r, out);
+    for (const Implausible& v : findImplausibleValues(r)) {
+        TestDoubt d = TestDoubt::of(TestWarning::Implausible);
+        d.quantities = {v.quantity};
+        d.value = v.value;
+        out.push_back(d);
+    }
     return out;
 }
 

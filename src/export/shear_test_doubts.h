@@ -20,6 +20,7 @@ enum class TestWarning {
     EndBeforePeak,   // the end of test comes before the peak
     IterationLimit,  // the iteration limit stopped the run in this test
     Flagged,         // readings the screening flagged (a screened test)
+    Implausible,     // a value far outside what a soil has (input/value_checks.h)
 };
 
 // Which iteration ran out of passes at the iteration limit.
@@ -33,6 +34,7 @@ struct TestDoubt {
     std::vector<std::string_view> quantities; // NotFinite, Asterisks: names, in table order
     std::vector<ValueSlip::Kind> causes;      // NotFinite: slips of the parameters that explain it
     StoppedIteration iteration = StoppedIteration::Rotation; // IterationLimit
+    float value = 0.0f; // Implausible: the value of quantities[0]
 
     static TestDoubt of(TestWarning w, int count = 0, int reading = 0, int other = 0) {
         TestDoubt d;

@@ -1,5 +1,7 @@
 #include "input/value_checks.h"
 
+#include <cmath>
+
 namespace kamkes {
 
 std::vector<ValueSlip> findParameterSlips(const RecordCore& r) {
@@ -19,6 +21,28 @@ std::vector<ValueSlip> findParameterSlips(const RecordCore& r) {
             found.push_back({K::NoSpecimenMass, "WTSPEC"});
         }
     }
+    return found;
+}
+
+std::vector<Implausible> findImplausibleValues(const RecordCore& r) {
+    std::vector<Implausible> found;
+    // A slip that divides by zero says more; a value that is not finite is said as such.
+    if (!findParameterSlips(r).empty()) return found;
+    const auto density = [](float v) { return std::isfinite(v) && (v < 1.0f || v > 3.0f); };
+    if (r.PPRISM != 1.0f) {
+        // An in-situ wedge: the bulk density is the value typed in record 2.
+        if (density(r.DENSOL)) found.push_back({"DENSOL", "DENSOL", r.DENSOL});
+        return found;
+    }
+    // A prism: the densities and the voids ratio follow from the specimen's weight, its water
+    // content and GS.
+    if (r.WATCON > 1.5f) {
+        found.push_back({"WATCON", "WATCON", r.WATCON});
+        return found;
+    }
+    if (density(r.DENSOL)) found.push_back({"DENSOL", "WTSPEC", r.DENSOL});
+    if (density(r.DDENSL)) found.push_back({"DDENSL", "WATCON", r.DDENSL});
+    if (std::isfinite(r.VOIDRI) && r.VOIDRI > 5.0f) found.push_back({"VOIDRI", "GS", r.VOIDRI});
     return found;
 }
 

@@ -28,6 +28,17 @@ struct ValueSlip {
 // The parameters of a test as read (records 1 to 8, before the set-up changes any of them).
 std::vector<ValueSlip> findParameterSlips(const RecordCore& r);
 
+// Values far outside what a soil has, judged after the set-up: a water content over 1.5 (a
+// percentage typed for a fraction: 25.7 for 0.257), a bulk or dry density outside 1.0 to 3.0
+// Mg/m3, a voids ratio over 5. A run takes them as they are; the check and the exports say so.
+// Values that follow from a water content already doubted are not judged again.
+struct Implausible {
+    std::string_view quantity; // WATCON, DENSOL, DDENSL, VOIDRI
+    std::string_view field;    // the field typed, or the one the value is made from
+    float value = 0.0f;
+};
+std::vector<Implausible> findImplausibleValues(const RecordCore& r);
+
 // The readings of a test after the hour carry (TIMCLK as the run computes it).
 std::vector<ValueSlip> findClockSlips(const RecordCore& r);
 

@@ -67,7 +67,8 @@ constexpr MessageEntry kMessages[] = {
      "                   parametreler ve daha fazlası; sayılar sayı olarak saklanır\n"
      "      --ags DOSYA  sonuçları yeni bir dosyaya, DOSYA'ya AGS4 dosyası (AGS 4.1.1)\n"
      "                   olarak da yazar, zemin modeli veri tabanı için; VERİ, kimlik\n"
-     "                   sütunları doldurulmuş bir giriş çalışma kitabı olmalıdır\n"
+     "                   sütunları tutarlı doldurulmuş bir giriş çalışma kitabı\n"
+     "                   olmalıdır; bir girdi hatasından sonra dosya yazılmaz\n"
      "      --lang DİL   iletilerin, bu yardımın, sayfanın, hesap tablosunun,\n"
      "                   çizimlerdeki metinlerin ve CSV başlıklarının dili: tr\n"
      "                   (Türkçe, varsayılan) ya da en (İngilizce); rapor hep Türkçe\n"
@@ -134,7 +135,8 @@ constexpr MessageEntry kMessages[] = {
      "                   more, numbers stored as numbers\n"
      "      --ags FILE   also write the results as an AGS4 file (AGS 4.1.1) to FILE,\n"
      "                   a new file, for a ground-model database; DATAFILE must be\n"
-     "                   an input workbook whose identity columns are filled in\n"
+     "                   an input workbook whose identity columns are filled in and\n"
+     "                   agree; no file after an input error\n"
      "      --lang LANG  language of the messages, this help, the page, the\n"
      "                   workbook, the texts of the plots and the headers of the CSV\n"
      "                   files: tr (Turkish, the default) or en (English); the\n"
@@ -358,6 +360,17 @@ constexpr MessageEntry kMessages[] = {
      "ya da Inf yazar",
      "{1}: WATCON is -1: the dry density DDENSL divides by WATCON + 1 = 0 and the report prints "
      "NaN or Inf"},
+    {"implausibleWATCON",
+     "{1}: WATCON = {2}: su içeriği oran olarak 1.5'ten büyük: yüzde mi yazıldı? ({3} olmalıydı)",
+     "{1}: WATCON = {2}: a water content over 1.5 as a fraction: a percentage typed? ({3} meant)"},
+    {"implausibleDENSOL",
+     "{1}: birim hacim ağırlık DENSOL = {2} Mg/m3, bir zeminin 1.0 ile 3.0 aralığının dışında",
+     "{1}: the bulk density DENSOL = {2} Mg/m3 is outside the 1.0 to 3.0 of a soil"},
+    {"implausibleDDENSL",
+     "{1}: kuru birim hacim ağırlık DDENSL = {2} Mg/m3, bir zeminin 1.0 ile 3.0 aralığının dışında",
+     "{1}: the dry density DDENSL = {2} Mg/m3 is outside the 1.0 to 3.0 of a soil"},
+    {"implausibleVOIDRI", "{1}: boşluk oranı VOIDRI = {2}, bir zemin için 5'ten büyük",
+     "{1}: the voids ratio VOIDRI = {2} is over the 5 of a soil"},
     {"waterContentZero", "{1}: WATCON = 0: PORINL ve VOIDRI 0/0 olur ve rapor NaN yazar",
      "{1}: WATCON is 0: PORINL and VOIDRI are 0/0 and the report prints NaN"},
     {"noSpecimenMass",
@@ -888,6 +901,13 @@ std::string driftRateDivisorZero(const std::string& fieldPlace) {
 }
 std::string waterContentMinusOne(const std::string& fieldPlace) {
     return text("waterContentMinusOne", {fieldPlace});
+}
+std::string implausibleValue(const std::string& fieldPlace, std::string_view quantity, float value) {
+    const std::string v = shortestNumber(value);
+    if (quantity == "WATCON") return text("implausibleWATCON", {fieldPlace, v, shortestNumber(value / 100.0f)});
+    if (quantity == "DENSOL") return text("implausibleDENSOL", {fieldPlace, v});
+    if (quantity == "DDENSL") return text("implausibleDDENSL", {fieldPlace, v});
+    return text("implausibleVOIDRI", {fieldPlace, v});
 }
 std::string waterContentZero(const std::string& fieldPlace) {
     return text("waterContentZero", {fieldPlace});

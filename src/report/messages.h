@@ -166,6 +166,8 @@ std::string zeroLength(const std::string& fieldPlace);
 std::string driftRateDivisorZero(const std::string& fieldPlace);
 std::string waterContentMinusOne(const std::string& fieldPlace);
 std::string waterContentZero(const std::string& fieldPlace);
+// A value far outside what a soil has (value_checks.h): "WATCON = 25.7: over 1.5, ...".
+std::string implausibleValue(const std::string& fieldPlace, std::string_view quantity, float value);
 std::string noSpecimenMass(const std::string& fieldPlace);
 // The clock time of a reading before the one of the reading before it (hours and minutes as read,
 // after the hour carry).
