@@ -376,7 +376,7 @@ TEST(UsageErrors, EveryModeRefusesEveryOtherOptionTheHelpListsButTheConsoles) {
         }
         options.push_back(option);
     }
-    EXPECT_EQ(ofARun, (std::set<std::string>{"--plots", "--csv", "--html", "--xlsx", "--ags"}));
+    EXPECT_EQ(ofARun, (std::set<std::string>{"--plots", "--csv", "--html", "--pdf", "--xlsx", "--ags"}));
     std::size_t modes = 0;
     for (const auto& mode : options) {
         if (ofARun.count(mode[0]) != 0) continue;

@@ -315,6 +315,11 @@ int decimalsIn(const std::string& number) {
 // value), both are roundings of one value: no further apart than their two half-steps.
 void expectSameNumber(const std::string& report, const std::string& page, const std::string& where) {
     if (report.find('*') != std::string::npos) return;
+    // A dilatancy ratio that could not be taken: the report prints 0, the page a dash.
+    if (page == "—") {
+        EXPECT_EQ(std::strtod(report.c_str(), nullptr), 0.0) << where;
+        return;
+    }
     std::string r = report;
     if (!r.empty() && r.back() == '.') r.pop_back();
     const bool scientific = page.find('e') != std::string::npos;
@@ -1260,7 +1265,7 @@ TEST(HtmlPage, CommandLineCreatesThePageReproduciblyAndNeverOverwrites) {
     EXPECT_EQ(one.report.substr(one.report.find('\n')), plain.report.substr(plain.report.find('\n')));
     EXPECT_EQ(one.console, plain.console);
     const std::string page = readFile(dir.path() / "one.html");
-    EXPECT_NE(page.find("2026-01-01T00:00:00Z"), std::string::npos);
+    EXPECT_NE(page.find("01.01.2026 00:00 UTC"), std::string::npos);
     std::string other = readFile(dir.path() / "b/one.html");
     // The same run on the same file names but for the folder: the same bytes but for the names.
     for (const std::string from : {"b/d.dat", "b/o.out"}) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -119,8 +120,10 @@ TEST(HtmlPrint, EveryPrintedPageNamesItsDataFileAndItsTest) {
         for (const Lang lang : {Lang::Tr, Lang::En}) {
             const PageOnScreen page = readPage(htmlPage(r.run, lang));
             const PrintRules rules = readRules(page.style);
-            EXPECT_EQ(rules.topLeft, data);
-            EXPECT_EQ(page.dataFile, data);
+            // The file's name only, not the folders of the machine the page was made on.
+            const std::string name = std::filesystem::path(data).filename().string();
+            EXPECT_EQ(rules.topLeft, name);
+            EXPECT_EQ(page.dataFile, name);
             EXPECT_TRUE(rules.numbered);
             int tests = 0;
             for (const auto& [id, heading] : page.sections) {
@@ -151,13 +154,13 @@ TEST(HtmlPrint, EveryPrintedPageNamesItsDataFileAndItsTest) {
 // neither ends the style element nor breaks the page for an XML parser, and says the name whole.
 TEST(HtmlPrint, AnyDataFileNameStaysInItsPlace) {
     ExportRun r = runWithExport(std::string(KAMKES_SOURCE_DIR) + "/examples/example.dat");
-    for (const std::string name : {"a\"b.dat", "x</style><script>.dat", "a&amp;b\\22 .dat", "ş ğ ı.dat",
+    for (const std::string name : {"a\"b.dat", "x</style><script>.dat", "<style>&lt;<b>.dat", "a&amp;b\\22 .dat", "ş ğ ı.dat",
                                    "tab\there; }\n@page { .dat", "ends in a backslash\\", "bell\x07 \xff.dat"}) {
         SCOPED_TRACE(name);
         r.run.provenance.dataFile = name;
         const std::string html = htmlPage(r.run, Lang::En);
         const PageOnScreen page = readPage(html);
-        EXPECT_EQ(readRules(page.style).topLeft, shownText(name));
+        EXPECT_EQ(readRules(page.style).topLeft, shownText(std::filesystem::path(name).filename().string()));
         const std::string style = page.style;
         EXPECT_EQ(style.find('<'), std::string::npos);
         EXPECT_EQ(style.find('&'), std::string::npos);

@@ -55,7 +55,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         return runTemplate(c.outputFile, err, c.lang);
     case CommandLine::Mode::Files:
         return runNamedFiles(c.dataFile, c.outputFile, console, err, enc,
-                             {c.plotsDir, c.csvDir, c.htmlFile, c.xlsxFile, c.agsFile, c.lang});
+                             {c.plotsDir, c.csvDir, c.htmlFile, c.pdfFile, c.xlsxFile, c.agsFile, c.lang});
     case CommandLine::Mode::Dialogue:
         break;
     }

@@ -9,7 +9,7 @@ namespace kamkes {
 namespace {
 
 enum class Option {
-    Utf8, Cp857, Plots, Csv, Html, Xlsx, Ags, Lang, Check, Fields, ToWorkbook, ToDat, Template, Help,
+    Utf8, Cp857, Plots, Csv, Html, Pdf, Xlsx, Ags, Lang, Check, Fields, ToWorkbook, ToDat, Template, Help,
     Version
 };
 
@@ -20,12 +20,13 @@ struct LongOption {
     bool ofARun = false; // belongs to a run on DATAFILE and OUTFILE: refused with --check and --fields
 };
 
-constexpr std::array<LongOption, 15> kLongOptions{{
+constexpr std::array<LongOption, 16> kLongOptions{{
     {"utf8", Option::Utf8},
     {"cp857", Option::Cp857},
     {"plots", Option::Plots, true, true},
     {"csv", Option::Csv, true, true},
     {"html", Option::Html, true, true},
+    {"pdf", Option::Pdf, true, true},
     {"xlsx", Option::Xlsx, true, true},
     {"ags", Option::Ags, true, true},
     {"lang", Option::Lang, true},
@@ -147,7 +148,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return usageError(msg::optionNeedsArgument(found->name));
             }
             if (argument.empty() && found->option != Option::Lang) {
-                const bool file = found->option == Option::Html || found->option == Option::Xlsx ||
+                const bool file = found->option == Option::Html || found->option == Option::Pdf ||
+                                  found->option == Option::Xlsx ||
                                   found->option == Option::Ags ||
                                   found->option == Option::Check || found->option == Option::Fields ||
                                   found->option == Option::Template;
@@ -173,6 +175,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             break;
         case Option::Html:
             c.htmlFile = argument;
+            break;
+        case Option::Pdf:
+            c.pdfFile = argument;
             break;
         case Option::Xlsx:
             c.xlsxFile = argument;
@@ -245,7 +250,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         c.dataFile = operands[0];
         c.outputFile = operands[1];
     } else if (!c.plotsDir.empty() || !c.csvDir.empty() || !c.htmlFile.empty() ||
-               !c.xlsxFile.empty() || !c.agsFile.empty()) {
+               !c.pdfFile.empty() || !c.xlsxFile.empty() || !c.agsFile.empty()) {
         return usageError(msg::exportsNeedFileNames());
     }
     return c;

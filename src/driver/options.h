@@ -1,5 +1,5 @@
 // The command line: no operands for the console dialogue, or the data file and the output file,
-// with the options --utf8, --cp857, --plots DIR, --csv DIR, --html FILE, --xlsx FILE, --ags FILE,
+// with the options --utf8, --cp857, --plots DIR, --csv DIR, --html FILE, --pdf FILE, --xlsx FILE, --ags FILE,
 // --lang tr|en, --help and --version; or --check DATAFILE or --fields DATAFILE alone (with
 // --utf8, --cp857 and --lang at most); or the converters --to-workbook DATAFILE BOOK, --to-dat
 // BOOK DATAFILE and --template BOOK (with the same). Long options may be abbreviated, `--` ends
@@ -26,6 +26,7 @@ struct CommandLine {
     std::string plotsDir;   // folder for the SVG plots; empty when not asked for
     std::string csvDir;     // folder for the CSV files; empty when not asked for
     std::string htmlFile;   // the HTML page to create; empty when not asked for
+    std::string pdfFile;    // the page printed to PDF, to create; empty when not asked for
     std::string xlsxFile;   // the workbook to create; empty when not asked for
     std::string agsFile;    // the AGS4 file to create; empty when not asked for
     Lang lang = Lang::Tr;   // language of the messages and the exports (the report stays Turkish)

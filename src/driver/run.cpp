@@ -24,6 +24,7 @@
 #include "export/export_folder.h"
 #include "export/pending_files.h"
 #include "html/html_page.h"
+#include "html/html_pdf.h"
 #include "input/input_error.h"
 #include "plot/plot_files.h"
 #include "report/messages.h"
@@ -36,10 +37,11 @@ namespace {
 // Writes every export the run asked for. Throws ExportError. An AGS file goes to a database,
 // which would take a part for the whole: after an input error it is not written (`err` says so).
 void writeExports(const ExportDirs& exports, const RunExport& run, const KeptFiles& kept,
-                  std::ostream& err, Encoding enc) {
+                  std::ostream& err, Encoding enc, const std::string& browser) {
     if (!exports.plots.empty()) writePlotFiles(exports.plots, run, kept, exports.lang);
     if (!exports.csv.empty()) writeCsvFiles(exports.csv, run, kept, exports.lang);
     if (!exports.html.empty()) writeHtmlFile(exports.html, run, kept, exports.lang);
+    if (!exports.pdf.empty()) writePdfFile(exports.pdf, run, kept, exports.lang, browser);
     if (!exports.xlsx.empty()) writeWorkbook(exports.xlsx, run, kept, exports.lang);
     if (!exports.ags.empty()) {
         if (run.notes.inputError.empty()) {
@@ -78,6 +80,16 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     if (!exports.ags.empty()) {
         if (const std::string problem = agsInputProblem(*data, files.dataPath); !problem.empty()) {
             err << msg::consoleLine(problem, enc.console);
+            return kExitFailure;
+        }
+    }
+
+    // The page is printed to PDF by a browser: without one the run stops before the report.
+    std::string browser;
+    if (!exports.pdf.empty()) {
+        browser = findChromium();
+        if (browser.empty()) {
+            err << msg::consoleLine(msg::pdfNeedsChromium(), enc.console);
             return kExitFailure;
         }
     }
@@ -134,7 +146,8 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     int status = kExitOk;
     ExportCollector collector;
     const bool exporting = !exports.plots.empty() || !exports.csv.empty() ||
-                           !exports.html.empty() || !exports.xlsx.empty() || !exports.ags.empty();
+                           !exports.html.empty() || !exports.pdf.empty() || !exports.xlsx.empty() ||
+                           !exports.ags.empty();
     if (exporting) {
         std::string problem;
         const std::time_t when = runTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), problem);
@@ -161,7 +174,7 @@ int runOnFiles(const RunFiles& files, std::ostream& console, std::ostream& err,
     // The files the exports created where none was (the page, the workbook, the AGS file) go with
     // a run that ends without its report, as on a signal.
     try {
-        writeExports(exports, collector.result(), kept, err, enc.console);
+        writeExports(exports, collector.result(), kept, err, enc.console, browser);
     } catch (const ExportError& e) {
         err << msg::consoleLine(e.what(), enc.console);
         pending::removeCreated();

@@ -26,6 +26,7 @@ struct ExportDirs {
     std::string plots;
     std::string csv;
     std::string html;
+    std::string pdf; // the page printed to PDF
     std::string xlsx;
     std::string ags;
     Lang lang = Lang::Tr;

@@ -44,6 +44,7 @@ RunOutputs::RunOutputs(const ExportDirs& exports) {
     if (!exports.plots.empty()) folders_.push_back({"--plots", exports.plots, ExportKind::Plots, UniqueFd()});
     if (!exports.csv.empty()) folders_.push_back({"--csv", exports.csv, ExportKind::Csv, UniqueFd()});
     if (!exports.html.empty()) files_.push_back({"--html", exports.html, UniqueFd(), {}});
+    if (!exports.pdf.empty()) files_.push_back({"--pdf", exports.pdf, UniqueFd(), {}});
     if (!exports.xlsx.empty()) files_.push_back({"--xlsx", exports.xlsx, UniqueFd(), {}});
     if (!exports.ags.empty()) files_.push_back({"--ags", exports.ags, UniqueFd(), {}});
 }

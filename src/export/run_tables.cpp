@@ -309,13 +309,18 @@ ExportTable runTable(const RunExport& run, Lang lang) {
                             "col.iterationLimit", "col.screenedTests", "col.inputError"}) {
         table.header(label(key, lang));
     }
-    for (const ProjectField& f : projectFields()) table.header(label(f.key, lang));
+    // The project's provenance; the signed report's head is the page's.
+    for (const ProjectField& f : projectFields()) {
+        if (f.provenance) table.header(label(f.key, lang));
+    }
     const RunProvenance& p = run.provenance;
     const RunNotes& n = run.notes;
     std::vector<Cell> row{Cell::textCell(p.dataFile), Cell::textCell(p.reportFile), Cell::textCell(p.version),
                           Cell::textCell(p.runTime), Cell::integerCell(run.stopped ? 1 : 0),
                           Cell::textCell(screenedList(run, ";")), Cell::textCell(n.inputError)};
-    for (const ProjectField& f : projectFields()) row.push_back(Cell::textCell(run.project.*(f.member)));
+    for (const ProjectField& f : projectFields()) {
+        if (f.provenance) row.push_back(Cell::textCell(run.project.*(f.member)));
+    }
     table.add(std::move(row));
     return table;
 }

@@ -14,6 +14,7 @@
 #include "export/run_tables.h"
 #include "export/shear_test_doubt_text.h"
 #include "html/html_doc.h"
+#include "html/html_logo.h"
 #include "html/html_plot_key.h"
 #include "html/html_style.h"
 #include "plot/envelope_plot.h"
@@ -52,6 +53,20 @@ float frictionAngleAt(const TestSnapshot& t, int i) {
 // the root-mean-square error of the fits, a stress too, so, and r² with four.
 constexpr int kStressDecimals = 1;
 constexpr int kR2Decimals = 4;
+
+// True where a reading's dilatancy ratio DVOVDU could not be taken: the evaluation sets it to 0
+// where a step of UBAR next to the reading is too short to divide by (0.2 mm at the first and the
+// last reading, which have one neighbour; 0.02 mm at the others, which take the mean of both).
+// The page shows "—" there, not a ratio of 0.
+bool noDilatancyRatio(const TestSnapshot& t, int i) {
+    if (t.at("DVOVDU", i) != 0.0f) return false;
+    const int n = t.readings;
+    const auto step = [&t](int a, int b) { return std::fabs(t.at("UBAR", b) - t.at("UBAR", a)); };
+    if (n < 2) return true;
+    if (i == 1) return step(1, 2) < 0.2f;
+    if (i == n) return step(n - 1, n) < 0.2f;
+    return step(i - 1, i) < 0.02f || step(i, i + 1) < 0.02f;
+}
 
 std::string testId(int number) { return "test-" + std::to_string(number); }
 
@@ -190,10 +205,13 @@ private:
     }
 
     void head();
+    void reportHead();
+    void signatures();
     std::vector<PrintedPart> printedParts();
     void summary();
     void glanceEnvelopes();
     void summaryEvaluated(const TestSnapshot& t);
+    void dilatancyRatio(const TestSnapshot& t, int i);
     void summaryOther(const TestHeading& t, std::string_view mode);
     void messages();
     void titles(const std::array<std::string, 3>& title, const SampleIdentity& sample);
@@ -204,7 +222,7 @@ private:
     void doubtList(const std::vector<TestDoubt>& doubts);
     void testHeading(const TestHeading& t, std::string_view cls);
     void evaluated(const TestSnapshot& t);
-    void parameters(int number, bool folded = false);
+    void parameters(int number);
     void failureReadings(const TestSnapshot& t);
     void readings(const TestSnapshot& t);
     void printedReadings(const TestSnapshot& t, std::string_view caption, const std::vector<std::size_t>& shown,
@@ -212,6 +230,7 @@ private:
     void screened(const ScreenedSnapshot& s);
     void stopped(const TestHeading& t);
     int cutShortTest() const;
+    const TestSnapshot* evaluatedTest(int number) const;
     void cutShort(int number);
     void glossarySection();
     void envelope(const EnvelopeSnapshot& e);
@@ -228,33 +247,26 @@ private:
     void tableEnd();
 };
 
+// The file's name without its folders: a page sent out names no folder of the machine it was
+// made on.
+std::string fileName(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return name.empty() ? path : name;
+}
+
 void Page::build() {
-    const RunProvenance& from = run_.provenance;
     h_.raw("<!DOCTYPE html>\n");
     h_.open("html", std::string("lang=\"") + langCode(lang_) + "\"").raw("\n");
     head();
     h_.open("body").raw("\n");
-    h_.open("header").raw("\n");
-    h_.element("h1", L("html.heading"));
-    h_.open("dl", "class=\"meta\"").raw("\n");
-    const std::pair<const char*, std::string> meta[] = {
-        {"html.meta.program", "kamkes " + from.version},
-        {"html.meta.dataFile", from.dataFile},
-        {"html.meta.reportFile", from.reportFile},
-        {"html.meta.runTime", from.runTime},
-    };
-    for (const auto& [key, value] : meta) {
-        h_.element("dt", L(key));
-        h_.element("dd", value, std::string_view(key) == "html.meta.dataFile" ? "class=\"datafile\"" : "");
-    }
-    for (const ProjectField& f : projectFields()) {
-        const std::string& value = run_.project.*(f.member);
-        if (!value.empty()) h_.element("dt", L(f.key)).element("dd", value);
-    }
-    h_.close("dl").close("header");
-
+    reportHead();
     summary();
     messages();
+    signatures();
+    h_.open("div", "id=\"appendix\" class=\"appendix\"").raw("\n");
+    h_.element("h2", L("html.appendix"));
+    h_.element("p", L("html.appendix.intro"));
+    h_.close("div");
     inFileOrder([this](const TestSnapshot& t) { evaluated(t); }, [this](const ScreenedSnapshot& t) { screened(t); });
     if (run_.stopped) stopped(*run_.stopped);
     if (const int n = cutShortTest()) cutShort(n);
@@ -263,23 +275,95 @@ void Page::build() {
     h_.close("body").close("html");
 }
 
+// The head of the report: the laboratory (its logo, name, address, accreditation), what the
+// report is (number, issue, date of issue), for whom (client, project), how the tests were made
+// (method or standard, deviation), and where the results come from (data file, program, time of
+// the run). Only what the project sheet gives; a data file gives none of it.
+void Page::reportHead() {
+    const ProjectIdentity& p = run_.project;
+    const RunProvenance& from = run_.provenance;
+    h_.open("header", "class=\"report\"").raw("\n");
+    const Logo logo = readLogo(p.logo, from.dataFile, lang_);
+    if (!logo.uri.empty() || !p.laboratory.empty() || !p.address.empty() || !p.accreditation.empty()) {
+        h_.open("div", "class=\"lab\"");
+        if (!logo.uri.empty()) {
+            h_.raw("<img class=\"logo\" alt=\"\" src=\"").raw(logo.uri).raw("\"/>");
+        }
+        h_.open("div");
+        if (!p.laboratory.empty()) h_.element("p", p.laboratory, "class=\"labname\"");
+        if (!p.address.empty()) h_.element("p", p.address);
+        if (!p.accreditation.empty()) h_.element("p", p.accreditation);
+        h_.close("div").close("div");
+    }
+    if (!logo.problem.empty()) h_.element("p", logo.problem, "class=\"warn\"");
+    h_.element("h1", L("html.report.heading"));
+    h_.open("dl", "class=\"meta\"").raw("\n");
+    const auto item = [this](std::string_view key, const std::string& value, std::string_view attrs = "") {
+        if (!value.empty()) h_.element("dt", L(key)).element("dd", value, attrs);
+    };
+    std::string number = p.reportNumber;
+    if (!p.reportIssue.empty()) {
+        if (!number.empty()) number += ", ";
+        number += L("html.report.issue", {p.reportIssue});
+    }
+    item("col.project.reportNumber", number);
+    item("col.project.issueDate", shownDate(p.issueDate, lang_));
+    item("col.project.client", p.client);
+    std::string project = p.id;
+    if (!p.name.empty()) project += (project.empty() ? "" : " — ") + p.name;
+    item("html.report.project", project);
+    item("col.project.method", p.method);
+    item("col.project.deviation", p.deviation);
+    item("col.project.remarks", p.remarks);
+    item("html.meta.dataFile", fileName(from.dataFile), "class=\"datafile\"");
+    item("html.meta.reportFile", fileName(from.reportFile));
+    item("html.meta.program", "kamkes " + from.version);
+    item("html.meta.runTime", shownTime(from.runTime, lang_));
+    h_.close("dl").close("header");
+}
+
+// Who prepared, checked and approved the report: their names from the project sheet, and room to
+// sign and date by hand.
+void Page::signatures() {
+    const ProjectIdentity& p = run_.project;
+    h_.open("div", "id=\"signatures\" class=\"signatures\"").raw("\n");
+    h_.element("h2", L("html.report.signatures"));
+    h_.open("div", "class=\"signs\"");
+    const std::pair<const char*, const std::string*> roles[] = {
+        {"col.project.preparedBy", &p.preparedBy},
+        {"col.project.checkedBy", &p.checkedBy},
+        {"col.project.approvedBy", &p.approvedBy},
+    };
+    for (const auto& [key, name] : roles) {
+        h_.open("div", "class=\"sign\"");
+        h_.element("p", L(key), "class=\"role\"");
+        h_.element("p", *name, "class=\"name\"");
+        h_.element("p", L("html.report.signature"), "class=\"line\"");
+        h_.element("p", L("html.report.date"), "class=\"line\"");
+        h_.close("div");
+    }
+    h_.close("div").close("div");
+}
+
 void Page::head() {
     h_.open("head").raw("\n");
     h_.raw("<meta charset=\"utf-8\"/>\n");
     h_.raw("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n");
     h_.raw("<meta name=\"generator\" content=\"kamkes ").text(run_.provenance.version);
     h_.raw("\"/>\n");
-    h_.element("title", L("html.title", {run_.provenance.dataFile}));
+    h_.element("title", L("html.title", {fileName(run_.provenance.dataFile)}));
     h_.open("style").raw("\n").raw(pageStyle());
-    h_.raw(printHeads(run_.provenance.dataFile, printedParts())).close("style");
+    h_.raw(printHeads(fileName(run_.provenance.dataFile), printedParts())).close("style");
     h_.close("head");
 }
 
-// The parts of the printed page, each named at the top of its pages: first what comes before the
-// tests, then every evaluated test, the stopped test, the envelopes and the glossary. A screened
-// test is short: it follows what comes before it on the same page, and that part names it too.
+// The parts of the printed page, each named at the top of its pages: first the report (its head
+// and the results at a glance, then the signature block), then the appendix: its heading, every
+// evaluated test, the stopped test, the envelopes and the glossary. A screened test is short: it
+// follows what comes before it on the same page, and that part names it too.
 std::vector<PrintedPart> Page::printedParts() {
     std::vector<PrintedPart> parts{{{}, std::string(L("html.summary"))}};
+    parts.push_back({{"appendix"}, std::string(L("html.appendix"))});
     const auto name = [this](int number) { return L("html.test.heading", {std::to_string(number)}); };
     const auto test = [&](int number, bool prismatic) {
         parts.push_back({{testId(number)}, name(number) + " — " + std::string(kind(prismatic))});
@@ -486,7 +570,7 @@ void Page::summaryEvaluated(const TestSnapshot& t) {
         h_.number(t.at("TNSAVE", i), decimalsOf("TNSAVE")).number(t.at("SS", i), decimalsOf("SS"));
         h_.number(frictionAngleAt(t, i), collectedDecimals("FI(IMAXP)"));
         h_.number(t.at("UBAR", i), decimalsOf("UBAR")).number(t.at("VBAR", i), decimalsOf("VBAR"));
-        h_.number(t.at("DVOVDU", i), decimalsOf("DVOVDU"));
+        dilatancyRatio(t, i);
         if (first) {
             h_.open("td", "rowspan=\"2\" class=\"title\"");
             titleLines(t.title, t.sample);
@@ -501,6 +585,12 @@ void Page::summaryEvaluated(const TestSnapshot& t) {
         h_.close("tr");
         first = false;
     }
+}
+
+// A reading's dilatancy ratio, or "—" where none could be taken.
+void Page::dilatancyRatio(const TestSnapshot& t, int i) {
+    if (noDilatancyRatio(t, i)) h_.cell("—", "class=\"n\"");
+    else h_.number(t.at("DVOVDU", i), decimalsOf("DVOVDU"));
 }
 
 void Page::summaryOther(const TestHeading& t, std::string_view mode) {
@@ -573,8 +663,7 @@ void Page::evaluated(const TestSnapshot& t) {
 
 // The parameters of a test, two to a row: as read, after set-up (as the report's echo shows
 // them) and as the evaluation used them; below, those a later stage changed, with the stage.
-// Folded (a screened test's): under a summary that opens them, so that the test stays short.
-void Page::parameters(int number, bool folded) {
+void Page::parameters(int number) {
     const TestParameters* found = nullptr;
     for (const auto& p : run_.parameters) {
         if (p.number == number) found = &p;
@@ -588,7 +677,6 @@ void Page::parameters(int number, bool folded) {
     }
     constexpr std::size_t kPerRow = 2;
     const std::string stages = xmlEscape(std::string(L("gloss.stages")));
-    if (folded) h_.open("details", "class=\"params\"").element("summary", L("html.params.caption"));
     tableStart(L("html.params.caption"), "params");
     h_.open("thead").open("tr");
     for (std::size_t k = 0; k < kPerRow; ++k) {
@@ -626,7 +714,6 @@ void Page::parameters(int number, bool folded) {
         h_.close("tr");
     }
     tableEnd();
-    if (folded) h_.close("details");
     if (changed.empty()) return;
     h_.open("ul", "class=\"changed\"").raw("\n");
     for (const std::size_t q : changed) {
@@ -656,7 +743,7 @@ void Page::failureReadings(const TestSnapshot& t) {
         h_.open("tr").rowHeader(L(which)).integer(i);
         h_.number(t.at("T", i), decimalsOf("T"));
         for (const auto q : kStresses) h_.number(t.at(q, i), decimalsOf(q));
-        h_.number(t.at("DVOVDU", i), decimalsOf("DVOVDU"));
+        dilatancyRatio(t, i);
         h_.number(frictionAngleAt(t, i), collectedDecimals("FI(IMAXP)"));
         h_.close("tr");
     }
@@ -790,7 +877,7 @@ void Page::screened(const ScreenedSnapshot& s) {
     h_.element("p", L("html.screened.intro", {std::to_string(s.readings)}));
     if (s.flagged.empty()) {
         h_.element("p", L("html.screened.none"), "class=\"ok\"");
-        parameters(s.number, true);
+        parameters(s.number);
         h_.close("section");
         return;
     }
@@ -804,7 +891,7 @@ void Page::screened(const ScreenedSnapshot& s) {
         h_.close("tr");
     }
     tableEnd();
-    parameters(s.number, true);
+    parameters(s.number);
     h_.close("section");
 }
 
@@ -817,6 +904,13 @@ void Page::stopped(const TestHeading& t) {
 
 // The test whose data the run stopped at (an input error), when it was read far enough to have
 // parameters: the last one read, not evaluated, screened or stopped. 0 when there is none.
+const TestSnapshot* Page::evaluatedTest(int number) const {
+    for (const TestSnapshot& t : run_.tests) {
+        if (t.number == number) return &t;
+    }
+    return nullptr;
+}
+
 int Page::cutShortTest() const {
     if (run_.notes.inputError.empty() || run_.parameters.empty()) return 0;
     const int n = run_.parameters.back().number;
@@ -920,9 +1014,14 @@ void Page::collected(const EnvelopeSnapshot& e) {
     h_.close("tr").close("thead").open("tbody").raw("\n");
     for (int i = 1; i <= n; ++i) {
         h_.open("tr").rowHeader(std::to_string(e.testOfRow[static_cast<std::size_t>(i - 1)]));
-        h_.number(e.DVDUPK[i], collectedDecimals("DVOVDU(IMAXP)"));
+        const TestSnapshot* t = evaluatedTest(e.testOfRow[static_cast<std::size_t>(i - 1)]);
+        const auto ratio = [&](float v, int at, const char* q) {
+            if (t != nullptr && noDilatancyRatio(*t, at)) h_.cell("—", "class=\"n\"");
+            else h_.number(v, collectedDecimals(q));
+        };
+        ratio(e.DVDUPK[i], t ? t->peak : 0, "DVOVDU(IMAXP)");
         h_.number(e.FIPEAK[i], collectedDecimals("FI(IMAXP)"));
-        h_.number(e.DVDUEN[i], collectedDecimals("DVOVDU(IENDTS)"));
+        ratio(e.DVDUEN[i], t ? t->end : 0, "DVOVDU(IENDTS)");
         h_.number(e.FIEND[i], collectedDecimals("FI(IENDTS)"));
         h_.close("tr");
     }

@@ -13,6 +13,16 @@ body { font-family: "DejaVu Sans", Arial, Helvetica, sans-serif; color: #111; ba
 h1 { font-size: 1.5rem; margin: 1rem 0 .5rem; }
 h2 { font-size: 1.2rem; margin: 2rem 0 .5rem; padding-bottom: .2rem; border-bottom: 2px solid #2c4a6b; }
 h1, h2, p, li, dd, caption, figcaption, td.title, td.warn { overflow-wrap: anywhere; }
+header.report div.lab { display: flex; gap: 1rem; align-items: center; margin: 1rem 0 .5rem; }
+header.report img.logo { max-height: 4.5rem; max-width: 12rem; }
+header.report div.lab p { margin: 0; overflow-wrap: anywhere; }
+header.report p.labname { font-weight: bold; font-size: 1.1rem; }
+div.signs { display: flex; flex-wrap: wrap; gap: 1rem 2rem; }
+div.sign { flex: 1 1 12rem; }
+div.sign p { margin: .2rem 0; overflow-wrap: anywhere; }
+div.sign p.role { font-weight: bold; }
+div.sign p.name { min-height: 1.4em; }
+div.sign p.line { border-bottom: 1px solid #555; padding-top: 1.6rem; color: #555; font-size: .85em; }
 dl.meta { display: grid; grid-template-columns: max-content 1fr; gap: .1rem 1rem; margin: 0; }
 dl.meta dt { font-weight: bold; }
 dl.meta dd { margin: 0; }
@@ -68,10 +78,10 @@ a { color: #1f4f8a; }
   h2 { font-size: 12pt; margin-top: 0; }
   #summary h2, #messages h2 { margin-top: 5mm; }
   figcaption, caption { font-size: 8pt; }
-  section.test, section.envelope, section.glossary { break-before: page; }
+  section.test, section.envelope, section.glossary, div.appendix { break-before: page; }
+  div.signatures { break-inside: avoid; }
   section.screened { break-before: auto; margin-bottom: 6mm; }
   section.screened h2 { margin-top: 3mm; }
-  details:not([open]) > :not(summary) { display: none; }
   table { font-size: 7pt; margin-bottom: 3mm; max-width: 100%; }
   table.readings { display: none; }
   pre.printed { display: block; font: 7pt/1.15 "DejaVu Sans Mono", monospace; margin: 0 0 4mm;
@@ -79,7 +89,7 @@ a { color: #1f4f8a; }
   pre.printed span.head { font-weight: bold; }
   pre.printed span.mark { background: #fff6d6; }
   th, td { padding: .3mm 1mm; }
-  td.title { min-width: 30mm; width: 30mm; }
+  td.title { min-width: 45mm; width: 45mm; }
   td.warn { min-width: 24mm; width: 24mm; }
   thead { display: table-header-group; }
   tr, figure, svg, caption { break-inside: avoid; }

@@ -53,9 +53,11 @@ double drawProvenance(SvgDoc& svg, const RunExport& run, const SampleIdentity* s
         {"run-time", p.runTime}};
     // Where the results come from, when the input said (a workbook's identity).
     for (const ProjectField& f : projectFields()) {
-        if (!(run.project.*(f.member)).empty()) attributes.emplace_back(f.name, run.project.*(f.member));
+        if (f.provenance && !(run.project.*(f.member)).empty()) {
+            attributes.emplace_back(f.name, run.project.*(f.member));
+        }
     }
-    if (!run.project.empty()) line += " · " + projectLine(run.project, lang);
+    if (const std::string project = projectLine(run.project, lang); !project.empty()) line += " · " + project;
     if (sample != nullptr) {
         for (const SampleField& f : sampleFields()) {
             if (!(sample->*(f.member)).empty()) attributes.emplace_back(f.name, sample->*(f.member));

@@ -15,9 +15,26 @@ struct ProjectIdentity {
     std::string client;
     std::string laboratory; // who made the tests
     std::string remarks;
+    // What a laboratory's signed report carries besides: who issues it, which report it is, how
+    // the tests were made and who answers for it (each initialised, so that the project's first
+    // five may be given alone).
+    std::string address{};       // the laboratory's address
+    std::string accreditation{}; // its accreditation (body and number)
+    std::string logo{};          // an image file of its logo, as written (relative to the workbook's folder)
+    std::string reportNumber{};
+    std::string reportIssue{};   // the issue (revision) of the report
+    std::string issueDate{};     // date of issue, yyyy-mm-dd
+    std::string method{};        // the method or standard the tests followed
+    std::string deviation{};     // any deviation from it
+    std::string preparedBy{};
+    std::string checkedBy{};
+    std::string approvedBy{};
 
     bool empty() const {
-        return id.empty() && name.empty() && client.empty() && laboratory.empty() && remarks.empty();
+        return id.empty() && name.empty() && client.empty() && laboratory.empty() && remarks.empty() &&
+               address.empty() && accreditation.empty() && logo.empty() && reportNumber.empty() &&
+               reportIssue.empty() && issueDate.empty() && method.empty() && deviation.empty() &&
+               preparedBy.empty() && checkedBy.empty() && approvedBy.empty();
     }
 };
 

@@ -62,6 +62,8 @@ constexpr MessageEntry kMessages[] = {
      "                   olarak da yazar: özet, parametreleri, eğrileri ve\n"
      "                   okumalarıyla her deney, zarflar; kendi içinde tam ve\n"
      "                   yazdırılabilir\n"
+     "      --pdf DOSYA  sayfayı yeni bir dosyaya, DOSYA'ya A4 PDF olarak da basar:\n"
+     "                   önce imzalanacak rapor, sonra ek; başsız bir Chromium ister\n"
      "      --xlsx DOSYA çalışmayı yeni bir dosyaya, DOSYA'ya bir hesap tablosu\n"
      "                   olarak da yazar: deneyler, okumalar, zarf uydurmaları,\n"
      "                   parametreler ve daha fazlası; sayılar sayı olarak saklanır\n"
@@ -88,8 +90,8 @@ constexpr MessageEntry kMessages[] = {
      "      --help       bu yardımı gösterir ve çıkar\n"
      "      --version    sürüm bilgisini yazar ve çıkar\n"
      "\n"
-     "--plots, --csv, --html, --xlsx ve --ags için VERİ ve ÇIKTI gerekir. VERİ\n"
-     "bir giriş çalışma kitabı da olabilir (.xlsx, .ods): içeriğinden tanınır.\n"
+     "--plots, --csv, --html, --pdf, --xlsx ve --ags için VERİ ve ÇIKTI gerekir.\n"
+     "VERİ bir giriş çalışma kitabı da olabilir (.xlsx, .ods): içeriğinden tanınır.\n"
      "\n"
      "Çıkış durumu:\n"
      "  0  çalışma olağan biçimde bitti (bir yineleme sınırı durdurduğunda da);\n"
@@ -130,6 +132,9 @@ constexpr MessageEntry kMessages[] = {
      "      --html FILE  also write the run as one HTML page to FILE, a new file:\n"
      "                   summary, every test with its parameters, curves and\n"
      "                   readings, the envelopes; self-contained and printable\n"
+     "      --pdf FILE   also print the page to FILE, a new file, as an A4 PDF:\n"
+     "                   the report to sign first, then the appendix; needs a\n"
+     "                   headless Chromium\n"
      "      --xlsx FILE  also write the run as a spreadsheet workbook to FILE, a\n"
      "                   new file: tests, readings, envelope fits, parameters and\n"
      "                   more, numbers stored as numbers\n"
@@ -156,8 +161,8 @@ constexpr MessageEntry kMessages[] = {
      "      --help       display this help and exit\n"
      "      --version    output version information and exit\n"
      "\n"
-     "--plots, --csv, --html, --xlsx and --ags need DATAFILE and OUTFILE. DATAFILE\n"
-     "may also be an input workbook (.xlsx, .ods), recognised by its content.\n"
+     "--plots, --csv, --html, --pdf, --xlsx and --ags need DATAFILE and OUTFILE.\n"
+     "DATAFILE may also be an input workbook (.xlsx, .ods), known by its content.\n"
      "\n"
      "Exit status:\n"
      "  0  the run ended normally (also when an iteration limit stopped it); --check\n"
@@ -195,8 +200,8 @@ constexpr MessageEntry kMessages[] = {
      "missing output file operand after '{1}'"},
     {"extraOperand", "fazladan '{1}'", "extra operand '{1}'"},
     {"exportsNeedFileNames",
-     "--plots, --csv, --html, --xlsx ve --ags için komut satırında VERİ ve ÇIKTI gerekir",
-     "--plots, --csv, --html, --xlsx and --ags need DATAFILE and OUTFILE on the command line"},
+     "--plots, --csv, --html, --pdf, --xlsx ve --ags için komut satırında VERİ ve ÇIKTI gerekir",
+     "--plots, --csv, --html, --pdf, --xlsx and --ags need DATAFILE and OUTFILE on the command line"},
     {"endOfInputAtDataPrompt", "veri dosyasının adı beklenirken girdi bitti",
      "end of input where the data file name was expected"},
     {"endOfInputAtOutputPrompt", "çıktı dosyasının adı beklenirken girdi bitti",
@@ -395,6 +400,15 @@ constexpr MessageEntry kMessages[] = {
     {"outOfMemory", "kamkes: bellek yetmedi\n", "kamkes: out of memory\n"},
     {"cannotWrite", "'{1}' yazılamıyor: {2}", "cannot write '{1}': {2}"},
     {"cannotCreate", "'{1}' oluşturulamıyor: {2}", "cannot create '{1}': {2}"},
+    {"pdfNeedsChromium",
+     "--pdf: sayfayı PDF olarak basacak bir Chromium bulunamadı (PATH'te chromium ya da chromium-browser yok); "
+     "kurun (Debian: apt-get install chromium) ya da --html ile sayfayı yazıp bir tarayıcıda basın",
+     "--pdf: no Chromium to print the page as a PDF (no chromium or chromium-browser on the PATH); install "
+     "one (Debian: apt-get install chromium), or write the page with --html and print it in a browser"},
+    {"pdfBrowserHung", "'{1}' oluşturulamıyor: {2} sayfayı 10 dakikada basmadı",
+     "cannot create '{1}': {2} did not print the page in 10 minutes"},
+    {"pdfNotPrinted", "'{1}' oluşturulamıyor: {2} sayfayı basmadı (çıkış durumu {3})",
+     "cannot create '{1}': {2} did not print the page (exit status {3})"},
     {"cannotRemove", "'{1}' silinemiyor: {2}", "cannot remove '{1}': {2}"},
     {"cannotCreateFolder", "'{1}' dizini oluşturulamıyor: {2}", "cannot create folder '{1}': {2}"},
     {"folderIsAFile", "'{1}' dizin olarak kullanılamaz: bir dosya",
@@ -1043,6 +1057,13 @@ std::string_view outOfMemory() {
 
 std::string cannotWrite(const std::string& path, const std::string& why) {
     return text("cannotWrite", {quotedText(path), why});
+}
+std::string pdfNeedsChromium() { return text("pdfNeedsChromium", {}); }
+std::string pdfBrowserHung(const std::string& path, const std::string& browser) {
+    return text("pdfBrowserHung", {quotedText(path), quotedText(browser)});
+}
+std::string pdfNotPrinted(const std::string& path, const std::string& browser, int status) {
+    return text("pdfNotPrinted", {quotedText(path), quotedText(browser), std::to_string(status)});
 }
 std::string cannotCreate(const std::string& path, const std::string& why) {
     return text("cannotCreate", {quotedText(path), why});

@@ -267,6 +267,10 @@ std::string_view outOfMemory();
 
 std::string cannotWrite(const std::string& path, const std::string& why);
 std::string cannotCreate(const std::string& path, const std::string& why);
+// --pdf: no browser to print with; the browser hung; it printed nothing.
+std::string pdfNeedsChromium();
+std::string pdfBrowserHung(const std::string& path, const std::string& browser);
+std::string pdfNotPrinted(const std::string& path, const std::string& browser, int status);
 std::string cannotRemove(const std::string& path, const std::string& why);
 std::string cannotCreateFolder(const std::string& path, const std::string& why);
 std::string folderIsAFile(const std::string& path);

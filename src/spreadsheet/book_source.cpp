@@ -170,7 +170,12 @@ void WorkbookSource::readProject(const Sheet& sheet) {
         if (value->kind == Cell::Kind::Error || value->kind == Cell::Kind::NoValue) {
             fail(sheet, row.row, 2, msg::formulaWithoutText(k));
         }
-        project_.*(item->member) = trimmed(value->text);
+        std::string text = trimmed(value->text);
+        if (item->text == ProjectField::Text::Date && !text.empty() &&
+            (value->kind == Cell::Kind::Number || !isIsoDate(text))) {
+            fail(sheet, row.row, 2, msg::notADate(std::string(label(item->key, Lang::En)), value->text));
+        }
+        project_.*(item->member) = std::move(text);
     }
 }
 
