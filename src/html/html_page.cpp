@@ -12,9 +12,12 @@
 #include "export/identity_fields.h"
 #include "export/glossary.h"
 #include "export/run_tables.h"
+#include "export/set_fit.h"
+#include "export/specimen_sets.h"
 #include "export/shear_test_doubt_text.h"
 #include "html/html_doc.h"
 #include "html/html_logo.h"
+#include "html/html_set_figure.h"
 #include "html/html_plot_key.h"
 #include "html/html_style.h"
 #include "plot/envelope_plot.h"
@@ -177,6 +180,7 @@ private:
     const RunExport& run_;
     Lang lang_;
     HtmlDoc& h_;
+    std::vector<SpecimenSet> sets_ = specimenSets(run_); // the report has a page for each
     std::vector<int> readingDecimals_;       // of readingColumns()
     std::vector<std::string> readingHeaders_; // their header cells, made once
     std::vector<std::string> readingUnits_;   // their units in parentheses, for the printed form
@@ -206,6 +210,9 @@ private:
 
     void head();
     void reportHead();
+    void setPage(const SpecimenSet& set);
+    void designPair(const SetFits& fits);
+    float parameterOf(int number, std::string_view name, bool& found) const;
     void signatures();
     std::vector<PrintedPart> printedParts();
     void summary();
@@ -262,6 +269,7 @@ void Page::build() {
     reportHead();
     summary();
     messages();
+    for (const SpecimenSet& set : sets_) setPage(set);
     signatures();
     h_.open("div", "id=\"appendix\" class=\"appendix\"").raw("\n");
     h_.element("h2", L("html.appendix"));
@@ -322,6 +330,117 @@ void Page::reportHead() {
     h_.close("dl").close("header");
 }
 
+std::string setId(int number) { return "set-" + std::to_string(number); }
+
+// A strength parameter as people read it: φ to 0.1°, c to 1 kPa, to 0.1 kPa below 10 kPa.
+std::string shownPhi(double phi) { return pageNumber(static_cast<float>(phi), 1); }
+std::string shownC(double c) { return pageNumber(static_cast<float>(c), std::fabs(c) < 10.0 ? 1 : 0); }
+
+// The value of parameter `name` of a test as the evaluation used it (as set up, for a test not
+// evaluated); `found` false when the test does not show it.
+float Page::parameterOf(int number, std::string_view name, bool& found) const {
+    found = false;
+    for (const TestParameters& p : run_.parameters) {
+        if (p.number != number) continue;
+        const auto& params = echoParameters();
+        for (std::size_t k = 0; k < params.size() && k < p.setUp.size(); ++k) {
+            if (params[k].name != name || !p.shown[k]) continue;
+            found = true;
+            return p.evaluated() ? p.used[k] : p.setUp[k];
+        }
+    }
+    return 0.0f;
+}
+
+// One specimen set on a page of its own: its tests with where each comes from, the peak of each,
+// its drawing, and the pair to design with at the peak and at the end of the tests.
+void Page::setPage(const SpecimenSet& set) {
+    const bool power = powerLawAsked(run_);
+    const SetFits peak = fitSet(set, SetReading::Peak, power);
+    const SetFits end = fitSet(set, SetReading::End, power);
+    h_.open("section", "id=\"" + setId(set.number) + "\" class=\"set\"").raw("\n");
+    h_.element("h2", L("html.set.heading", {std::to_string(set.number), setTitle(set, lang_)}));
+    tableStart(L("html.set.tests"), "set");
+    h_.open("thead").open("tr");
+    h_.colHeader(L("html.col.test"));
+    h_.colHeader(L("html.set.col.identity"));
+    quantity("σ = TNSAVE", "kPa", "TNSAVE");
+    quantity("τ = SS", "kPa", "SS");
+    quantity("UBAR", "mm");
+    quantity("w = WATCON", "%", "WATCON");
+    quantity("ρ = DENSOL", "Mg/m³", "DENSOL");
+    h_.colHeader(L("html.set.col.state"));
+    h_.close("tr").close("thead").open("tbody").raw("\n");
+    for (const SetMember& m : set.members) {
+        h_.open("tr").open("th", "scope=\"row\"");
+        h_.open("a", "href=\"#" + testId(m.test) + "\"").text(std::to_string(m.test)).close("a").close("th");
+        h_.open("td", "class=\"title\"");
+        const SampleIdentity& sample = m.sample();
+        const std::array<std::string, 3>& title = m.evaluated ? m.evaluated->title : m.heading->title;
+        titleLines(title, sample);
+        h_.close("td");
+        if (const TestSnapshot* t = m.evaluated) {
+            h_.number(t->at("TNSAVE", t->peak), decimalsOf("TNSAVE"));
+            h_.number(t->at("SS", t->peak), decimalsOf("SS"), m.lowerBound ? "data-lower-bound=\"1\"" : "");
+            h_.number(t->at("UBAR", t->peak), decimalsOf("UBAR"));
+        } else {
+            h_.raw("<td colspan=\"3\"></td>");
+        }
+        bool has = false;
+        const float w = parameterOf(m.test, "WATCON", has);
+        if (has) h_.number(w * 100.0f, 1); else h_.emptyCell();
+        const float rho = parameterOf(m.test, "DENSOL", has);
+        if (has) h_.number(rho, 2); else h_.emptyCell();
+        h_.open("td", "class=\"warn\"");
+        std::string state = memberStateText(m, lang_);
+        if (m.lowerBound) state += std::string(state.empty() ? "" : "; ") + std::string(L("html.set.lowerBound"));
+        h_.text(state).close("td");
+        h_.close("tr");
+    }
+    tableEnd();
+    h_.open("div", "class=\"setfigure\"").raw("\n");
+    const std::vector<std::string> panels = setFigure(set, peak, lang_);
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+        h_.svg(panels[k], setId(set.number) + "-" + std::to_string(k) + "-");
+    }
+    h_.close("div");
+    h_.element("p", L("html.set.figure.caption"), "class=\"legend\"");
+    tableStart(L("html.set.design"), "design");
+    h_.open("thead").open("tr").colHeader("").colHeader(L("html.set.col.pair")).colHeader("n");
+    h_.close("tr").close("thead").open("tbody").raw("\n");
+    for (const SetFits* f : {&peak, &end}) {
+        h_.open("tr").rowHeader(L(f == &peak ? "html.peak" : "html.end"));
+        designPair(*f);
+        h_.close("tr");
+    }
+    tableEnd();
+    h_.close("section");
+}
+
+// The pair to design with, its 95 % intervals beside it, and n; or why there is none.
+void Page::designPair(const SetFits& fits) {
+    if (!fits.design.fit) {
+        const char* why = "html.set.gap.noTests";
+        switch (fits.design.why) {
+        case FitGap::TooFewTests: why = "html.set.gap.tooFew"; break;
+        case FitGap::EqualSigma: why = "html.set.gap.equalSigma"; break;
+        case FitGap::ZeroSigma: why = "html.set.gap.zeroSigma"; break;
+        case FitGap::NotFinite: why = "html.set.gap.notFinite"; break;
+        default: break;
+        }
+        h_.cell(L(why), "class=\"warn\"").integer(static_cast<long long>(fits.points.size()));
+        return;
+    }
+    const DesignPair& d = *fits.design.fit;
+    std::string text = "φ′ = " + shownPhi(d.phi) + "°";
+    if (d.phiInterval) text += " (95 %: " + shownPhi(d.phiInterval->low) + "…" + shownPhi(d.phiInterval->high) + "°)";
+    text += ", c′ = " + shownC(d.c) + " kPa";
+    if (d.cInterval) text += " (95 %: " + shownC(d.cInterval->low) + "…" + shownC(d.cInterval->high) + " kPa)";
+    if (d.cTakenAsZero) text += "; " + L("html.set.cZero", {shownC(d.linearC)});
+    if (fits.lowerBounds > 0) text += "; " + L("html.set.lowerBounds", {std::to_string(fits.lowerBounds)});
+    h_.cell(text).integer(d.n);
+}
+
 // Who prepared, checked and approved the report: their names from the project sheet, and room to
 // sign and date by hand.
 void Page::signatures() {
@@ -363,6 +482,11 @@ void Page::head() {
 // follows what comes before it on the same page, and that part names it too.
 std::vector<PrintedPart> Page::printedParts() {
     std::vector<PrintedPart> parts{{{}, std::string(L("html.summary"))}};
+    for (const SpecimenSet& set : sets_) {
+        parts.push_back({{setId(set.number)}, L("html.set.heading", {std::to_string(set.number), setTitle(set, lang_)})});
+    }
+    // The signature block ends the report on the page of its last set.
+    if (!sets_.empty()) parts.back().sections.push_back("signatures");
     parts.push_back({{"appendix"}, std::string(L("html.appendix"))});
     const auto name = [this](int number) { return L("html.test.heading", {std::to_string(number)}); };
     const auto test = [&](int number, bool prismatic) {

@@ -17,6 +17,10 @@ header.report div.lab { display: flex; gap: 1rem; align-items: center; margin: 1
 header.report img.logo { max-height: 4.5rem; max-width: 12rem; }
 header.report div.lab p { margin: 0; overflow-wrap: anywhere; }
 header.report p.labname { font-weight: bold; font-size: 1.1rem; }
+div.setfigure { display: flex; flex-wrap: wrap; gap: .5rem 1rem; }
+div.setfigure svg { display: block; flex: 1 1 18rem; width: 100%; max-width: 26rem; height: auto; }
+td[data-lower-bound] { font-style: italic; }
+table.design { min-width: min(100%, 40rem); }
 div.signs { display: flex; flex-wrap: wrap; gap: 1rem 2rem; }
 div.sign { flex: 1 1 12rem; }
 div.sign p { margin: .2rem 0; overflow-wrap: anywhere; }
@@ -78,7 +82,9 @@ a { color: #1f4f8a; }
   h2 { font-size: 12pt; margin-top: 0; }
   #summary h2, #messages h2 { margin-top: 5mm; }
   figcaption, caption { font-size: 8pt; }
-  section.test, section.envelope, section.glossary, div.appendix { break-before: page; }
+  section.test, section.envelope, section.glossary, section.set, div.appendix { break-before: page; }
+  div.setfigure { flex-wrap: nowrap; }
+  div.setfigure svg { flex: 1 1 0; max-width: 33%; }
   div.signatures { break-inside: avoid; }
   section.screened { break-before: auto; margin-bottom: 6mm; }
   section.screened h2 { margin-top: 3mm; }
