@@ -70,7 +70,7 @@ TEST(ExportCommandLine, ProvenanceInRunCsvAndTheSameBytesWithSourceDateEpoch) {
                 << e.path().filename();
         }
     }
-    EXPECT_EQ(files, 4 + 4);
+    EXPECT_EQ(files, 5 + 5); // three tests, all tests of the file, one set; five CSV files
     const auto runCsv = parseCsv(readFile(a.path() / "c" / "run.csv"));
     ASSERT_EQ(runCsv.size(), 2u);
     const std::vector<std::string> expected = {

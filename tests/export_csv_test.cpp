@@ -94,9 +94,9 @@ TEST(ExportFiles, TheFolderHoldsExactlyThisRunsFilesAndNothingElseIsTouched) {
     EXPECT_EQ(parseCsv(readFile(csv / "run.csv")).size(), 1u + 1);
     EXPECT_EQ(folderNames(csv),
               (std::vector<std::string>{"envelope.csv", "notes.txt", "readings.csv", "run.csv",
-                                        "tests.csv"}));
+                                        "sets.csv", "tests.csv"}));
     EXPECT_EQ(folderNames(svg),
-              (std::vector<std::string>{"Test-05.svg", "envelope.svg", "test-+1.svg", "test-.svg",
+              (std::vector<std::string>{"Test-05.svg", "envelope.svg", "set-01.svg", "test-+1.svg", "test-.svg",
                                         "test-02.svg", "test-02.svg.bak", "test-03.svg", "test-04.svg",
                                         "test-09.svg", "test-0x.svg", "test-4.svg", "test-ab.svg"}));
     EXPECT_NE(readFile(svg / "envelope.svg"), "old\n");

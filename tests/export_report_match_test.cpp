@@ -236,7 +236,7 @@ void compareWithReport(const ExportRun& r, DecimalsSeen* seen) {
 
     // The envelope analysis: the collected values of every collected test, then the fits.
     const Csv envelope(envelopeCsv(run));
-    ASSERT_EQ(envelope.header.size(), 20u);
+    ASSERT_EQ(envelope.header.size(), 21u);
     const std::string dvdu = toCp857("DV/DU  FI(der)");
     if (!run.envelope) {
         EXPECT_TRUE(envelope.rows.empty());

@@ -152,14 +152,14 @@ TEST(Hostile, NothingButTheProgramsOwnFilesChangesAndTheReportIsWhole) {
          "echo mine >p/notes.txt && echo mine >p/test-07.svg.bak && ln -s ../d.dat p/test-08.svg",
          kRun + "--plots p d.dat o.out" + kOut, 0, "", "o.out", {"o.out", "p/*"},
          {"test \"$(LC_ALL=C ls p | tr '\\n' ' ')\" = "
-          "'envelope.svg notes.txt test-02.svg test-03.svg test-04.svg test-07.svg.bak '",
+          "'envelope.svg notes.txt set-01.svg test-02.svg test-03.svg test-04.svg test-07.svg.bak '",
           "grep -q '<svg' p/envelope.svg"}},
         {"the data file has a plot's name in the plots folder", "mkdir p && mv d.dat p/test-09.svg",
          kRun + "--plots p p/test-09.svg o.out" + kOut, 0, "", "o.out",
-         {"o.out", "p/test-02.svg", "p/test-03.svg", "p/test-04.svg", "p/envelope.svg"}, {}},
+         {"o.out", "p/test-02.svg", "p/test-03.svg", "p/test-04.svg", "p/envelope.svg", "p/set-01.svg"}, {}},
         {"the data file named by a link that has a plot's name", "mkdir p && ln -s ../d.dat p/test-09.svg",
          kRun + "--plots p p/test-09.svg o.out" + kOut, 0, "", "o.out",
-         {"o.out", "p/test-02.svg", "p/test-03.svg", "p/test-04.svg", "p/envelope.svg"}, {}},
+         {"o.out", "p/test-02.svg", "p/test-03.svg", "p/test-04.svg", "p/envelope.svg", "p/set-01.svg"}, {}},
         {"a folder where an export file goes", "mkdir -p c/envelope.csv/x",
          kRun + "--csv c d.dat o.out" + kOut, 1,
          "kamkes: cannot write 'c/envelope.csv': Is a directory\n", "", {}, {}},
@@ -321,7 +321,7 @@ TEST(Hostile, AnExportFolderOfAPathAsLongAsCanBeHoldsOnlyThisRunsFiles) {
         if (e->d_name[0] != '.') names.insert(e->d_name);
     }
     ::closedir(list);
-    EXPECT_EQ(names, (std::set<std::string>{"envelope.svg", "notes.txt", "test-02.svg", "test-03.svg", "test-04.svg"}));
+    EXPECT_EQ(names, (std::set<std::string>{"envelope.svg", "notes.txt", "set-01.svg", "test-02.svg", "test-03.svg", "test-04.svg"}));
     // rm walks the folders one by one; a removal by whole paths would fail as the run once did.
     EXPECT_EQ(runShell(dir, "rm -rf " + parts[0]).status, 0);
 }

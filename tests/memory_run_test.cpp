@@ -82,7 +82,7 @@ TEST(MemoryRun, SameFilesAsTheCommandLine) {
             ++plots;
         }
         EXPECT_EQ(plots, std::distance(std::filesystem::directory_iterator(p / "p"), {})) << c.name;
-        ASSERT_EQ(run.csv.size(), 4u);
+        ASSERT_EQ(run.csv.size(), 5u);
         for (const auto& [name, text] : run.csv) EXPECT_EQ(text, readFile(p / "c" / name)) << name;
         std::filesystem::remove_all(p / "p");
         std::filesystem::remove_all(p / "c");

@@ -28,25 +28,33 @@ except ImportError:
     sys.exit(77)
 
 SHEETS = {
-    "tr": ["BİR BAKIŞTA ZARFLAR", "BİR BAKIŞTA DENEYLER", "DENEYLER", "OKUMALAR", "KIRILMA ZARFLARI",
+    "tr": ["BİR BAKIŞTA ZARFLAR", "BİR BAKIŞTA DENEYLER", "DENEYLER", "OKUMALAR", "DENEY SETLERİ", "KIRILMA ZARFLARI",
            "PARAMETRELER", "HAKKINDA", "SÖZLÜK"],
-    "en": ["ENVELOPES AT A GLANCE", "TESTS AT A GLANCE", "TESTS", "READINGS", "FAILURE ENVELOPES",
+    "en": ["ENVELOPES AT A GLANCE", "TESTS AT A GLANCE", "TESTS", "READINGS", "SPECIMEN SETS", "FAILURE ENVELOPES",
            "PARAMETERS", "ABOUT", "GLOSSARY"],
 }
-CSV_OF_SHEET = {2: "tests.csv", 3: "readings.csv", 4: "envelope.csv", 6: "run.csv"}
-TESTS, READINGS, ENVELOPE, ABOUT = 2, 3, 4, 6  # texts of ABOUT (the list of screened tests) may look like numbers
+CSV_OF_SHEET = {2: "tests.csv", 3: "readings.csv", 4: "sets.csv", 5: "envelope.csv", 7: "run.csv"}
+TESTS, READINGS, ENVELOPE, ABOUT = 2, 3, 5, 7  # texts of ABOUT (the list of screened tests) may look like numbers
 OPTIONAL = {
-    "tr": ["TOPLANAN DEĞERLER", "ZARF ÇİZGİLERİ", "DAYANIM ÇİZGİSİ", "ÜÇ EKSENLİ DENEY", "GRAFİKLER"],
-    "en": ["COLLECTED VALUES", "ENVELOPE LINES", "STRENGTH LINE", "TRIAXIAL EQUIVALENT", "CHARTS"],
+    "tr": ["TOPLANAN DEĞERLER", "ZARF ÇİZGİLERİ", "DAYANIM ÇİZGİSİ", "ÜÇ EKSENLİ DENEY",
+           "DENEY SETLERİNİN NOKTALARI", "DENEY SETLERİNİN ÇİZGİLERİ", "GRAFİKLER"],
+    "en": ["COLLECTED VALUES", "ENVELOPE LINES", "STRENGTH LINE", "TRIAXIAL EQUIVALENT",
+           "POINTS OF THE SETS", "LINES OF THE SETS", "CHARTS"],
 }
-CHARTS = 4  # in OPTIONAL
+# The sets' rows of the pair to design with: a set with tests in its envelope has a chart at the
+# peak and one at the end of the tests.
+DESIGN = {"tr": "TASARIM ÇİFTİ", "en": "PAIR TO DESIGN WITH"}
+SETS = 4
+CHARTS = 6  # in OPTIONAL
 # The columns that name a row of each table: frozen, and printed on every page.
 KEYS = {"DENEYLER": 1, "TESTS": 1, "OKUMALAR": 2, "READINGS": 2, "KIRILMA ZARFLARI": 3,
         "FAILURE ENVELOPES": 3, "PARAMETRELER": 3, "PARAMETERS": 3, "TOPLANAN DEĞERLER": 1,
         "COLLECTED VALUES": 1, "ZARF ÇİZGİLERİ": 1, "ENVELOPE LINES": 1, "ÜÇ EKSENLİ DENEY": 1,
         "TRIAXIAL EQUIVALENT": 1, "DAYANIM ÇİZGİSİ": 0, "STRENGTH LINE": 0, "HAKKINDA": 0, "ABOUT": 0,
         "BİR BAKIŞTA ZARFLAR": 4, "ENVELOPES AT A GLANCE": 4, "BİR BAKIŞTA DENEYLER": 1,
-        "TESTS AT A GLANCE": 1, "SÖZLÜK": 1, "GLOSSARY": 1}
+        "TESTS AT A GLANCE": 1, "SÖZLÜK": 1, "GLOSSARY": 1, "DENEY SETLERİ": 4, "SPECIMEN SETS": 4,
+        "DENEY SETLERİNİN NOKTALARI": 3, "POINTS OF THE SETS": 3, "DENEY SETLERİNİN ÇİZGİLERİ": 3,
+        "LINES OF THE SETS": 3}
 WARNING_CODES = {"tr": "UYARI KODLARI", "en": "WARNING CODES"}
 TEST_CHART = {"tr": "DENEY NO ", "en": "TEST NO. "}
 
@@ -94,7 +102,8 @@ def check_layout(ws):
     if ws.title in OPTIONAL["tr"][CHARTS:] + OPTIONAL["en"][CHARTS:]:
         if ws.freeze_panes or ws.auto_filter.ref or ws.max_row > 1:
             fail("%s: a sheet of charts with cells, a filter or frozen panes" % ws.title)
-        rows = [c.anchor.to.row for c in ws._charts]
+        # An envelope chart keeps its size (one anchor cell): it ends 16 rows below, as the others.
+        rows = [c.anchor.to.row if hasattr(c.anchor, "to") else c.anchor._from.row + 16 for c in ws._charts]
         breaks = [b.id for b in ws.row_breaks.brk]
         if len(breaks) != (max(rows, default=0) // 36 if rows else 0) or any(b % 36 for b in breaks):
             fail("%s: page breaks %r for charts down to row %r" % (ws.title, breaks, max(rows, default=0)))
@@ -158,6 +167,8 @@ def check_charts(wb, lang):
         return 0
     charts = wb[names[0]]._charts
     envelopes = 2 if OPTIONAL[lang][0] in wb.sheetnames else 0
+    envelopes += sum(1 for r in wb[SHEETS[lang][SETS]].iter_rows(min_row=2)
+                     if r[3].value == DESIGN[lang] and (r[4].value or 0) > 0)
     if len(charts) != envelopes + len(tests):
         fail("%d charts for %d envelope charts and %d tests" % (len(charts), envelopes, len(tests)))
     readings = wb[SHEETS[lang][READINGS]]

@@ -1,4 +1,5 @@
-// The three spreadsheet files of a run, as text: every reading, every test, the envelope fits.
+// The spreadsheet files of a run, as text: every reading, every test, the envelope fits, the run,
+// the specimen sets.
 #pragma once
 
 #include <filesystem>
@@ -31,10 +32,15 @@ std::string envelopeCsv(const RunExport& run, Lang lang = Lang::Tr);
 // separated by ';', the message of an input error that ended it).
 std::string runCsv(const RunExport& run, Lang lang = Lang::Tr);
 
-// The four files above, by name.
+// sets.csv: one record per specimen set, reading (peak, end of test) and fit (the pair to design
+// with, the line with cohesion, the line through the origin, the power law where the file asks
+// for it), every value whole (src/export/set_tables.h).
+std::string setsCsv(const RunExport& run, Lang lang = Lang::Tr);
+
+// The five files above, by name.
 NamedFiles csvFiles(const RunExport& run, Lang lang);
 
-// readings.csv, tests.csv, envelope.csv and run.csv in the folder, headers in the language.
+// readings.csv, tests.csv, envelope.csv, run.csv and sets.csv in the folder, headers in the language.
 // Throws ExportError.
 void writeCsvFiles(const std::filesystem::path& dir, const RunExport& run, const KeptFiles& kept,
                    Lang lang = Lang::Tr);

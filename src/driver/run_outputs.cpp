@@ -34,7 +34,7 @@ int writable(int dirFd) { return ::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS
 
 // The files an export folder of this kind writes in every run, whatever the data.
 std::vector<std::string> alwaysWritten(ExportKind kind) {
-    if (kind == ExportKind::Csv) return {kReadingsCsvName, kTestsCsvName, kEnvelopeCsvName, kRunCsvName};
+    if (kind == ExportKind::Csv) return {kReadingsCsvName, kTestsCsvName, kEnvelopeCsvName, kRunCsvName, kSetsCsvName};
     return {};
 }
 

@@ -11,6 +11,8 @@
 #include "export/fit_warning_text.h"
 #include "export/identity_fields.h"
 #include "export/glossary.h"
+#include "export/set_text.h"
+#include "export/specimen_sets.h"
 #include "export/shear_test_doubt_text.h"
 #include "report/field.h"
 #include "report/table_catalogue.h"
@@ -91,6 +93,13 @@ void warningHeaders(ExportTable& table, Lang lang, WarningWords words) {
 void appendWarnings(std::vector<Cell>& row, WarningWords words, std::string codes, std::string texts) {
     if (words == WarningWords::CodesAndSentences) row.push_back(Cell::textCell(std::move(codes)));
     row.push_back(Cell::textCell(std::move(texts)));
+}
+
+// The warnings of a file-wide envelope with the one of a file of several specimen sets.
+std::string withSeveralSets(std::string warnings, std::string_view sep, const std::string& several) {
+    if (several.empty()) return warnings;
+    if (!warnings.empty()) warnings += sep;
+    return warnings + several;
 }
 
 std::string envelopeWarningCodes(const EnvelopeDiagnostics& d) { return warningCodes(d.warnings, !d.asterisks.empty()); }
@@ -267,7 +276,7 @@ ExportTable envelopeTable(const RunExport& run, Lang lang, WarningWords words) {
     ExportTable table(std::string(label("xlsx.sheet.envelope", lang)));
     table.keyColumns = 3; // the column, and its plane and reading by name
     table.header(label("col.column", lang)).header(label("col.plane", lang));
-    table.header(label("col.readingKind", lang)).header(label("col.testCount", lang));
+    table.header(label("col.readingKind", lang)).header(label("col.scope", lang)).header(label("col.testCount", lang));
     for (const char* q : {"PHI", "COFORG", "COHESN", "PHILRG", "COFCOR", "ACONST", "BEXPNT"}) {
         table.header(withUnit(q, quantityUnit(q), lang));
     }
@@ -279,13 +288,14 @@ ExportTable envelopeTable(const RunExport& run, Lang lang, WarningWords words) {
     warningHeaders(table, lang, words);
     if (!run.envelope) return table;
     const EnvelopeSnapshot& e = *run.envelope;
+    const std::string several = severalSetsWarning(setsInFileEnvelope(run), lang);
     const auto fitted = [](bool shown, float v, const char* q) {
         return numberIf(shown, v, quantityDecimals(q));
     };
     for (int j = 1; j <= ENVCOL; ++j) {
         const EnvelopeFits& f = e.fits[j];
         std::vector<Cell> row{Cell::integerCell(j), Cell::textCell(envelopePlaneName(j, lang)),
-                              Cell::textCell(envelopeReadingName(j, lang)),
+                              Cell::textCell(envelopeReadingName(j, lang)), Cell::textCell(label("env.set.allOfFile", lang)),
                               Cell::integerCell(static_cast<int>(e.testOfRow.size())),
                               fitted(e.origin, f.PHI, "PHI"), fitted(e.origin, f.COFORG, "COFORG"),
                               fitted(e.linear, f.COHESN, "COHESN"), fitted(e.linear, f.PHILRG, "PHILRG"),
@@ -297,7 +307,8 @@ ExportTable envelopeTable(const RunExport& run, Lang lang, WarningWords words) {
             row.push_back(numberIf(shown, q.r2, kR2Decimals));
             row.push_back(numberIf(shown, q.rmse, kRmseDecimals));
         }
-        appendWarnings(row, words, envelopeWarningCodes(d), envelopeWarningTexts(d, e.testOfRow, lang));
+        appendWarnings(row, words, withSeveralSets(envelopeWarningCodes(d), ";", several.empty() ? "" : "several-sets"),
+                       withSeveralSets(envelopeWarningTexts(d, e.testOfRow, lang), "; ", several));
         table.add(std::move(row));
     }
     return table;

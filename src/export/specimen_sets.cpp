@@ -85,6 +85,15 @@ std::vector<SpecimenSet> specimenSets(const RunExport& run) {
     return sets;
 }
 
+int setsInFileEnvelope(const RunExport& run) {
+    int n = 0;
+    for (const SpecimenSet& s : specimenSets(run)) {
+        n += std::any_of(s.members.begin(), s.members.end(),
+                         [](const SetMember& m) { return m.evaluated != nullptr && m.evaluated->envelopeRow > 0; });
+    }
+    return n;
+}
+
 bool powerLawAsked(const RunExport& run) {
     if (run.envelope) return run.envelope->power || fitsPowerLaw(run.envelope->IPARRG);
     const int k = echoParameterIndex("PARREG");

@@ -60,6 +60,10 @@ struct SpecimenSet {
 // The sets of a run; empty when the run has no test.
 std::vector<SpecimenSet> specimenSets(const RunExport& run);
 
+// The number of sets whose tests the run's file-wide envelope takes (PARREG > 0): where it is
+// more than one, that envelope mixes specimen sets and the exports say so.
+int setsInFileEnvelope(const RunExport& run);
+
 // True when the file asks for the power law (PARREG 4 or 5 of the last test read).
 bool powerLawAsked(const RunExport& run);
 

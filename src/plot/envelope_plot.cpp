@@ -1,12 +1,16 @@
 #include "plot/envelope_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "envelope/fit_diagnostics.h"
 #include "export/fit_warning_text.h"
+#include "export/set_text.h"
+#include "export/specimen_sets.h"
 #include "plot/plot_run.h"
 #include "plot/svg.h"
 #include "report/field.h"
@@ -79,10 +83,57 @@ std::vector<PlotPoint> powerLawPoints(const Frame& f, float a, float b, float PI
 
 namespace {
 
+// The envelopes of one specimen set, fitted by the exports' own least squares: at the peak and
+// at the end of the test.
+struct SetView {
+    const SpecimenSet* set = nullptr;
+    std::array<SetFits, 2> fits; // peak, end of test
+    bool power = false;
+};
+
+// The set's points and fits in the form the plot draws (a fit it could not make not finite, so
+// that no line is drawn for it).
+EnvelopeSnapshot setSnapshot(const SetView& v, float PI) {
+    EnvelopeSnapshot e;
+    e.PI = PI;
+    e.origin = e.linear = true;
+    e.power = v.power;
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    const auto& peak = v.fits[0].points;
+    for (std::size_t i = 0; i < peak.size() && i < static_cast<std::size_t>(ENVROW); ++i) {
+        e.testOfRow.push_back(peak[i].test);
+        e.SIGTST[i + 1][1] = static_cast<float>(peak[i].sigma);
+        e.TAUTST[i + 1][1] = static_cast<float>(peak[i].tau);
+        e.SIGTST[i + 1][4] = e.TAUTST[i + 1][4] = none;
+        for (const SetPoint& p : v.fits[1].points) {
+            if (p.test != peak[i].test) continue;
+            e.SIGTST[i + 1][4] = static_cast<float>(p.sigma);
+            e.TAUTST[i + 1][4] = static_cast<float>(p.tau);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        const SetFits& f = v.fits[static_cast<std::size_t>(k)];
+        EnvelopeFits& out = e.fits[k == 0 ? 1 : 4];
+        out.PHI = f.origin.fit ? static_cast<float>(f.origin.fit->phi) : none;
+        out.COHESN = f.linear.fit ? static_cast<float>(f.linear.fit->c) : none;
+        out.PHILRG = f.linear.fit ? static_cast<float>(f.linear.fit->phi) : none;
+        out.ACONST = f.power.fit ? static_cast<float>(f.power.fit->A) : none;
+        out.BEXPNT = f.power.fit ? static_cast<float>(f.power.fit->B) : none;
+    }
+    return e;
+}
+
+// "n = 5, r² = 0.9876, RMSE = 2.34 kPa" of a set's line ("–" for an r² without meaning).
+std::string qualityText(const LineQuality& q, Lang lang) {
+    return label("plot.env.quality", lang,
+                 {std::to_string(q.n), q.r2 ? reportNumber(static_cast<float>(*q.r2), 4) : "–",
+                  reportNumber(static_cast<float>(q.rmse), 2)});
+}
+
 class EnvelopePlot {
 public:
-    EnvelopePlot(const EnvelopeSnapshot& e, Lang lang, const RunExport* run)
-        : e_(e), lang_(lang), run_(run), n_(static_cast<int>(e.testOfRow.size())),
+    EnvelopePlot(const EnvelopeSnapshot& e, Lang lang, const RunExport* run, const SetView* view = nullptr)
+        : e_(e), lang_(lang), run_(run), view_(view), n_(static_cast<int>(e.testOfRow.size())),
           svg_(kWidth, kWidth, label("plot.env.docTitle", lang)) {}
 
     PlotDrawing draw();
@@ -99,6 +150,7 @@ private:
     const EnvelopeSnapshot& e_;
     Lang lang_;
     const RunExport* run_;
+    const SetView* view_; // the envelopes of one specimen set; nullptr for all tests of the file
     int n_;
     SvgDoc svg_;
     std::vector<std::string> notes_;
@@ -231,8 +283,31 @@ void EnvelopePlot::envelopes(const Frame& f, const Family& fam) {
                {reportNumber(fit.ACONST, 4), reportNumber(fit.BEXPNT, 4), reportNumber(fit.COFPOW, 6)}),
          d.power},
     };
-    for (const auto& env : envs) {
-        if (!env.fitted) continue;
+    const SetFits* set = view_ ? &view_->fits[j == 1 ? 0 : 1] : nullptr;
+    std::string setTexts[3], setQuality[3];
+    bool setFitted[3] = {false, false, false};
+    if (set) {
+        if (set->origin.fit) {
+            setFitted[0] = true;
+            setTexts[0] = originText(*set->origin.fit, lang_);
+            setQuality[0] = qualityText(set->origin.fit->quality, lang_);
+        }
+        if (set->linear.fit) {
+            setFitted[1] = true;
+            setTexts[1] = linearText(*set->linear.fit, lang_);
+            setQuality[1] = qualityText(set->linear.fit->quality, lang_);
+        }
+        if (set->power.fit) {
+            setFitted[2] = true;
+            setTexts[2] = label("plot.set.powerLabel", lang_,
+                                {reportNumber(static_cast<float>(set->power.fit->A), 4),
+                                 reportNumber(static_cast<float>(set->power.fit->B), 4)});
+            setQuality[2] = qualityText(set->power.fit->quality, lang_);
+        }
+    }
+    for (std::size_t k = 0; k < std::size(envs); ++k) {
+        const Env& env = envs[k];
+        if (set ? !setFitted[k] : !env.fitted) continue;
         const std::string dash = *env.dash ? std::string(" stroke-dasharray=\"") + env.dash + "\"" : "";
         std::vector<PlotPoint> pts;
         if (env.drawable) {
@@ -252,17 +327,32 @@ void EnvelopePlot::envelopes(const Frame& f, const Family& fam) {
             notes_.push_back(label("plot.env.lineLost", lang_, {famName, label(env.title, lang_)}));
         }
         const std::string attrs = "data-kind=\"" + std::string(env.kind) + "\"" + data + " font-size=\"12\"";
-        entry(LegendKey::Line, col, env.text, LegendText::Plain, "label", attrs).stroke = sample.substr(1) + dash;
+        entry(LegendKey::Line, col, set ? setTexts[k] : env.text, LegendText::Plain, "label", attrs).stroke =
+            sample.substr(1) + dash;
         entry(LegendKey::None, "",
-              label("plot.env.quality", lang_,
-                    {std::to_string(env.quality.n), reportNumber(env.quality.r2, 4),
-                     reportNumber(env.quality.rmse, 2)}),
+              set ? setQuality[k]
+                  : label("plot.env.quality", lang_,
+                          {std::to_string(env.quality.n), reportNumber(env.quality.r2, 4),
+                           reportNumber(env.quality.rmse, 2)}),
               LegendText::Quiet, "quality", attrs + " fill=\"#444444\"");
     }
     std::vector<std::pair<std::string, std::string>> warnings; // code, sentence
-    for (const FoundWarning& w : d.warnings)
-        warnings.emplace_back(fitWarningCode(w.warning), fitWarningText(w, e_.testOfRow, lang_));
-    if (!d.asterisks.empty()) warnings.emplace_back("asterisks", envelopeAsteriskText(d.asterisks, lang_));
+    if (set) {
+        // The pair to design with (or why there is none), then why a line is missing.
+        entry(LegendKey::None, col, label("plot.set.design", lang_, {designOrWhy(set->design, lang_)}),
+              LegendText::Plain, "label", "data-kind=\"design\"" + data + " font-size=\"12\" font-weight=\"bold\"");
+        const std::pair<const char*, FitGap> gaps[] = {{"plot.env.origin", set->origin.why},
+                                                        {"plot.env.linear", set->linear.why},
+                                                        {"plot.env.power", view_->power ? set->power.why : FitGap::None}};
+        for (const auto& [title, why] : gaps) {
+            if (why != FitGap::None) warnings.emplace_back("no-fit", std::string(label(title, lang_)) + ": " + fitGapText(why, lang_));
+        }
+        if (set->lowerBounds > 0) warnings.emplace_back("lower-bound-peak", lowerBoundNote(*set, lang_));
+    } else {
+        for (const FoundWarning& w : d.warnings)
+            warnings.emplace_back(fitWarningCode(w.warning), fitWarningText(w, e_.testOfRow, lang_));
+        if (!d.asterisks.empty()) warnings.emplace_back("asterisks", envelopeAsteriskText(d.asterisks, lang_));
+    }
     for (const auto& [code, sentence] : warnings) {
         entry(LegendKey::None, "", label("plot.env.warning", lang_, {sentence}), LegendText::Warning, "warning",
               "data-code=\"" + code + "\"" + data + " font-size=\"12\" fill=\"#a04000\"");
@@ -358,8 +448,12 @@ void EnvelopePlot::pointLabels(const Frame& f) {
 
 PlotDrawing EnvelopePlot::draw() {
     double y = 34;
-    for (const auto& line :
-         wrapText(label("plot.env.heading", lang_, {std::to_string(n_)}), kWidth - 80, 17)) {
+    const std::string heading =
+        view_ ? label("plot.set.heading", lang_,
+                      {std::to_string(view_->set->number), setTitle(*view_->set, lang_), std::to_string(n_)})
+              : label("plot.env.heading", lang_, {std::to_string(n_)}) + " – " +
+                    std::string(label("env.set.allOfFile", lang_));
+    for (const auto& line : wrapText(heading, kWidth - 80, 17)) {
         svg_.text(40, y, line, "class=\"title\" font-size=\"17\" font-weight=\"bold\"");
         y += 22;
     }
@@ -382,12 +476,32 @@ PlotDrawing EnvelopePlot::draw() {
     for (auto fam = std::rbegin(kFamilies); fam != std::rend(kFamilies); ++fam) points(f, *fam);
     pointLabels(f);
     if (!e_.origin && !e_.linear && !e_.power) notes_.emplace_back(label("plot.env.noFit", lang_));
+    if (view_) {
+        for (const SetMember& m : view_->set->members) {
+            if (m.state != MemberState::Enters) {
+                notes_.push_back(label("plot.set.member", lang_, {std::to_string(m.test), memberStateText(m, lang_)}));
+            }
+        }
+    } else if (run_) {
+        const std::string several = severalSetsWarning(setsInFileEnvelope(*run_), lang_);
+        if (!several.empty()) notes_.push_back(several);
+    }
     if (run_) {
         const auto runNotes = runNoteTexts(*run_, lang_);
         notes_.insert(notes_.end(), runNotes.begin(), runNotes.end());
     }
     y = drawNotes(svg_, notes_, std::max(f.y + f.h + 70, ly + 10), kWidth - 80, lang_);
-    if (run_) y = drawProvenance(svg_, *run_, nullptr, y + 8, kWidth - 80, lang_);
+    // A set names its sample, not the specimen of its first test.
+    SampleIdentity sample;
+    if (view_) {
+        const SampleIdentity& s = view_->set->sample;
+        sample.location = s.location;
+        sample.sampleRef = s.sampleRef;
+        sample.sampleType = s.sampleType;
+        sample.sampleId = s.sampleId;
+        sample.sampleTop = s.sampleTop;
+    }
+    if (run_) y = drawProvenance(svg_, *run_, view_ ? &sample : nullptr, y + 8, kWidth - 80, lang_);
     svg_.resize(kWidth, y + 4);
     return {svg_.str(), {std::move(legend_), noteTexts(notes_, lang_)}};
 }
@@ -400,6 +514,20 @@ PlotDrawing envelopePlot(const EnvelopeSnapshot& e, Lang lang, const RunExport* 
 
 std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang, const RunExport* run) {
     return envelopePlot(e, lang, run).svg;
+}
+
+PlotDrawing setEnvelopePlot(const SpecimenSet& set, const RunExport& run, Lang lang) {
+    SetView v;
+    v.set = &set;
+    v.power = powerLawAsked(run);
+    v.fits = {fitSet(set, SetReading::Peak, v.power), fitSet(set, SetReading::End, v.power)};
+    const float PI = run.tests.empty() ? 3.141593f : run.tests.front().PI;
+    const EnvelopeSnapshot e = setSnapshot(v, PI);
+    return EnvelopePlot(e, lang, &run, &v).draw();
+}
+
+std::string setEnvelopePlotSvg(const SpecimenSet& set, const RunExport& run, Lang lang) {
+    return setEnvelopePlot(set, run, lang).svg;
 }
 
 } // namespace kamkes

@@ -8,6 +8,7 @@
 
 #include "export/labels.h"
 #include "export/run_export.h"
+#include "export/specimen_sets.h"
 #include "plot/plot_legend.h"
 #include "plot/plot_frame.h"
 
@@ -20,6 +21,13 @@ std::string envelopePlotSvg(const EnvelopeSnapshot& e, Lang lang = Lang::Tr,
 
 // The same document with its legend and notes as a list.
 PlotDrawing envelopePlot(const EnvelopeSnapshot& e, Lang lang = Lang::Tr, const RunExport* run = nullptr);
+
+// The envelopes of one specimen set (src/export/specimen_sets.h): its tests' stress paths and
+// points, numbered, and its own fits in double precision with their 95 % intervals, n and the pair
+// to design with (φ to 0.1°, c to 1 kPa, 0.1 kPa below 10 kPa); the tests of the set that do not
+// enter, and why, in its notes.
+PlotDrawing setEnvelopePlot(const SpecimenSet& set, const RunExport& run, Lang lang = Lang::Tr);
+std::string setEnvelopePlotSvg(const SpecimenSet& set, const RunExport& run, Lang lang = Lang::Tr);
 
 // A value as the report prints it with d decimals, without the blanks of its field.
 std::string reportNumber(float v, int d);

@@ -23,9 +23,21 @@ struct ChartSources {
     std::size_t readings = 0;
     std::size_t collected = 0;
     std::size_t lines = 0;
+    std::size_t setPoints = 0; // setPointsTable()
+    std::size_t setLines = 0;  // setLinesTable()
 };
 
-// The envelope charts (when the run fitted envelopes), then one chart per evaluated test.
+// The tests of every specimen set, one row each: σ and τ on the true shear plane at the peak and
+// at the end of the test, and why it does not enter the set's envelope (or that its peak is a
+// lower bound). The sets' charts show its cells.
+ExportTable setPointsTable(const RunExport& run, Lang lang);
+
+// The lines of the sets' own fits drawn in their charts: τ at 25 normal stresses across each chart.
+ExportTable setLinesTable(const RunExport& run, Lang lang);
+
+// The envelope charts of all tests of the file (when the run fitted envelopes), those of each
+// specimen set, then one chart per evaluated test. Every envelope chart has one scale on both
+// axes and its tests' numbers beside their points.
 std::vector<Chart> runCharts(const RunExport& run, Lang lang, const ChartSources& at);
 
 } // namespace kamkes

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "export/run_tables.h"
+#include "export/set_tables.h"
 #include "workbook/run_charts.h"
 #include "workbook/xlsx_file.h"
 
@@ -31,6 +32,7 @@ Workbook runWorkbook(const RunExport& run, Lang lang) {
     wb.add(glanceTestTable(run, lang, WarningWords::Sentences));
     wb.add(testsTable(run, lang, WarningWords::Sentences));
     at.readings = wb.add(readingsTable(run, lang));
+    wb.add(setsTable(run, lang));
     wb.add(envelopeTable(run, lang, WarningWords::Sentences));
     if (run.envelope) {
         at.collected = wb.add(collectedTable(*run.envelope, lang));
@@ -39,6 +41,9 @@ Workbook runWorkbook(const RunExport& run, Lang lang) {
     }
     if (run.envelope && run.envelope->power) wb.add(strengthTable(*run.envelope, lang));
     if (run.envelope && run.envelope->triaxial) wb.add(triaxialTable(*run.envelope, lang));
+    // The points and lines of the sets' charts.
+    at.setPoints = wb.add(setPointsTable(run, lang));
+    if (ExportTable lines = setLinesTable(run, lang); lines.rowCount() > 0) at.setLines = wb.add(std::move(lines));
 
     WorkbookSheet charts;
     charts.table = ExportTable(std::string(label("xlsx.sheet.charts", lang)));

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,18 @@ struct ChartSeries {
     const char* dash = "solid";    // a preset dash of DrawingML: "solid", "dash", "sysDot", ...
     const char* marker = "none";   // "circle", "square", "diamond", "triangle", "none"
     int markerSize = 5;
+    bool nameOnPoints = false; // its name written beside its points (a test's number), not in the legend
+};
+
+// The size of a chart of equal scales: 544 × 320 pixels in EMU (9525 to a pixel), the block of
+// cells of the other charts in the common font.
+inline constexpr long long kEqualChartWidthEmu = 544LL * 9525, kEqualChartHeightEmu = 320LL * 9525;
+
+// Axes of one scale: a kPa of σ as long as a kPa of τ. The plot area is placed by hand (fractions
+// of the chart) and each axis spans what that area holds at the common scale.
+struct EqualScales {
+    double xMin = 0.0, xMax = 1.0, yMin = 0.0, yMax = 1.0, major = 1.0;
+    double x = 0.0, y = 0.0, w = 1.0, h = 1.0; // the plot area inside the chart
 };
 
 // A scatter chart with lines, its axes titled; notes of what it cannot draw under its title.
@@ -64,6 +77,7 @@ struct Chart {
     std::vector<std::string> notes;
     std::string xTitle, yTitle;
     std::vector<ChartSeries> series;
+    std::optional<EqualScales> equal; // the envelope charts
 };
 
 struct WorkbookSheet {

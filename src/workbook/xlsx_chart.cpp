@@ -1,6 +1,7 @@
 #include "workbook/xlsx_chart.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -139,7 +140,16 @@ void appendSeries(std::string& x, const ChartSeries& s, std::size_t k, ChartValu
         appendLine(x, 1.25, s.colour, "solid");
         x += "</c:spPr>";
     }
-    x += "</c:marker><c:xVal>";
+    x += "</c:marker>";
+    if (s.nameOnPoints) {
+        x += "<c:dLbls><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr><c:txPr><a:bodyPr/><a:lstStyle/><a:p>"
+             "<a:pPr><a:defRPr sz=\"800\"><a:solidFill><a:srgbClr val=\"";
+        x += s.colour;
+        x += "\"/></a:solidFill></a:defRPr></a:pPr><a:endParaRPr lang=\"en-US\"/></a:p></c:txPr><c:dLblPos val=\"r\"/>"
+             "<c:showLegendKey val=\"0\"/><c:showVal val=\"0\"/><c:showCatName val=\"0\"/><c:showSerName val=\"1\"/>"
+             "<c:showPercent val=\"0\"/><c:showBubbleSize val=\"0\"/></c:dLbls>";
+    }
+    x += "<c:xVal>";
     values.append(x, s.x);
     x += "</c:xVal><c:yVal>";
     values.append(x, s.y);
@@ -148,10 +158,21 @@ void appendSeries(std::string& x, const ChartSeries& s, std::size_t k, ChartValu
 
 // A value axis at the bottom (x) or the left (y), its numbers at the edge of the plot wherever the
 // other axis crosses it.
-void appendAxis(std::string& x, bool horizontal, std::string_view title) {
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+void appendAxis(std::string& x, bool horizontal, std::string_view title, const std::optional<EqualScales>& equal) {
     x += "<c:valAx><c:axId val=\"";
     x += horizontal ? kXAxis : kYAxis;
-    x += "\"/><c:scaling><c:orientation val=\"minMax\"/></c:scaling><c:delete val=\"0\"/><c:axPos val=\"";
+    x += "\"/><c:scaling><c:orientation val=\"minMax\"/>";
+    if (equal) {
+        x += "<c:max val=\"" + number(horizontal ? equal->xMax : equal->yMax) + "\"/><c:min val=\"" +
+             number(horizontal ? equal->xMin : equal->yMin) + "\"/>";
+    }
+    x += "</c:scaling><c:delete val=\"0\"/><c:axPos val=\"";
     x += horizontal ? "b" : "l";
     x += "\"/><c:majorGridlines><c:spPr>";
     appendLine(x, 0.5, "D9D9D9", "solid");
@@ -163,7 +184,9 @@ void appendAxis(std::string& x, bool horizontal, std::string_view title) {
     x += "</c:spPr><c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr><a:defRPr sz=\"800\"/></a:pPr><a:endParaRPr lang=\"en-US\"/>"
          "</a:p></c:txPr><c:crossAx val=\"";
     x += horizontal ? kYAxis : kXAxis;
-    x += "\"/><c:crosses val=\"autoZero\"/><c:crossBetween val=\"midCat\"/></c:valAx>";
+    x += "\"/><c:crosses val=\"autoZero\"/><c:crossBetween val=\"midCat\"/>";
+    if (equal) x += "<c:majorUnit val=\"" + number(equal->major) + "\"/>";
+    x += "</c:valAx>";
 }
 
 } // namespace
@@ -190,7 +213,15 @@ std::string chartPart(const Chart& chart, const Workbook& wb) {
     std::vector<std::string_view> title{chart.title, chart.subtitle};
     title.insert(title.end(), chart.notes.begin(), chart.notes.end());
     appendTitle(x, title, 1000, true, false);
-    x += "<c:autoTitleDeleted val=\"0\"/><c:plotArea><c:layout/><c:scatterChart><c:scatterStyle val=\"lineMarker\"/>"
+    x += "<c:autoTitleDeleted val=\"0\"/><c:plotArea>";
+    if (const auto& e = chart.equal) {
+        x += "<c:layout><c:manualLayout><c:layoutTarget val=\"inner\"/><c:xMode val=\"edge\"/><c:yMode val=\"edge\"/>"
+             "<c:x val=\"" + number(e->x) + "\"/><c:y val=\"" + number(e->y) + "\"/><c:w val=\"" + number(e->w) +
+             "\"/><c:h val=\"" + number(e->h) + "\"/></c:manualLayout></c:layout>";
+    } else {
+        x += "<c:layout/>";
+    }
+    x += "<c:scatterChart><c:scatterStyle val=\"lineMarker\"/>"
          "<c:varyColors val=\"0\"/>";
     ChartValuesMarkup values(wb);
     for (std::size_t k = 0; k < chart.series.size(); ++k) appendSeries(x, chart.series[k], k, values);
@@ -199,9 +230,15 @@ std::string chartPart(const Chart& chart, const Workbook& wb) {
     x += "\"/><c:axId val=\"";
     x += kYAxis;
     x += "\"/></c:scatterChart>";
-    appendAxis(x, true, chart.xTitle);
-    appendAxis(x, false, chart.yTitle);
-    x += "</c:plotArea><c:legend><c:legendPos val=\"b\"/><c:overlay val=\"0\"/><c:txPr><a:bodyPr/><a:lstStyle/><a:p>"
+    appendAxis(x, true, chart.xTitle, chart.equal);
+    appendAxis(x, false, chart.yTitle, chart.equal);
+    x += "</c:plotArea><c:legend><c:legendPos val=\"";
+    x += chart.equal ? "r" : "b";
+    x += "\"/>";
+    for (std::size_t k = 0; k < chart.series.size(); ++k) {
+        if (chart.series[k].nameOnPoints) x += "<c:legendEntry><c:idx val=\"" + std::to_string(k) + "\"/><c:delete val=\"1\"/></c:legendEntry>";
+    }
+    x += "<c:overlay val=\"0\"/><c:txPr><a:bodyPr/><a:lstStyle/><a:p>"
          "<a:pPr><a:defRPr sz=\"800\"/></a:pPr><a:endParaRPr lang=\"en-US\"/></a:p></c:txPr></c:legend>"
          "<c:plotVisOnly val=\"1\"/><c:dispBlanksAs val=\"gap\"/></c:chart></c:chartSpace>";
     return x;
@@ -222,9 +259,17 @@ std::string drawingPart(const WorkbookSheet& sheet) {
     };
     for (std::size_t k = 0; k < sheet.charts.size(); ++k) {
         const ChartCells at = chartCells(sheet.layout, k);
-        x += "<xdr:twoCellAnchor>";
+        // A chart of equal scales keeps its size in pixels whatever the font makes of the cells:
+        // its plot area, placed by fractions, then holds the same kPa per pixel on both axes.
+        const bool fixed = sheet.charts[k].equal.has_value();
+        x += fixed ? "<xdr:oneCellAnchor>" : "<xdr:twoCellAnchor>";
         marker("from", at.fromColumn, at.fromRow);
-        marker("to", at.toColumn, at.toRow);
+        if (fixed) {
+            x += "<xdr:ext cx=\"" + std::to_string(kEqualChartWidthEmu) + "\" cy=\"" +
+                 std::to_string(kEqualChartHeightEmu) + "\"/>";
+        } else {
+            marker("to", at.toColumn, at.toRow);
+        }
         x += "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" + std::to_string(k + 2) + "\" name=\"";
         appendText(x, sheet.charts[k].title);
         x += "\"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/>"
@@ -235,7 +280,8 @@ std::string drawingPart(const WorkbookSheet& sheet) {
         x += "\" xmlns:r=\"";
         x += kRelationshipsNs;
         x += "\" r:id=\"rId" + std::to_string(k + 1) + "\"/></a:graphicData></a:graphic></xdr:graphicFrame>"
-             "<xdr:clientData/></xdr:twoCellAnchor>";
+             "<xdr:clientData/></xdr:";
+        x += fixed ? "oneCellAnchor>" : "twoCellAnchor>";
     }
     x += "</xdr:wsDr>";
     return x;
