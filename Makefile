@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure program build run test golden bench clean sanitize fuzz web web-test
+.PHONY: all deps deps-run fresh configure program build run test golden bench clean sanitize fuzz web web-test
 
 all: build
 
@@ -12,11 +12,25 @@ all: build
 deps:
 	./tools/install-deps.sh
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+# Only what building and running the program needs: make run asks for no test's package.
+deps-run:
+	./tools/install-deps.sh run
+
+# A build folder configured for another copy of the tree (copied after it was built), which
+# cmake refuses, is removed and made afresh.
+fresh:
+	@if [ -f $(BUILD)/CMakeCache.txt ] && \
+	    ! grep -qxF 'CMAKE_HOME_DIRECTORY:INTERNAL=$(CURDIR)' $(BUILD)/CMakeCache.txt; then \
+	  echo "$(BUILD)/ was built for another copy of the tree: removed, built afresh"; \
+	  rm -rf $(BUILD); \
+	fi
+
+configure: deps fresh
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 
 # The program alone: all that make run needs, a fraction of the build with the tests.
-program: configure
+program: deps-run fresh
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target kamkes
 
 build: configure
@@ -24,12 +38,15 @@ build: configure
 
 # Runs the console dialogue on examples/example.dat; the report lands in run/example.out, and its
 # first lines (the general values and the check of the first test) are shown in the terminal.
+# Where no locale is set (a fresh minimal system), the terminal is taken for the UTF-8 one such
+# systems have, rather than shown code page 857.
+RUN_LOCALE := $(if $(LC_ALL)$(LC_CTYPE)$(LANG),,LC_ALL=C.UTF-8)
 run: program
 	mkdir -p run
 	cp examples/example.dat run/example.dat
 	rm -f run/example.out
-	cd run && printf 'example.dat\nexample.out\n' | ../$(BUILD)/kamkes
-	@./tools/show_report.sh run/example.out 27
+	cd run && printf 'example.dat\nexample.out\n' | env $(RUN_LOCALE) ../$(BUILD)/kamkes
+	@env $(RUN_LOCALE) ./tools/show_report.sh run/example.out 27
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -229,8 +229,8 @@ TEST(Help, ShowsUsageOptionsExitStatusesAndAnExample) {
     EXPECT_EQ(withMore.status, 0);
     EXPECT_EQ(withMore.console, help.console);
 
-    // Turkish by default, in the console's encoding: code page 857 here, UTF-8 with --utf8.
-    const RunResult turkish = runWithArgs(dir, {"--help"}, "none");
+    // Turkish by default, in the locale's encoding (UTF-8 here), code page 857 with --cp857.
+    const RunResult turkish = runWithArgs(dir, {"--cp857", "--help"}, "none");
     EXPECT_EQ(turkish.status, 0);
     const std::string utf8 = convert(turkish.console, "CP857", "UTF-8");
     EXPECT_EQ(utf8.rfind("Kullanım: kamkes [SEÇENEK]... [VERİ ÇIKTI]\n", 0), 0u) << utf8;
@@ -239,6 +239,7 @@ TEST(Help, ShowsUsageOptionsExitStatusesAndAnExample) {
         EXPECT_NE(utf8.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(runWithArgs(dir, {"--utf8", "--help"}, "none").console, utf8);
+    EXPECT_EQ(runWithArgs(dir, {"--help"}, "none").console, utf8);
 }
 
 TEST(Version, NamesTheProgramAndItsVersion) {

@@ -20,7 +20,16 @@ namespace kamkes::test {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The program's messages follow the user's locale: every run of the tests in one UTF-8 locale,
+// whatever the machine's, unless a test sets its own.
+const bool kLocaleSet = setenv("LC_ALL", "C.UTF-8", 1) == 0;
+
+} // namespace
+
 ScratchDir::ScratchDir() {
+    (void)kLocaleSet;
     std::random_device rd;
     for (;;) {
         path_ = fs::temp_directory_path() / ("kamkes-test-" + std::to_string(rd()));

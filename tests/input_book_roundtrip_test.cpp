@@ -52,7 +52,8 @@ void expectRoundTrip(const std::string& data) {
     const RunResult toBook = runWithArgs(dir, {"--to-workbook", "d.dat", "d.xlsx"}, "none");
     if (dat.status != 0) {
         EXPECT_EQ(toBook.status, 1);
-        EXPECT_EQ(toBook.errors, dat.errors);
+        // The run's console in code page 857 through a pipe; a converter speaks the locale's UTF-8.
+        EXPECT_EQ(toBook.errors, convert(dat.errors, "CP857", "UTF-8"));
         EXPECT_FALSE(fs::exists(dir.path() / "d.xlsx"));
         return;
     }

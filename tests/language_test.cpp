@@ -3,6 +3,7 @@
 // text aside), in the console's encoding; and the diagnostics stay what editors jump to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -12,6 +13,7 @@
 
 #include "e2e_support.h"
 #include "report/messages.h"
+#include "report/text_encoding.h"
 
 namespace kamkes::test {
 namespace {
@@ -177,7 +179,7 @@ std::string withoutTitles(const std::string& text) {
 TEST(Messages, EnglishRunsSayNoTurkishAndTurkishRunsNoEnglish) {
     for (const Scenario& s : scenarios()) {
         SCOPED_TRACE(s.name);
-        const RunResult en = runIn(s, {"--lang", "en"});
+        const RunResult en = runIn(s, {"--cp857", "--lang", "en"});
         const std::string enText = withoutTitles(en.console + en.errors);
         EXPECT_FALSE(enText.empty());
         for (unsigned char c : enText) {
@@ -185,7 +187,7 @@ TEST(Messages, EnglishRunsSayNoTurkishAndTurkishRunsNoEnglish) {
             if (c >= 0x80 && c != 0x9E) ADD_FAILURE() << "byte " << int(c) << " in\n" << enText;
         }
 
-        const RunResult tr = runIn(s, {});
+        const RunResult tr = runIn(s, {"--cp857"});
         EXPECT_EQ(tr.status, en.status);
         const std::string trText = convert(withoutTitles(tr.console + tr.errors), "CP857", "UTF-8");
         for (const std::string& w : plainWords(trText)) {
@@ -200,11 +202,48 @@ TEST(Messages, EnglishRunsSayNoTurkishAndTurkishRunsNoEnglish) {
 TEST(Messages, TextOfTheDataFileIsShownInTheConsolesEncoding) {
     ScratchDir dir;
     dir.write("d.dat", faultyData());
-    const std::string cp857 = runWithArgs(dir, {"--check", "d.dat"}, "none").errors;
+    const std::string cp857 = runWithArgs(dir, {"--cp857", "--check", "d.dat"}, "none").errors;
     const std::string utf8 = runWithArgs(dir, {"--utf8", "--check", "d.dat"}, "none").errors;
     EXPECT_NE(cp857.find("'\x9E" "301' bir say\x8D de\xA7il"), std::string::npos) << cp857;
     EXPECT_NE(utf8.find("'Ş301' bir sayı değil"), std::string::npos) << utf8;
     EXPECT_EQ(convert(cp857, "CP857", "UTF-8"), utf8);
+}
+
+// Messages follow the user's locale wherever they go: piped, saved to a file or paged, the help,
+// --check and --fields are UTF-8 in a UTF-8 locale (also one named but not installed), letters
+// without their marks where no locale is set, code page 857 with --cp857. The run's console keeps
+// its rule (console_encoding_test.cpp).
+TEST(Messages, FollowTheLocaleThroughPipesAndFiles) {
+    ScratchDir dir;
+    dir.write("d.dat", faultyData());
+    const std::string kamkes = quoted(KAMKES_BINARY);
+    auto shell = [&](const std::string& env, const std::string& command) {
+        const std::string cmd = "cd " + quoted(dir.path().string()) + " && env -u LC_ALL -u LC_CTYPE -u LANG " +
+                                env + " sh -c " + quoted(command) + " > out.txt 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()) == 0, true) << command;
+        return readFile(dir.path() / "out.txt");
+    };
+    const std::string check = kamkes + " --check d.dat 2>&1 | cat; " + kamkes + " --check d.dat 2>saved.txt; cat saved.txt";
+    for (const char* locale : {"LC_ALL=C.UTF-8", "LANG=C.UTF-8", "LANG=tr_TR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const std::string help = shell(locale, kamkes + " --help | cat");
+        EXPECT_EQ(help.rfind("Kullanım: kamkes [SEÇENEK]", 0), 0u) << help;
+        const std::string said = shell(locale, check);
+        EXPECT_NE(said.find("'Ş301' bir sayı değil"), std::string::npos) << said;
+        const std::string fields = shell(locale, kamkes + " --fields d.dat | cat");
+        EXPECT_NE(fields.find("deney 1, kayıt 4"), std::string::npos) << fields;
+        EXPECT_TRUE(isValidUtf8(help + said + fields));
+    }
+    for (const char* none : {"", "LANG=C", "LC_ALL=POSIX"}) {
+        SCOPED_TRACE(none);
+        const std::string said = shell(none, kamkes + " --help | cat; " + check);
+        EXPECT_EQ(said.rfind("Kullanim: kamkes [SECENEK]", 0), 0u) << said;
+        // The data file's own letter is outside text, folded as well.
+        EXPECT_NE(said.find("'S301' bir sayi degil"), std::string::npos) << said;
+        EXPECT_TRUE(std::all_of(said.begin(), said.end(), [](char c) { return (c & 0x80) == 0; }));
+    }
+    const std::string forced = shell("LC_ALL=C.UTF-8", kamkes + " --cp857 --check d.dat 2>&1 | cat");
+    EXPECT_NE(forced.find("'\x9E" "301' bir say\x8D de\xA7il"), std::string::npos) << forced;
 }
 
 TEST(Messages, CheckAndFieldsTakeTheLanguage) {

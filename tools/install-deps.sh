@@ -6,28 +6,31 @@
 # tools/render_plots.sh use (chromium, poppler-utils), with which the test of the
 # printed page runs instead of being skipped; with "web", what make web and the browser test
 # need (emscripten with node's acorn, the source packages of libdeflate and expat, chromium, npm,
-# and the browser driver of web/package-lock.json). README.md names the same packages.
+# and the browser driver of web/package-lock.json); with "run", only what building and running the
+# program needs (make run). README.md names the same packages.
 set -euo pipefail
 
 need=()
 command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v make >/dev/null 2>&1 || need+=(make)
-[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
-# An XML parser that owes nothing to the program checks the HTML page (tests/export_html_test.cpp).
-command -v python3 >/dev/null 2>&1 || need+=(python3)
-# The manual-page tests render man/kamkes.1 with groff and man.
-command -v groff >/dev/null 2>&1 || need+=(groff-base)
-command -v man >/dev/null 2>&1 || need+=(man-db)
-# The test of a signal at a chosen moment of a run delivers it with strace.
-command -v strace >/dev/null 2>&1 || need+=(strace)
 # The compressor of the workbook (--xlsx), and the reader its test checks the workbook with.
 [ -f /usr/include/libdeflate.h ] || need+=(libdeflate-dev)
 # The XML parser of an input workbook (.xlsx, .ods).
 [ -f /usr/include/expat.h ] || need+=(libexpat1-dev)
-/usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1 || need+=(python3-openpyxl)
 # The pager the README and make run suggest for reading the report (lines of up to 132 columns).
 command -v less >/dev/null 2>&1 || need+=(less)
+if [ "${1:-}" != run ]; then
+  [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+  # An XML parser that owes nothing to the program checks the HTML page (tests/export_html_test.cpp).
+  command -v python3 >/dev/null 2>&1 || need+=(python3)
+  # The manual-page tests render man/kamkes.1 with groff and man.
+  command -v groff >/dev/null 2>&1 || need+=(groff-base)
+  command -v man >/dev/null 2>&1 || need+=(man-db)
+  # The test of a signal at a chosen moment of a run delivers it with strace.
+  command -v strace >/dev/null 2>&1 || need+=(strace)
+  /usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1 || need+=(python3-openpyxl)
+fi
 if [ "${1:-}" = checked ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)
   dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)

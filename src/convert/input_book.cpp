@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/book_form.h"
 #include "spreadsheet/book_layout.h"
 #include "spreadsheet/cells.h"
 #include "workbook/xlsx_sheet.h"
@@ -14,8 +15,6 @@ constexpr std::string_view kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" 
 constexpr std::string_view kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 constexpr std::string_view kRelations =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-// Rows the data validation covers: far more than 40 tests of 40 readings.
-constexpr int kValidatedRows = 2000;
 
 // Cell formats of styles.xml.
 enum Style { Plain = 0, Header = 1, Meaning = 2, Group = 3, TextCell = 4, DateCell = 5 };
@@ -54,8 +53,9 @@ std::string styles() {
          "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
          "<xf numFmtId=\"49\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
          "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-         "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-         "</styleSheet>";
+         "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>";
+    x += formDifferentialFormats();
+    x += "</styleSheet>";
     return x;
 }
 
@@ -149,42 +149,6 @@ private:
     std::vector<std::size_t> widths_;
 };
 
-// Data validation of the code fields and counts: whole numbers within their range.
-struct Limit {
-    const char* name;
-    int least;
-    int most;
-};
-constexpr Limit kLimits[] = {
-    {"PPRISM", 0, 1}, {"PFIXDR", 0, 3}, {"NRDG", 1, 40}, {"IRMVOF", 0, 9}, {"IRSTDX", 0, 9},
-    {"IRSTDY", 0, 9}, {"IRSTTM", 0, 9}, {"IRSTRP", 0, 9}, {"IPARFL", 0, 9},
-};
-
-std::string validations(const std::vector<BookColumn>& columns, Lang lang, bool testNumber) {
-    std::string v;
-    int count = 0;
-    auto add = [&](int column, int least, int most, const std::string& what) {
-        const std::string letters = columnLetters(column);
-        v += "<dataValidation type=\"whole\" allowBlank=\"1\" showErrorMessage=\"1\" errorTitle=\"" +
-             escaped(what) + "\" error=\"" +
-             escaped(label("xlsx.input.validation", lang, {what, std::to_string(least), std::to_string(most)})) +
-             "\" sqref=\"" + letters + std::to_string(kFirstDataRow) + ':' + letters +
-             std::to_string(kValidatedRows) + "\"><formula1>" + std::to_string(least) +
-             "</formula1><formula2>" + std::to_string(most) + "</formula2></dataValidation>";
-        ++count;
-    };
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const BookColumn& c = columns[i];
-        if (c.kind == BookColumn::Kind::TestNumber && testNumber) add(static_cast<int>(i) + 1, 1, 40, std::string(c.name(lang)));
-        if (c.kind != BookColumn::Kind::Field) continue;
-        for (const Limit& l : kLimits) {
-            if (std::string_view(c.field->name) == l.name) add(static_cast<int>(i) + 1, l.least, l.most, l.name);
-        }
-    }
-    if (count == 0) return {};
-    return "<dataValidations count=\"" + std::to_string(count) + "\">" + v + "</dataValidations>";
-}
-
 // The three header rows of a sheet of columns.
 void headerRows(SheetMarkup& s, const std::vector<BookColumn>& columns, Lang lang) {
     s.row(kGroupRow);
@@ -250,11 +214,23 @@ std::string projectSheet(const ProjectIdentity& project, Lang lang) {
     return s.part(1, {0, TextCell}, {}, false);
 }
 
+// One line of the how-to sheet's table of columns.
+void columnRow(SheetMarkup& s, const BookColumn& c, Lang lang) {
+    const RuleWords w = ruleWords(c, lang);
+    s.text(1, c.header(lang), Header);
+    s.text(2, groupLabel(c, lang));
+    s.text(3, c.meaning(lang));
+    s.text(4, w.allowed);
+    if (!w.usual.empty()) s.text(5, w.usual);
+    if (!w.blank.empty()) s.text(6, w.blank);
+}
+
 std::string helpSheet(Lang lang) {
     SheetMarkup s;
     static const char* const kLines[] = {
-        "xlsx.input.help.1", "xlsx.input.help.2", "xlsx.input.help.3", "xlsx.input.help.4", "xlsx.input.help.5",
-        "xlsx.input.help.6", "xlsx.input.help.7", "xlsx.input.help.8", "xlsx.input.help.9", "xlsx.input.help.10",
+        "xlsx.input.help.1",  "xlsx.input.help.2",  "xlsx.input.help.3",  "xlsx.input.help.4",
+        "xlsx.input.help.5",  "xlsx.input.help.6",  "xlsx.input.help.7",  "xlsx.input.help.8",
+        "xlsx.input.help.9",  "xlsx.input.help.11", "xlsx.input.help.12", "xlsx.input.help.10",
     };
     int r = 1;
     for (const char* key : kLines) {
@@ -262,7 +238,28 @@ std::string helpSheet(Lang lang) {
         s.text(1, label(key, lang), r == 1 ? Group : Plain);
         ++r;
     }
-    s.setWidth(1, 110);
+    // Every column of the two sheets with what it takes: the prompts' words as a table.
+    for (const auto& [sheet, columns] : {std::pair{BookSheet::Tests, &bookTestColumns()},
+                                         std::pair{BookSheet::Readings, &bookReadingColumns()}}) {
+        s.row(++r);
+        s.text(1, label("xlsx.input.columns.sheet", lang, {bookSheetName(sheet, lang)}), Group);
+        s.row(++r);
+        static const char* const kHeads[] = {"xlsx.input.columns.column", "xlsx.input.columns.group",
+                                             "xlsx.input.columns.meaning", "xlsx.input.columns.allowed",
+                                             "xlsx.input.columns.usual", "xlsx.input.columns.blank"};
+        for (int k = 0; k < 6; ++k) s.text(k + 1, label(kHeads[k], lang), Header);
+        for (const BookColumn& c : *columns) {
+            s.row(++r);
+            columnRow(s, c, lang);
+        }
+        ++r;
+    }
+    s.setWidth(1, 24);
+    s.setWidth(2, 24);
+    s.setWidth(3, 60);
+    s.setWidth(4, 60);
+    s.setWidth(5, 24);
+    s.setWidth(6, 14);
     return s.part(0, {}, {}, false);
 }
 
@@ -284,8 +281,9 @@ std::string inputBookXlsx(const InputBook& book, Lang lang, std::int64_t modifie
     dataRows(readings, book.readings);
 
     const std::vector<std::string> parts = {
-        tests.part(kMeaningRow, columnStyles(bookTestColumns()), validations(bookTestColumns(), lang, false), true),
-        readings.part(kMeaningRow, {}, validations(bookReadingColumns(), lang, true), false),
+        tests.part(kMeaningRow, columnStyles(bookTestColumns()),
+                   formMarkup(FormSheet::Tests, bookTestColumns(), lang, {}), true),
+        readings.part(kMeaningRow, {}, formMarkup(FormSheet::Readings, bookReadingColumns(), lang, {}), false),
         projectSheet(book.project, lang),
         helpSheet(lang),
     };

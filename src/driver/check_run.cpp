@@ -114,6 +114,10 @@ public:
         found_.add(fromError(error));
         return true;
     }
+    bool goOnAfterCell(const InputError& error) override {
+        found_.add(fromError(error));
+        return true;
+    }
 
 protected:
     Diagnostics& found_;

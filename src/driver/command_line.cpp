@@ -21,17 +21,19 @@ int finishInfo(std::ostream& out, std::ostream& err, Encoding enc) {
 } // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& console,
-                   std::ostream& err, bool utf8Terminal) {
+                   std::ostream& err, bool utf8Terminal, Encoding locale) {
     const ConsoleChoice choice = consoleChoiceOf(args);
     msg::setLanguage(choice.lang);
     const CommandLine c = parseCommandLine(args);
     OutputEncodings enc;
     enc.report = c.utf8 ? Encoding::Utf8 : Encoding::Cp857;
-    enc.console = !c.cp857 && (c.utf8 || utf8Terminal) ? Encoding::Utf8 : Encoding::Cp857;
+    // The run's console (the dialogue and the messages of a run) as it always was; every other
+    // mode only speaks messages, in the user's locale wherever they go.
+    const bool run = c.mode == CommandLine::Mode::Dialogue || c.mode == CommandLine::Mode::Files;
+    enc.console = c.cp857 ? Encoding::Cp857 : c.utf8 ? Encoding::Utf8 : run ? (utf8Terminal ? Encoding::Utf8 : Encoding::Cp857) : locale;
     if (c.mode == CommandLine::Mode::UsageError) {
         // Read up to the fault only: the console options after it count too.
-        enc.console = !choice.cp857 && (choice.utf8 || utf8Terminal) ? Encoding::Utf8
-                                                                     : Encoding::Cp857;
+        enc.console = choice.cp857 ? Encoding::Cp857 : choice.utf8 ? Encoding::Utf8 : locale;
     }
     switch (c.mode) {
     case CommandLine::Mode::Help:
@@ -52,7 +54,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     case CommandLine::Mode::ToDat:
         return runToDat(c.dataFile, c.outputFile, err, enc);
     case CommandLine::Mode::Template:
-        return runTemplate(c.outputFile, err, c.lang);
+        return runTemplate(c.outputFile, err, c.lang, enc);
     case CommandLine::Mode::Files:
         return runNamedFiles(c.dataFile, c.outputFile, console, err, enc,
                              {c.plotsDir, c.csvDir, c.htmlFile, c.pdfFile, c.xlsxFile, c.agsFile, c.lang});

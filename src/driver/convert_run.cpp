@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "convert/converters.h"
+#include "convert/template_book.h"
 #include "driver/check_run.h"
 #include "driver/input_source.h"
 #include "driver/run.h"
@@ -28,10 +29,10 @@ void writeConverted(const std::string& output, const std::string& bytes, const K
     pending::keepCreated();
 }
 
-std::int64_t stamp(std::ostream& err) {
+std::int64_t stamp(std::ostream& err, Encoding enc) {
     std::string problem;
     const std::time_t when = runTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), problem);
-    if (!problem.empty()) err << msg::line(problem);
+    if (!problem.empty()) err << msg::consoleLine(problem, enc);
     return static_cast<std::int64_t>(when);
 }
 
@@ -42,7 +43,7 @@ int convertFile(const std::string& input, const std::string& output, std::ostrea
     try {
         checkNewFile(output);
     } catch (const ExportError& e) {
-        err << msg::line(e.what());
+        err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;
     }
     std::string bytes;
@@ -60,7 +61,7 @@ int convertFile(const std::string& input, const std::string& output, std::ostrea
     try {
         writeConverted(output, bytes, kept);
     } catch (const ExportError& e) {
-        err << msg::line(e.what());
+        err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;
     }
     return kExitOk;
@@ -71,7 +72,7 @@ int convertFile(const std::string& input, const std::string& output, std::ostrea
 int runToWorkbook(const std::string& dataFile, const std::string& book, std::ostream& err,
                   OutputEncodings enc, Lang lang) {
     return convertFile(dataFile, book, err, enc, [&](RecordSource& source) {
-        return inputBookXlsx(bookOfSource(source), lang, stamp(err));
+        return inputBookXlsx(bookOfSource(source), lang, stamp(err, enc.console));
     });
 }
 
@@ -81,12 +82,12 @@ int runToDat(const std::string& book, const std::string& dataFile, std::ostream&
                        [&](RecordSource& source) { return dataFileOfSource(source); });
 }
 
-int runTemplate(const std::string& book, std::ostream& err, Lang lang) {
+int runTemplate(const std::string& book, std::ostream& err, Lang lang, OutputEncodings enc) {
     try {
         checkNewFile(book);
-        writeConverted(book, inputBookXlsx(InputBook{}, lang, stamp(err)), KeptFiles{});
+        writeConverted(book, inputBookXlsx(templateBook(lang), lang, stamp(err, enc.console)), KeptFiles{});
     } catch (const ExportError& e) {
-        err << msg::line(e.what());
+        err << msg::consoleLine(e.what(), enc.console);
         return kExitFailure;
     }
     return kExitOk;

@@ -15,6 +15,6 @@ int runToWorkbook(const std::string& dataFile, const std::string& book, std::ost
                   OutputEncodings enc, Lang lang);
 int runToDat(const std::string& book, const std::string& dataFile, std::ostream& err,
              OutputEncodings enc);
-int runTemplate(const std::string& book, std::ostream& err, Lang lang);
+int runTemplate(const std::string& book, std::ostream& err, Lang lang, OutputEncodings enc);
 
 } // namespace kamkes

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         std::cin.tie(&std::cout);
         const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
         return kamkes::runCommandLine(args, std::cin, std::cout, std::cerr,
-                                      kamkes::isUtf8Terminal(STDOUT_FILENO));
+                                      kamkes::isUtf8Terminal(STDOUT_FILENO), kamkes::localeEncoding());
     } catch (const std::bad_alloc&) {
         // The report was flushed as far as it was written when its stream was closed on the way.
         std::cout.flush();

@@ -52,6 +52,8 @@ public:
     // A field that is not a number, or a fault of the source that leaves the field unread; true:
     // reading goes on with the field as 0 (or unread).
     virtual bool goOnAfter(const InputError& error, const FieldSpec& field) = 0;
+    // A fault of a workbook's cell outside the records (an identity cell); true: reading goes on.
+    virtual bool goOnAfterCell(const InputError&) { return false; }
 };
 
 // Reads the next record from the source and fills the members its fields name (for a readings

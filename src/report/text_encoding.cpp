@@ -1,7 +1,9 @@
 #include "report/text_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "report/ascii_text.h"
 #include "report/cp857.h"
 
 namespace kamkes {
@@ -96,7 +98,16 @@ std::string leadingChars(std::string_view raw, std::size_t n, Encoding enc) {
 }
 
 std::string programText(std::string_view utf8, Encoding enc) {
-    return enc == Encoding::Utf8 ? std::string(utf8) : toCp857(utf8);
+    if (enc == Encoding::Utf8) return std::string(utf8);
+    if (enc == Encoding::Cp857) return toCp857(utf8);
+    std::string out; // line by line: the line ends stay
+    for (std::size_t start = 0; start <= utf8.size();) {
+        const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        out += asciiText(utf8.substr(start, end - start));
+        if (end < utf8.size()) out += '\n';
+        start = end + 1;
+    }
+    return out;
 }
 
 std::size_t charCount(std::string_view text, Encoding enc) {

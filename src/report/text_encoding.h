@@ -11,6 +11,8 @@ namespace kamkes {
 enum class Encoding {
     Cp857, // the report and the console in code page 857; outside text kept byte for byte
     Utf8,  // both in UTF-8; outside text kept when it is valid UTF-8, else read as code page 857
+    Ascii, // messages only, where the user's locale has no letters beyond ASCII (none is set):
+           // letters without their marks (programText)
 };
 
 // The encodings of a run's two text outputs. The console follows the terminal, the report file
@@ -49,7 +51,7 @@ std::string outsideText(std::string_view raw, Encoding enc);
 std::string leadingChars(std::string_view raw, std::size_t n, Encoding enc);
 
 // A text of the program's own (UTF-8, Turkish letters included) in the output encoding: a
-// character code page 857 cannot show becomes '?'.
+// character code page 857 cannot show becomes '?'; in ASCII, letters lose their marks (ş -> s).
 std::string programText(std::string_view utf8, Encoding enc);
 
 // Length in characters of a text already in the given encoding.

@@ -12,6 +12,7 @@ std::vector<BookColumn> identityColumns() {
     for (const SampleField& f : sampleFields()) {
         BookColumn c{BookColumn::Kind::Identity};
         c.identity = f.member;
+        c.key = f.key;
         c.tr = label(f.key, Lang::Tr);
         c.en = label(f.key, Lang::En);
         c.unit = f.unit;
@@ -31,7 +32,7 @@ BookColumn fieldColumn(RecordId record, const FieldSpec& f) {
     BookColumn c{BookColumn::Kind::Field};
     c.record = record;
     c.field = &f;
-    c.tr = c.en = f.name;
+    c.key = c.tr = c.en = f.name;
     if (const FieldNote* n = fieldNote(f.name)) {
         c.unit = n->unit;
         c.meaningTr = n->meaningTr;
@@ -47,6 +48,7 @@ std::vector<BookColumn> makeTestColumns() {
     for (int i = 1; i <= 3; ++i) {
         BookColumn c{BookColumn::Kind::Title};
         c.title = i;
+        c.key = "TITLE";
         c.tr = c.en = kTitles[i - 1];
         c.meaningTr = titleNote->meaningTr;
         c.meaningEn = titleNote->meaningEn;
@@ -61,6 +63,7 @@ std::vector<BookColumn> makeTestColumns() {
 
 std::vector<BookColumn> makeReadingColumns() {
     BookColumn test{BookColumn::Kind::TestNumber};
+    test.key = "col.test";
     test.tr = label("col.test", Lang::Tr);
     test.en = label("col.test", Lang::En);
     test.meaningTr = label("xlsx.input.meaning.test", Lang::Tr);

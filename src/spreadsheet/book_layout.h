@@ -44,6 +44,8 @@ struct BookColumn {
     int title = 0;                                   // Title: 1 to 3
     RecordId record = RecordId::Title;               // Field: its record
     const FieldSpec* field = nullptr;                // Field
+    std::string_view key{}; // the field's name, or the label key of the column's name: its
+                            // rule of entry (record/entry_rules.h)
     std::string_view tr{}; // the column's name (the field's name for a field)
     std::string_view en{};
     std::string_view unit{}; // the unit as the exports name it (unitLabel gives it in a language)

@@ -4,6 +4,7 @@
 
 #include "input/fields.h"
 #include "input/number.h"
+#include "input/slips.h"
 #include "record/trunc.h"
 #include "report/messages.h"
 #include "spreadsheet/spreadsheet_file.h"
@@ -226,24 +227,34 @@ void WorkbookSource::readIdentity(TestRow& test) {
         if (col.kind != BookColumn::Kind::Identity) continue;
         const Cell* c = findCell(*test.row, testColumnOf_[i]);
         if (!holds(c)) continue;
-        const std::string place(col.name(Lang::En));
-        const auto bad = [&](const std::string& text) { fail(*testsSheet_, test.row->row, c->column, text); };
+        // Named as the workbook of the messages' language names the column.
+        const std::string place(col.name(msg::language()));
+        std::string problem;
         std::string text = trimmed(c->text);
-        switch (c->kind) {
-        case Cell::Kind::Error:
-        case Cell::Kind::NoValue: bad(msg::formulaWithoutText(place)); break;
-        case Cell::Kind::Boolean: bad(msg::booleanWithoutText(place)); break;
-        default: break;
-        }
-        if (col.text == BookColumn::Text::Date) {
-            if (c->kind == Cell::Kind::Number || !isIsoDate(text)) bad(msg::notADate(place, c->text));
+        if (c->kind == Cell::Kind::Error || c->kind == Cell::Kind::NoValue) {
+            problem = msg::formulaWithoutText(place);
+        } else if (c->kind == Cell::Kind::Boolean) {
+            problem = msg::booleanWithoutText(place);
+        } else if (col.text == BookColumn::Text::Date) {
+            if (c->kind == Cell::Kind::Number || !isIsoDate(text)) problem = msg::notADate(place, c->text);
         } else if (col.text == BookColumn::Text::Depth) {
             const std::optional<float> v = parseNumber(text);
             if (c->kind == Cell::Kind::Date || !v || text.find(' ') != std::string::npos) {
-                bad(msg::notADepth(place, c->text));
+                const auto slip = numberSlip(text);
+                problem = msg::notADepth(place, c->text);
+                if (slip && c->kind != Cell::Kind::Date) {
+                    problem = msg::notANumber(place, c->text, slip->hint, slip->meant);
+                }
             }
         } else if (col.text == BookColumn::Text::Choice) {
             if (!envelopeChoice(text)) bad(msg::notAChoice(place, c->text));
+        }
+        // A wrong identity cell leaves the records readable: the error is raised as the test is
+        // entered, where a check notes it and goes on.
+        if (!problem.empty()) {
+            test.faults.emplace_back(name(), 0, c->column, problem,
+                                     testsSheet_->name + '!' + cellName(test.row->row, c->column));
+            continue;
         }
         test.identity.*(col.identity) = std::move(text);
     }
@@ -295,7 +306,11 @@ FieldValue WorkbookSource::valueOf(const Cell* c, const std::string& place) cons
         break;
     case Cell::Kind::Text:
         if (blank(c->text)) v.value = 0.0f;
-        else v.problem = msg::cellIsText(place, c->text, parseNumber(c->text).has_value());
+        else if (const auto slip = numberSlip(trimmed(c->text))) {
+            v.problem = msg::notANumber(place, c->text, slip->hint, slip->meant);
+        } else {
+            v.problem = msg::cellIsText(place, c->text, parseNumber(c->text).has_value());
+        }
         break;
     case Cell::Kind::Date: v.problem = msg::cellIsDate(place, c->text); break;
     case Cell::Kind::Boolean: v.problem = msg::cellIsBoolean(place, c->text); break;
@@ -386,6 +401,13 @@ const RecordValues* WorkbookSource::next(const RecordSpec& rec, RecordPlace at) 
 void WorkbookSource::enterTest(RecordCore& r, int test) {
     r.project = project_;
     const auto index = static_cast<std::size_t>(test - 1);
+    if (index < tests_.size()) {
+        for (const InputError& f : tests_[index].faults) {
+            // Ordered before the test's first record, by the cell's column.
+            const InputError e(f.file(), position() + 1, f.column(), f.text(), f.where());
+            if (watch() == nullptr || !watch()->goOnAfterCell(e)) throw e;
+        }
+    }
     r.sample = index < tests_.size() ? tests_[index].identity : SampleIdentity{};
 }
 

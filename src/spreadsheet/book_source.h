@@ -54,6 +54,7 @@ private:
         bool general = false; // its records 1 to 3 were read
         bool read7 = false;
         bool read8 = false;
+        std::vector<InputError> faults; // of its identity cells, raised as the test is entered
     };
     // A record served, in reading order: its sheet and row, and for a title line its number.
     struct Served {

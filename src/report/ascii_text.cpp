@@ -1,9 +1,9 @@
-#include "ags/ascii_text.h"
+#include "report/ascii_text.h"
 
 #include <cstdint>
 #include <iterator>
 
-namespace kamkes::ags {
+namespace kamkes {
 namespace {
 
 // U+00C0 to U+017F: Latin-1 letters and Latin Extended-A, each as its letters without marks.
@@ -100,4 +100,4 @@ std::string asciiText(std::string_view utf8) {
     return out;
 }
 
-} // namespace kamkes::ags
+} // namespace kamkes
