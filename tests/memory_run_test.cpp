@@ -98,7 +98,8 @@ TEST(MemoryRun, CheckSaysWhatTheCommandLineSays) {
     slips.replace(slips.find(" 1.9"), 4, " l.9");
     dir.write("slips.dat", slips);
     for (const Lang lang : {Lang::Tr, Lang::En}) {
-        std::vector<std::string> args = {"--check", "slips.dat"};
+        // The messages of --check in code page 857, as the run in memory gives them by default.
+        std::vector<std::string> args = {"--cp857", "--check", "slips.dat"};
         if (lang == Lang::En) args.insert(args.begin(), {"--lang", "en"});
         const RunResult files = runWithArgs(dir, args, "none");
         const MemoryCheckResult check = checkInMemory("slips.dat", slips, {}, lang);

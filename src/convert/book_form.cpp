@@ -143,7 +143,7 @@ std::string formDifferentialFormats() {
 }
 
 std::string formMarkup(FormSheet sheet, const std::vector<BookColumn>& columns, Lang lang,
-                       const std::string& listRange) {
+                       const ListOf& listOf) {
     std::string shading;
     int priority = 0;
     auto shade = [&](const std::string& range, int dxf, const std::string& formula) {
@@ -235,9 +235,9 @@ std::string formMarkup(FormSheet sheet, const std::vector<BookColumn>& columns, 
             }
             break;
         case K::List:
-            if (!listRange.empty()) {
+            if (const std::string list = listOf(column.key); !list.empty()) {
                 type = "list";
-                formulas = "<formula1>" + formulaText(listRange) + "</formula1>";
+                formulas = "<formula1>" + formulaText(list) + "</formula1>";
                 style = "warning";
                 error = label("xlsx.input.error.list", lang, {name});
             }

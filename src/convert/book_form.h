@@ -5,7 +5,9 @@
 // how-to sheet. Everything comes from the rules of entry (record/entry_rules.h).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/labels.h"
@@ -20,11 +22,15 @@ enum class FormSheet { Tests, Readings };
 // Rows the validations and the shading cover: far more than 40 tests of 40 readings.
 inline constexpr int kFormRows = 2000;
 
+// The list of a column of the kind List, as a validation's formula: a range of cells
+// ("'sheet'!$H$2:$H$23") or the values themselves ("\"evet,hayır\""); empty for none.
+using ListOf = std::function<std::string(std::string_view key)>;
+
 // The conditional formatting and the data validations of a sheet of `columns`, in the order a
-// worksheet holds them. `listRange` is the range of the sample types' codes ("'sheet'!$A$2:$A$9").
-// The differential formats it names: 0 a cell the test does not read, 1 an unusual value.
+// worksheet holds them. The differential formats it names: 0 a cell the test does not read, 1 an
+// unusual value.
 std::string formMarkup(FormSheet sheet, const std::vector<BookColumn>& columns, Lang lang,
-                       const std::string& listRange);
+                       const ListOf& listOf);
 
 // The differential formats (`<dxfs>`) formMarkup() refers to, for styles.xml.
 std::string formDifferentialFormats();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "convert/book_form.h"
+#include "export/sample_types.h"
 #include "spreadsheet/book_layout.h"
 #include "spreadsheet/cells.h"
 #include "workbook/xlsx_sheet.h"
@@ -225,7 +226,8 @@ void columnRow(SheetMarkup& s, const BookColumn& c, Lang lang) {
     if (!w.blank.empty()) s.text(6, w.blank);
 }
 
-std::string helpSheet(Lang lang) {
+// The how-to sheet; `codes` is set to the range of the sample types' codes it lists.
+std::string helpSheet(Lang lang, std::string& codes) {
     SheetMarkup s;
     static const char* const kLines[] = {
         "xlsx.input.help.1",  "xlsx.input.help.2",  "xlsx.input.help.3",  "xlsx.input.help.4",
@@ -254,6 +256,19 @@ std::string helpSheet(Lang lang) {
         }
         ++r;
     }
+    // The sample types' codes, which the sample type's list offers.
+    s.row(++r);
+    s.text(1, label("xlsx.input.columns.sampleTypes", lang), Group);
+    const int first = r + 1;
+    for (const SampleType& t : sampleTypes()) {
+        s.row(++r);
+        s.text(1, t.code, Header);
+        s.text(3, lang == Lang::Tr ? t.descriptionTr : t.descriptionEn);
+    }
+    std::string range(1, '\'');
+    range += bookSheetName(BookSheet::Help, lang);
+    range += "'!$A$" + std::to_string(first) + ":$A$" + std::to_string(r);
+    codes.swap(range);
     s.setWidth(1, 24);
     s.setWidth(2, 24);
     s.setWidth(3, 60);
@@ -280,12 +295,19 @@ std::string inputBookXlsx(const InputBook& book, Lang lang, std::int64_t modifie
     headerRows(readings, bookReadingColumns(), lang);
     dataRows(readings, book.readings);
 
+    std::string codes;
+    const std::string help = helpSheet(lang, codes);
+    const ListOf listOf = [&](std::string_view key) -> std::string {
+        if (key == "col.id.sampleType") return codes;
+        if (key == "col.id.inEnvelope") return std::string(label("xlsx.input.choice.list", lang));
+        return {};
+    };
     const std::vector<std::string> parts = {
         tests.part(kMeaningRow, columnStyles(bookTestColumns()),
-                   formMarkup(FormSheet::Tests, bookTestColumns(), lang, {}), true),
-        readings.part(kMeaningRow, {}, formMarkup(FormSheet::Readings, bookReadingColumns(), lang, {}), false),
+                   formMarkup(FormSheet::Tests, bookTestColumns(), lang, listOf), true),
+        readings.part(kMeaningRow, {}, formMarkup(FormSheet::Readings, bookReadingColumns(), lang, listOf), false),
         projectSheet(book.project, lang),
-        helpSheet(lang),
+        help,
     };
 
     std::string types(kXmlHead);

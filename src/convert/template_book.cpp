@@ -28,8 +28,8 @@ constexpr std::pair<std::string_view, std::string_view> kExampleFields[] = {
 // Its identity (the sample type an AGS code).
 constexpr std::pair<std::string_view, std::string_view> kExampleIdentity[] = {
     {"col.id.location", "SK-3"},     {"col.id.sampleRef", "B1"},   {"col.id.sampleType", "BLK"},
-    {"col.id.sampleId", "SK3-B1"},   {"col.id.sampleTop", "2.5"},  {"col.id.specimenRef", "1"},
-    {"col.id.specimenDepth", "2.6"}, {"col.id.testDate", "2026-11-06"}, {"col.id.operator", "Ü. Öztürk"},
+    {"col.id.sampleId", "SK3-B1"},   {"col.id.specimenRef", "1"},  {"col.id.testDate", "2026-11-06"},
+    {"col.id.operator", "Ü. Öztürk"},
 };
 
 // Its readings: clock, the four dials, the load ring and the pressure gauge.
@@ -70,6 +70,9 @@ InputBook templateBook(Lang lang) {
     for (const EntryRule& rule : entryRules()) put(row, tests, rule.column, rule.fallback, BookCell::Kind::Number);
     for (const auto& [key, value] : kExampleFields) put(row, tests, key, value, BookCell::Kind::Number);
     for (const auto& [key, value] : kExampleIdentity) put(row, tests, key, value, BookCell::Kind::Text);
+    // Depths are numbers of metres.
+    put(row, tests, "col.id.sampleTop", "2.5", BookCell::Kind::Number);
+    put(row, tests, "col.id.specimenDepth", "2.6", BookCell::Kind::Number);
     static const char* const kTitles[] = {"xlsx.input.example.title1", "xlsx.input.example.title2",
                                           "xlsx.input.example.title3"};
     for (std::size_t i = 0; i < tests.size(); ++i) {

@@ -84,6 +84,9 @@ constexpr EntryRule kRules[] = {
     {"col.id.specimenDepth", K::Number, 0, 2000, 0, 100},
     {"col.id.testDate", K::Date},
     {"col.id.operator", K::Text},
+    {"col.id.set", K::Text},
+    {"col.id.inEnvelope", K::List},
+    {"col.id.leftOutReason", K::Text},
     {"TITLE", K::Text, 0, 80},
     // Record 1
     {"PDATCH", K::Codes, 0, 0, 0, 0, "", kPdatch},

@@ -24,7 +24,8 @@ struct EntryRule {
         Whole,  // a whole number within [least, most]
         Date,   // a date (yyyy-mm-dd)
         Text,   // free text of at most `most` characters (0: any length)
-        List,   // text, one of a list that the column's owner supplies (sample types)
+        List,   // text, one of a list that the workbook's writer supplies (the sample types'
+                // codes, the words of a choice)
     };
     const char* column; // a field's name ("ALFN"), or the label key of another column
     Kind kind;

@@ -247,7 +247,7 @@ void WorkbookSource::readIdentity(TestRow& test) {
                 }
             }
         } else if (col.text == BookColumn::Text::Choice) {
-            if (!envelopeChoice(text)) bad(msg::notAChoice(place, c->text));
+            if (!envelopeChoice(text)) problem = msg::notAChoice(place, c->text);
         }
         // A wrong identity cell leaves the records readable: the error is raised as the test is
         // entered, where a check notes it and goes on.
