@@ -84,16 +84,20 @@ TEST(InputBookWriter, CodeFieldsValidatedAndIdentityColumnsText) {
     const std::string tests = member(book, "xl/worksheets/sheet1.xml");
     const std::string readings = member(book, "xl/worksheets/sheet2.xml");
 
-    // The whole-number ranges each code field and count may take.
+    // The whole-number ranges of the counts and the values each code field may take.
     auto range = [](const std::string& sheet, const std::string& what) {
         std::smatch m;
-        const std::regex r("errorTitle=\"" + what + "\"[^>]*><formula1>(\\d+)</formula1><formula2>(\\d+)</formula2>");
-        return std::regex_search(sheet, m, r) ? m[1].str() + ".." + m[2].str() : std::string("none");
+        const std::regex whole("type=\"whole\"[^>]*errorTitle=\"" + what +
+                               "[ \"][^>]*><formula1>(\\d+)</formula1><formula2>(\\d+)</formula2>");
+        if (std::regex_search(sheet, m, whole)) return m[1].str() + ".." + m[2].str();
+        const std::regex list("type=\"list\"[^>]*errorTitle=\"" + what + "[ \"][^>]*><formula1>(?:&quot;|\")([-0-9,]+)(?:&quot;|\")</formula1>");
+        if (std::regex_search(sheet, m, list)) return m[1].str();
+        return std::string("none");
     };
     EXPECT_EQ(range(tests, "NRDG"), "1..40");
-    EXPECT_EQ(range(tests, "PPRISM"), "0..1");
-    EXPECT_EQ(range(tests, "PFIXDR"), "0..3");
-    EXPECT_EQ(range(readings, "IRSTDX"), "0..9");
+    EXPECT_EQ(range(tests, "PPRISM"), "0,1");
+    EXPECT_EQ(range(tests, "PFIXDR"), "0,1,2,3");
+    EXPECT_EQ(range(readings, "IRSTDX"), "0,1");
     EXPECT_EQ(range(readings, "TEST NO"), "1..40");
 
     // The cell format of each identity column, by its header: text (@) for the ids, a date for

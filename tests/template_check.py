@@ -53,7 +53,7 @@ def check_sheet(ws, lang):
             continue
         header = cell.value
         dv = by_column.get(cell.column_letter)
-        check(dv is not None, f"{ws.title}!{cell.coordinate} {header}: no validation")
+        check(dv is not None, f"{ws.title}!{cell.coordinate} {header}: no validation (give the column its rule in src/record/entry_rules.cpp)")
         if dv is None:
             continue
         check(dv.showInputMessage and dv.prompt and dv.promptTitle, f"{header}: no prompt")
