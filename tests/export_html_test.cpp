@@ -400,7 +400,11 @@ TEST(HtmlPage, ProjectItemsOnlyThoseFilledIn) {
     EXPECT_EQ(items(htmlPage(run, Lang::En)), std::vector<std::string>{});
     run.project.id = "P-7";
     run.project.client = "Client & Co";
-    EXPECT_EQ(items(htmlPage(run, Lang::En)), (std::vector<std::string>{"PROJECT ID", "CLIENT"}));
+    // The report's head names the project by its id (and its name where given) in one item.
+    const std::string page = htmlPage(run, Lang::En);
+    EXPECT_EQ(items(page), (std::vector<std::string>{"CLIENT"}));
+    EXPECT_NE(page.find("<dd>P-7</dd>"), std::string::npos);
+    EXPECT_NE(page.find("<dd>Client &amp; Co</dd>"), std::string::npos);
 }
 
 TEST(HtmlPage, ItsNumbersAreTheReportsFields) {
