@@ -26,7 +26,9 @@ STYLES = "xl/styles.xml"
 # The cell formats more_styles() adds after the workbook's six: a built-in date and time (22), a
 # number shown in red, a built-in number (2: 0.00).
 ADDED_STYLES = {"datetime": 6, "red": 7, "fixed": 8}
-MOST_KB = 64 * 1024  # the peak resident size a run may reach
+# The peak resident size a run may reach; AddressSanitizer's shadow memory and quarantine take
+# about twice what the program holds, so its build gets more room.
+MOST_KB = (160 if os.environ.get("KAMKES_SANITIZED") else 64) * 1024
 
 OFFICE = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
           'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '

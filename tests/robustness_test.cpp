@@ -278,7 +278,17 @@ TEST(Robustness, MillionsOfLinesEndAtTheFirstFaultInBoundedMemory) {
     ASSERT_FALSE(report.empty());
     EXPECT_NE(report.back().find(reading.substr(0, reading.size() - 1)), std::string::npos)
         << report.back();
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KAMKES_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KAMKES_TEST_UNDER_ASAN)
+    // AddressSanitizer's shadow memory and quarantine come on top of what the program holds.
+    EXPECT_LT(childPeakMegabytes(), 512);
+#else
     EXPECT_LT(childPeakMegabytes(), 256);
+#endif
 }
 
 TEST(Robustness, NulBytesInATitleLineAreKeptLikeAnyOtherCharacter) {
