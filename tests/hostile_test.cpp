@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "under_asan.h"
 #include "e2e_support.h"
 
 namespace kamkes::test {
@@ -613,12 +614,7 @@ TEST(Hostile, ClosedStandardDescriptorsNeverBecomeTheReport) {
 }
 
 TEST(Hostile, OutOfMemoryAnywhereIsOneLineAndStatus1AndNoReportCutShort) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KAMKES_TEST_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(KAMKES_TEST_UNDER_ASAN)
+#if defined(KAMKES_TEST_UNDER_ASAN)
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit here";
 #else
     // Address-space limits from the least the program starts with up to one that is enough:

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "under_asan.h"
 #include "e2e_support.h"
 
 namespace kamkes::test {
@@ -278,13 +279,7 @@ TEST(Robustness, MillionsOfLinesEndAtTheFirstFaultInBoundedMemory) {
     ASSERT_FALSE(report.empty());
     EXPECT_NE(report.back().find(reading.substr(0, reading.size() - 1)), std::string::npos)
         << report.back();
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KAMKES_TEST_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(KAMKES_TEST_UNDER_ASAN)
-    // AddressSanitizer's shadow memory and quarantine come on top of what the program holds.
+#if defined(KAMKES_TEST_UNDER_ASAN)
     EXPECT_LT(childPeakMegabytes(), 512);
 #else
     EXPECT_LT(childPeakMegabytes(), 256);
